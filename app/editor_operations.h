@@ -1,0 +1,60 @@
+#pragma once
+// The editor operations every command and expert uses on a document editor. Positions count
+// characters of the text as text() returns it, from 1, a line break counting 2 (CR LF);
+// position p is the place before the p-th character. The text "ab" CR LF "cd" has c at 5.
+// None of the position operations copies the document: they cost the same on 100 KB and 50 MB.
+#include <QString>
+
+class QsciScintilla;
+
+class EditorOperations {
+public:
+  explicit EditorOperations(QsciScintilla* editor);
+  QsciScintilla* editor() const { return m_editor; }
+
+  // The selected text, lines joined by CR LF; "" when nothing is selected.
+  QString selText() const;
+  // Replaces the selection (or inserts at the caret), leaves the caret after the inserted text
+  // with nothing selected; one undo step. CR LF, lone LF and lone CR each start a new line.
+  void setSelText(const QString& text);
+  // Every line, the last one included, followed by CR LF.
+  QString text() const;
+  // Replaces the whole text; not entered into the undo history.
+  void setText(const QString& text);
+
+  int selStart() const;
+  void setSelStart(int position);
+  int selEnd() const;
+  void setSelEnd(int position);
+  // Caret line and column, both from 1.
+  int caretLine() const;
+  int caretColumn() const;
+  // Characters in the editor's buffer (CR LF counting 2); the text() length less a final
+  // CR LF that text() adds.
+  int length() const;
+  // The characters of the buffer between two positions (from <= to), without copying the rest.
+  QString textRange(int from, int to) const;
+  QChar charAt(int position) const;   // the character after position; QChar() past the end
+  // Caret position (= selection end side where the caret stands).
+  int caretPosition() const;
+  void setCaretPosition(int position);
+  // Selects [from, to) with the caret at `to`.
+  void select(int from, int to);
+
+  void undo();
+  void redo();
+  void cut();
+  void copy();
+  void paste();
+  void selectAll();
+  // Groups several changes into one undo step.
+  void beginUndoStep();
+  void endUndoStep();
+
+  // Converting between positions and the control's own byte offsets.
+  long bytePosition(int position) const;
+  int positionFromByte(long bytePosition) const;
+
+private:
+  QsciScintilla* m_editor;
+};

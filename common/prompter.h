@@ -1,0 +1,43 @@
+#pragma once
+// Everything that asks the user goes through a Prompter: the question box, message boxes,
+// input boxes and the file, folder, colour and font dialogs. The window owns the real one;
+// tests install a scripted fake that answers in order and records what was shown.
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+struct FileDialogRequest {
+  QString title;
+  QStringList filters;     // Qt filter strings, e.g. "HTML (*.html *.htm)"
+  int filterIndex = 0;     // the filter selected when the dialog opens
+  QString defaultSuffix;   // added when the typed name has no extension ("html")
+  QString directory;       // starting folder; empty: the dialog's last one
+};
+
+class Prompter {
+public:
+  enum Answer { Yes = 1, No = 2, Cancel = 3 };
+
+  virtual ~Prompter() = default;
+
+  // The question box: up to three buttons "&Tak", "&Nie", "&Cofnij"; returns 1, 2 or 3.
+  virtual int askQuestion(const QString& caption, const QString& message, bool showYes = true,
+                          bool showNo = true, bool showCancel = true) = 0;
+  // A message box with one OK button.
+  virtual void showMessage(const QString& text) = 0;
+  // A one-line input box; returns nullopt when cancelled.
+  virtual std::optional<QString> inputQuery(const QString& caption, const QString& prompt,
+                                            const QString& defaultValue) = 0;
+  // The input box whose Cancel gives the default value back.
+  QString inputBox(const QString& caption, const QString& prompt, const QString& defaultValue) {
+    return inputQuery(caption, prompt, defaultValue).value_or(defaultValue);
+  }
+  // File dialogs: the chosen path, or an empty string when cancelled.
+  virtual QString openFileName(const FileDialogRequest& request) = 0;
+  virtual QString saveFileName(const FileDialogRequest& request) = 0;
+  virtual QString existingDirectory(const QString& title, const QString& start) = 0;
+  virtual std::optional<QColor> chooseColor(const QColor& initial) = 0;
+  virtual std::optional<QFont> chooseFont(const QFont& initial) = 0;
+};

@@ -1,0 +1,27 @@
+#pragma once
+// The Prompter that shows real Qt dialogs over a parent window.
+#include "prompter.h"
+
+class QWidget;
+
+class QtPrompter : public Prompter {
+public:
+  explicit QtPrompter(QWidget* parent, QString messageCaption = QString());
+  void setParent(QWidget* parent) { m_parent = parent; }
+
+  int askQuestion(const QString& caption, const QString& message, bool showYes, bool showNo,
+                  bool showCancel) override;
+  void showMessage(const QString& text) override;
+  std::optional<QString> inputQuery(const QString& caption, const QString& prompt,
+                                    const QString& defaultValue) override;
+  QString openFileName(const FileDialogRequest& request) override;
+  QString saveFileName(const FileDialogRequest& request) override;
+  QString existingDirectory(const QString& title, const QString& start) override;
+  std::optional<QColor> chooseColor(const QColor& initial) override;
+  std::optional<QFont> chooseFont(const QFont& initial) override;
+
+private:
+  QWidget* m_parent;
+  QString m_messageCaption;
+  QString m_lastDirectory;
+};

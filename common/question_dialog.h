@@ -1,0 +1,29 @@
+#pragma once
+// The modal question box: the caption in the title bar, the message centred, and up to three
+// buttons "&Tak" (1), "&Nie" (2), "&Cofnij" (3). Keys act on release: T, N, and C or Esc
+// (Esc gives 3 also when "&Cofnij" is hidden).
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+class QuestionDialog : public QDialog {
+  Q_OBJECT
+public:
+  QuestionDialog(const QString& caption, const QString& message, bool showYes, bool showNo,
+                 bool showCancel, QWidget* parent = nullptr);
+  // 1, 2 or 3 once the dialog has ended; 3 before.
+  int answer() const { return m_answer; }
+
+  static int ask(QWidget* parent, const QString& caption, const QString& message, bool showYes,
+                 bool showNo, bool showCancel);
+
+protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void reject() override;
+
+private:
+  void finishWith(int answer);
+  int m_answer = 3;
+};

@@ -1,0 +1,46 @@
+#include "fake_prompter.h"
+
+int FakePrompter::askQuestion(const QString& caption, const QString& message, bool showYes,
+                              bool showNo, bool showCancel) {
+  questions << Question{caption, message, showYes, showNo, showCancel};
+  return questionAnswers.isEmpty() ? Cancel : questionAnswers.dequeue();
+}
+
+void FakePrompter::showMessage(const QString& text) { messages << text; }
+
+std::optional<QString> FakePrompter::inputQuery(const QString& caption, const QString& prompt,
+                                                const QString& defaultValue) {
+  inputs << Input{caption, prompt, defaultValue};
+  return inputAnswers.isEmpty() ? std::nullopt : inputAnswers.dequeue();
+}
+
+QString FakePrompter::openFileName(const FileDialogRequest& request) {
+  openRequests << request;
+  return openAnswers.isEmpty() ? QString() : openAnswers.dequeue();
+}
+
+QString FakePrompter::saveFileName(const FileDialogRequest& request) {
+  saveRequests << request;
+  QString answer = saveAnswers.isEmpty() ? QString() : saveAnswers.dequeue();
+  // Like the real dialog: the default suffix is added when the typed name has none.
+  if (!answer.isEmpty() && !request.defaultSuffix.isEmpty()) {
+    const QString name = answer.section('/', -1);
+    if (!name.contains('.')) answer += '.' + request.defaultSuffix;
+  }
+  return answer;
+}
+
+QString FakePrompter::existingDirectory(const QString& title, const QString&) {
+  directoryTitles << title;
+  return directoryAnswers.isEmpty() ? QString() : directoryAnswers.dequeue();
+}
+
+std::optional<QColor> FakePrompter::chooseColor(const QColor&) {
+  ++colorDialogs;
+  return colorAnswers.isEmpty() ? std::nullopt : colorAnswers.dequeue();
+}
+
+std::optional<QFont> FakePrompter::chooseFont(const QFont&) {
+  ++fontDialogs;
+  return fontAnswers.isEmpty() ? std::nullopt : fontAnswers.dequeue();
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The open documents: tab i of `Pagina2` holds the editor of document i and item i of `pliki`
+// holds its path; both change together. A never-saved document's path is exactly
+// "nowy dokument". There is no modified flag.
+#include <QObject>
+#include <QString>
+
+#include "editor_operations.h"
+
+class QListWidget;
+class QTabWidget;
+class QsciLexer;
+class QsciScintilla;
+
+class Workspace : public QObject {
+  Q_OBJECT
+public:
+  static const QString kNewDocument;  // "nowy dokument"
+
+  Workspace(QTabWidget* tabs, QListWidget* list, QObject* parent = nullptr);
+
+  // The lexer every new editor uses (the shared HTML colourer).
+  void setLexer(QsciLexer* lexer) { m_lexer = lexer; }
+  QsciLexer* lexer() const { return m_lexer; }
+
+  int count() const;
+  int activeIndex() const;   // -1 with no document
+  bool hasActive() const { return activeIndex() >= 0; }
+  void setActive(int index);
+  QString path(int index) const;
+  QString activePath() const { return hasActive() ? path(activeIndex()) : QString(); }
+  bool isNeverSaved(int index) const { return path(index) == kNewDocument; }
+  // Sets the path, the `pliki` item and the tab caption.
+  void setPath(int index, const QString& path);
+  QsciScintilla* editor(int index) const;
+  QsciScintilla* activeEditor() const;
+  // The operations on the active document (call only when hasActive()).
+  EditorOperations active() const;
+  EditorOperations operations(int index) const;
+  int indexOfEditor(const QsciScintilla* editor) const;
+
+  // Appends a document for the path, empty, and brings it to the front; returns its index.
+  int newDocumentTab(const QString& path);
+  // Loads a file's text into a document (lines split at CR LF / CR / LF, kept as CR LF).
+  bool loadFile(int index, const QString& file, QString* error = nullptr);
+  // Writes a document's text (every line followed by CR LF) to a file, atomically.
+  bool saveToFile(int index, const QString& file, QString* error = nullptr);
+  void remove(int index);
+
+  // The tab caption for a path: the text after its last '/' or '\\'; the path itself otherwise.
+  static QString captionForPath(const QString& path);
+
+signals:
+  // A new document editor exists; modules attach their key handling and menus here.
+  void editorCreated(QsciScintilla* editor);
+  void activeChanged(int index);
+  void countChanged(int count);
+
+private:
+  QTabWidget* m_tabs;
+  QListWidget* m_list;
+  QsciLexer* m_lexer = nullptr;
+};

@@ -1,0 +1,90 @@
+#include "button_generator.h"
+
+#include <QDir>
+
+#include "button_files.h"
+#include "button_page.h"
+#include "image_writers.h"
+#include "text_file.h"
+
+namespace drelko {
+namespace {
+
+SaveOptions saveOptionsFor(const ButtonDesign& d) {
+  SaveOptions options;
+  options.format = d.format;
+  options.jpegQuality = d.jpegQuality;
+  options.gif.interlaced = d.gifInterlaced;
+  if (d.gifTransparent) options.gif.transparent = d.gifTransparentColor;
+  return options;
+}
+
+class FinishGuard {
+public:
+  explicit FinishGuard(GenerationObserver* observer) : m_observer(observer) {}
+  ~FinishGuard() {
+    if (m_observer) m_observer->finished();
+  }
+
+private:
+  GenerationObserver* m_observer;
+};
+
+}  // namespace
+
+QString joinPath(const QString& folder, const QString& name) {
+  if (folder.isEmpty()) return name;
+  return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+}
+
+QStringList buttonPageFor(const ButtonDesign& design) {
+  PageInput input;
+  input.texts = design.texts;
+  input.links = design.links;
+  input.state2 = design.states[1];
+  input.state3 = design.states[2];
+  input.extensionWord = formatWord(design.format);
+  return buildButtonPage(input);
+}
+
+GenerationResult generateButtons(const ButtonDesign& design, const TextMeasurer& measurer,
+                                 GenerationObserver* observer) {
+  GenerationResult result;
+  if (observer) observer->started(design.states, int(design.texts.size()));
+  FinishGuard guard(observer);
+  const SaveOptions options = saveOptionsFor(design);
+  for (const PlannedFile& planned : plannedFiles(design.texts, design.states, design.format)) {
+    if (observer) observer->advanced(planned.state);
+    const QString& text = design.texts[planned.textIndex];
+    if (const auto reason = invalidTextReason(text, planned.textIndex)) {
+      result.ok = false;
+      result.error = *reason;
+      return result;
+    }
+    const QString path = joinPath(design.folder, planned.fileName);
+    const QImage picture = renderButton(design.backgrounds[planned.state - 1], text,
+                                        design.fonts[planned.state - 1], measurer);
+    if (!writeButtonImage(path, picture, options, &result.error)) {
+      result.ok = false;
+      return result;
+    }
+    result.written << path;
+    if (observer) observer->fileWritten(path);
+  }
+  if (design.generateHtml) {
+    const QString path = joinPath(design.folder, kPageFileName);
+    QString error;
+    if (!textfile::writeLines(path, buttonPageFor(design), &error)) {
+      result.ok = false;
+      result.error = error.isEmpty() ? QStringLiteral("Nie można zapisać pliku %1.")
+                                           .arg(QDir::toNativeSeparators(path))
+                                     : error;
+      return result;
+    }
+    result.pagePath = path;
+    if (observer) observer->fileWritten(path);
+  }
+  return result;
+}
+
+}  // namespace drelko

@@ -1,0 +1,39 @@
+#include "generate_command.h"
+
+#include <QDir>
+
+#include "desktop_services.h"
+#include "prompter.h"
+
+namespace drelko {
+
+QString pageReadyQuestion(const QString& folder) {
+  return QStringLiteral("Gotowe! Strona wyświetlająca \r\n"
+                        "wygenerowane przyciski znajduje się w \r\n"
+                        "katalogu: ") +
+         QDir::toNativeSeparators(joinPath(folder, kPageFileName)) +
+         QStringLiteral(".Czy chcesz ją teraz obejrzeć?");
+}
+
+QString picturesDoneMessage(const QString& folder) {
+  return QStringLiteral("Skończyłem! Przyciski znajdują się w katalogu ") +
+         QDir::toNativeSeparators(folder);
+}
+
+GenerationResult runGenerateCommand(const ButtonDesign& design, const TextMeasurer& measurer,
+                                    Prompter& prompter, DesktopServices& desktop,
+                                    GenerationObserver* observer) {
+  GenerationResult result = generateButtons(design, measurer, observer);
+  if (!result.ok) {
+    prompter.showMessage(result.error);
+  } else if (!result.pagePath.isEmpty()) {
+    if (prompter.askQuestion(QStringLiteral("Masz wiadomość"), pageReadyQuestion(design.folder),
+                             true, true, false) == Prompter::Yes)
+      desktop.openPath(result.pagePath);
+  } else {
+    prompter.showMessage(picturesDoneMessage(design.folder));
+  }
+  return result;
+}
+
+}  // namespace drelko

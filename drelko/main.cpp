@@ -1,0 +1,51 @@
+// drelko: the window, or with --batch / --help the generator without a window.
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QTextStream>
+#include <cstdio>
+
+#include "batch_mode.h"
+#include "pattern_library.h"
+#include "program_dir.h"
+
+#ifndef DRELKO_NO_WINDOW
+#include "drelko_window.h"
+#endif
+
+namespace {
+
+QString dataFolder() {
+  const QString exeDir = QCoreApplication::applicationDirPath();
+  return drelko::findDataFolder({programdir::path(), exeDir, exeDir + QStringLiteral("/..")});
+}
+
+QStringList argumentsOf(int argc, char** argv) {
+  QStringList args;
+  for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+  return args;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const QStringList args = argumentsOf(argc, argv);
+  if (drelko::wantsBatch(args)) {
+    // Drawing text needs fonts but no screen: scripts run without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    programdir::initialize();
+    QTextStream out(stdout), err(stderr);
+    return drelko::runBatch(args, dataFolder(), out, err);
+  }
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Drelko"));
+  programdir::initialize();
+#ifndef DRELKO_NO_WINDOW
+  drelko::DrelkoWindow window(dataFolder());
+  window.show();
+  return app.exec();
+#else
+  return 0;
+#endif
+}

@@ -9,6 +9,7 @@
 //    section, a new section to the end of the file;
 //  - the file is Windows-1250 text with CR LF line ends.
 // Each write goes to disk at once, through a temporary file that replaces the old one.
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -47,7 +48,13 @@ private:
     QString text;     // the line as stored
     QString section;  // for section headers: the name; empty otherwise
     QString key;      // for entries: the key; empty otherwise
+    bool header = false;
   };
+  static Line parseLine(const QString& text);
+  bool load(QString* error);
+  bool reloadForWrite();
+  void rebuildIndex();
+  bool commit(const QList<Line>& before);
   int findSection(const QString& section) const;
   int findKey(int sectionLine, const QString& key) const;
   int sectionEnd(int sectionLine) const;
@@ -56,4 +63,7 @@ private:
   QString m_path;
   QList<Line> m_lines;
   QString m_error;
+  // Case-folded names of the first section of each name, and of the keys in it.
+  QHash<QString, int> m_sectionIndex;
+  QHash<QString, int> m_keyIndex;
 };

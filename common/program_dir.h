@@ -24,4 +24,9 @@ bool exists(const QString& relative);
 // Case-insensitive lookup below any folder: the existing path or the plain join.
 QString findCaseInsensitive(const QString& base, const QString& relative);
 
+// Copies into `target` every folder and plain file of `source` that `target` does not have yet
+// (folders whole, recursively); what is already there is left alone. initialize() fills the
+// per-user folder with it. False when something could not be copied.
+bool copyMissing(const QString& source, const QString& target);
+
 }  // namespace programdir

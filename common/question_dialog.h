@@ -3,6 +3,7 @@
 // buttons "&Tak" (1), "&Nie" (2), "&Cofnij" (3). Keys act on release: T, N, and C or Esc
 // (Esc gives 3 also when "&Cofnij" is hidden).
 #include <QDialog>
+#include <QSet>
 
 class QLabel;
 class QPushButton;
@@ -25,5 +26,12 @@ protected:
 
 private:
   void finishWith(int answer);
+  bool handlesKey(int key) const;
   int m_answer = 3;
+  bool m_showYes;
+  bool m_showNo;
+  bool m_finishing = false;
+  // Keys pressed while this box had the keyboard: only their release chooses, so the release
+  // of a key pressed before the box opened (an Esc that closed another window) does nothing.
+  QSet<int> m_pressed;
 };

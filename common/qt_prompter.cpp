@@ -1,0 +1,122 @@
+#include "qt_prompter.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+#include "question_dialog.h"
+
+namespace {
+
+void polishFileDialog(QFileDialog& dialog, bool save) {
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Szukaj w:"));
+  dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Nazwa pliku:"));
+  dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Pliki typu:"));
+  dialog.setLabelText(QFileDialog::Accept,
+                      save ? QStringLiteral("&Zapisz") : QStringLiteral("&Otwórz"));
+  dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Anuluj"));
+}
+
+}  // namespace
+
+QtPrompter::QtPrompter(QWidget* parent, QString messageCaption)
+    : m_parent(parent), m_messageCaption(std::move(messageCaption)) {}
+
+int QtPrompter::askQuestion(const QString& caption, const QString& message, bool showYes,
+                            bool showNo, bool showCancel) {
+  return QuestionDialog::ask(m_parent, caption, message, showYes, showNo, showCancel);
+}
+
+void QtPrompter::showMessage(const QString& text) {
+  const QString caption =
+      m_messageCaption.isEmpty() ? QCoreApplication::applicationName() : m_messageCaption;
+  QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, m_parent);
+  box.setObjectName(QStringLiteral("MessageBox"));
+  box.exec();
+}
+
+std::optional<QString> QtPrompter::inputQuery(const QString& caption, const QString& prompt,
+                                              const QString& defaultValue) {
+  QInputDialog dialog(m_parent);
+  dialog.setObjectName(QStringLiteral("InputQuery"));
+  dialog.setInputMode(QInputDialog::TextInput);
+  dialog.setWindowTitle(caption);
+  dialog.setLabelText(prompt);
+  dialog.setTextValue(defaultValue);
+  dialog.setOkButtonText(QStringLiteral("OK"));
+  dialog.setCancelButtonText(QStringLiteral("Anuluj"));
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.textValue();
+}
+
+QString QtPrompter::openFileName(const FileDialogRequest& request) {
+  const QString start = !request.directory.isEmpty() ? request.directory
+                        : !m_lastDirectory.isEmpty() ? m_lastDirectory
+                                                     : QDir::homePath();
+  QFileDialog dialog(m_parent, request.title, start);
+  polishFileDialog(dialog, false);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  if (!request.filters.isEmpty()) {
+    dialog.setNameFilters(request.filters);
+    if (request.filterIndex >= 0 && request.filterIndex < request.filters.size())
+      dialog.selectNameFilter(request.filters.at(request.filterIndex));
+  }
+  if (!request.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(request.defaultSuffix);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+  m_lastDirectory = dialog.directory().absolutePath();
+  return dialog.selectedFiles().constFirst();
+}
+
+QString QtPrompter::saveFileName(const FileDialogRequest& request) {
+  const QString start = !request.directory.isEmpty() ? request.directory
+                        : !m_lastDirectory.isEmpty() ? m_lastDirectory
+                                                     : QDir::homePath();
+  QFileDialog dialog(m_parent, request.title, start);
+  polishFileDialog(dialog, true);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  if (!request.filters.isEmpty()) {
+    dialog.setNameFilters(request.filters);
+    if (request.filterIndex >= 0 && request.filterIndex < request.filters.size())
+      dialog.selectNameFilter(request.filters.at(request.filterIndex));
+  }
+  if (!request.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(request.defaultSuffix);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+  m_lastDirectory = dialog.directory().absolutePath();
+  return dialog.selectedFiles().constFirst();
+}
+
+QString QtPrompter::existingDirectory(const QString& title, const QString& start) {
+  const QString from = !start.isEmpty()            ? start
+                       : !m_lastDirectory.isEmpty() ? m_lastDirectory
+                                                    : QDir::homePath();
+  QFileDialog dialog(m_parent, title, from);
+  polishFileDialog(dialog, false);
+  dialog.setLabelText(QFileDialog::Accept, QStringLiteral("&Wybierz"));
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+  const QString chosen = dialog.selectedFiles().constFirst();
+  m_lastDirectory = chosen;
+  return chosen;
+}
+
+std::optional<QColor> QtPrompter::chooseColor(const QColor& initial) {
+  QColorDialog dialog(initial, m_parent);
+  dialog.setOption(QColorDialog::DontUseNativeDialog);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.selectedColor();
+}
+
+std::optional<QFont> QtPrompter::chooseFont(const QFont& initial) {
+  QFontDialog dialog(initial, m_parent);
+  dialog.setOption(QFontDialog::DontUseNativeDialog);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.selectedFont();
+}

@@ -6,6 +6,13 @@ QStringList split(const QString& text) {
   QStringList lines;
   const QChar* data = text.constData();
   const qsizetype n = text.size();
+  // Counting first lets the list be allocated once, which matters for pages of millions of lines.
+  qsizetype breaks = 0;
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t c = data[i].unicode();
+    breaks += (c == u'\n') | (c == u'\r');
+  }
+  lines.reserve(breaks + 1);
   qsizetype start = 0;
   for (qsizetype i = 0; i < n; ++i) {
     const char16_t c = data[i].unicode();

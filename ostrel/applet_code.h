@@ -1,0 +1,15 @@
+#pragma once
+// The APPLET element built from the applet maker's state, optionally inside a minimal page.
+#include <QString>
+
+#include "applet_session.h"
+
+namespace ostrel {
+
+// Every line, the last included, ends with CR LF.
+QString buildAppletCode(const AppletSession& session);
+
+// The file name part of a path: what follows the last '\', '/' or ':'.
+QString fileNamePart(const QString& path);
+
+}  // namespace ostrel

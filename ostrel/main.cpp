@@ -1,0 +1,71 @@
+// ostrel: places a ready Java applet on a web page. Without arguments it opens its window;
+// "--code" prints an applet's code without one (see "ostrel --help").
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QScreen>
+#include <cstdio>
+
+#include "batch_mode.h"
+#include "desktop_services.h"
+#include "ostrel_window.h"
+#include "program_dir.h"
+#include "qt_prompter.h"
+
+namespace {
+
+// The program folder; in the build tree the program sits one folder below its data.
+void initializeProgramFolder() {
+  programdir::initialize();
+  if (!qEnvironmentVariableIsEmpty("VORNA_HOME") || programdir::exists(QStringLiteral("aplety")))
+    return;
+  const QString parent = QCoreApplication::applicationDirPath() + QStringLiteral("/..");
+  if (QFileInfo(programdir::findCaseInsensitive(parent, QStringLiteral("aplety"))).isDir())
+    programdir::setPath(QDir(parent).absolutePath());
+}
+
+QStringList plainArguments(int argc, char** argv) {
+  QStringList args;
+  for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+  return args;
+}
+
+int runWithoutWindow(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("ostrel"));
+  initializeProgramFolder();
+  const ostrel::BatchResult result = ostrel::runBatch(plainArguments(argc, argv));
+  const QByteArray out = result.out.toLocal8Bit();
+  const QByteArray err = result.err.toLocal8Bit();
+  std::fwrite(out.constData(), 1, out.size(), stdout);
+  std::fwrite(err.constData(), 1, err.size(), stderr);
+  std::fflush(stdout);
+  return result.exitCode;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (ostrel::isBatchInvocation(plainArguments(argc, argv))) return runWithoutWindow(argc, argv);
+
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("ostrel"));
+  initializeProgramFolder();
+
+  RealDesktopServices desktop;
+  QtPrompter prompter(nullptr);
+  QtPrompter aboutPrompter(nullptr, QStringLiteral("Informacje o programie"));
+  ostrel::OstrelWindow window(prompter, desktop);
+  prompter.setParent(&window);
+  aboutPrompter.setParent(&window);
+  window.setAboutPrompter(&aboutPrompter);
+
+  if (const QScreen* screen = window.screen()) {
+    const QRect area = screen->availableGeometry();
+    window.move(area.center() - QPoint(window.width() / 2, window.height() / 2));
+  }
+  window.show();
+  window.reloadList();
+  return app.exec();
+}

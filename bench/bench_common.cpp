@@ -4,8 +4,11 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include "cp1250.h"
+#include "ini_file.h"
+#include "text_file.h"
 #include "text_lines.h"
 
 namespace {
@@ -70,6 +73,54 @@ void BM_Normalize(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * text.size());
 }
 
+// A profile of `lines` entries in sections of 20 keys.
+QStringList profileLines(int lines) {
+  QStringList out;
+  for (int i = 0; i < lines; ++i) {
+    if (i % 20 == 0) out << QStringLiteral("[Sekcja%1]").arg(i / 20);
+    out << QStringLiteral("Klucz%1=warto\u015B\u0107 %1").arg(i);
+  }
+  return out;
+}
+
+void BM_IniReadAll(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString path = dir.path() + QStringLiteral("/p.ini");
+  textfile::writeLines(path, profileLines(int(state.range(0))));
+  for (auto _ : state) {
+    IniFile ini(path);
+    int found = 0;
+    for (int i = 0; i < state.range(0); ++i)
+      found += ini.value(QStringLiteral("SEKCJA%1").arg(i / 20), QStringLiteral("klucz%1").arg(i)).has_value();
+    benchmark::DoNotOptimize(found);
+  }
+}
+
+// One key written, as the configuration dialog does for each of its settings.
+void BM_IniWriteOneKey(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString path = dir.path() + QStringLiteral("/p.ini");
+  textfile::writeLines(path, profileLines(int(state.range(0))));
+  IniFile ini(path);
+  int n = 0;
+  for (auto _ : state) ini.writeInteger(QStringLiteral("Sekcja3"), QStringLiteral("Klucz61"), ++n);
+}
+
+// Two hundred keys written as one update.
+void BM_IniUpdate200Keys(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString path = dir.path() + QStringLiteral("/p.ini");
+  textfile::writeLines(path, profileLines(int(state.range(0))));
+  IniFile ini(path);
+  int n = 0;
+  for (auto _ : state) {
+    ini.beginUpdate();
+    for (int k = 0; k < 200; ++k)
+      ini.writeInteger(QStringLiteral("Sekcja%1").arg(k % 10), QStringLiteral("Klucz%1").arg(k), ++n);
+    ini.endUpdate();
+  }
+}
+
 constexpr int64_t kSizes[] = {100 << 10, 5 << 20, 50 << 20};
 
 }  // namespace
@@ -79,5 +130,10 @@ BENCHMARK(BM_Decode)->Arg(kSizes[0])->Arg(kSizes[1])->Arg(kSizes[2])->Unit(bench
 BENCHMARK(BM_Encode)->Arg(kSizes[0])->Arg(kSizes[1])->Arg(kSizes[2])->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JoinAndEncode)->Arg(kSizes[0])->Arg(kSizes[1])->Arg(kSizes[2])->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Normalize)->Arg(kSizes[0])->Arg(kSizes[1])->Arg(kSizes[2])->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_IniReadAll)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IniWriteOneKey)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_IniUpdate200Keys)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

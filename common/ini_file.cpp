@@ -30,11 +30,15 @@ IniFile::Line IniFile::parseLine(const QString& text) {
     const qsizetype close = trimmed.indexOf(u']');
     line.header = true;
     line.section = trimmed.mid(1, close < 0 ? -1 : close - 1).trimmed();
+    line.folded = line.section.toCaseFolded();
     return line;
   }
   if (trimmed.startsWith(u';')) return line;
   const qsizetype eq = text.indexOf(u'=');
-  if (eq > 0) line.key = text.left(eq).trimmed();
+  if (eq > 0) {
+    line.key = text.left(eq).trimmed();
+    line.folded = line.key.toCaseFolded();
+  }
   return line;
 }
 
@@ -77,11 +81,11 @@ void IniFile::rebuildIndex() {
   for (int i = 0; i < m_lines.size(); ++i) {
     const Line& line = m_lines.at(i);
     if (line.header) {
-      current = folded(line.section);
+      current = line.folded;
       firstOfName = !m_sectionIndex.contains(current);
       if (firstOfName) m_sectionIndex.insert(current, i);
     } else if (firstOfName && !line.key.isEmpty()) {
-      const QString id = current + QChar(u'\n') + folded(line.key);
+      const QString id = current + QChar(u'\n') + line.folded;
       if (!m_keyIndex.contains(id)) m_keyIndex.insert(id, i);
     }
   }
@@ -93,7 +97,7 @@ int IniFile::findSection(const QString& section) const {
 
 int IniFile::findKey(int sectionLine, const QString& key) const {
   if (sectionLine < 0) return -1;
-  return m_keyIndex.value(folded(m_lines.at(sectionLine).section) + QChar(u'\n') + folded(key), -1);
+  return m_keyIndex.value(m_lines.at(sectionLine).folded + QChar(u'\n') + folded(key), -1);
 }
 
 int IniFile::sectionEnd(int sectionLine) const {
@@ -157,7 +161,7 @@ bool IniFile::hasSection(const QString& section) const { return findSection(sect
 QStringList IniFile::sections() const {
   QStringList names;
   for (const Line& line : m_lines)
-    if (line.header && m_sectionIndex.value(folded(line.section)) == &line - m_lines.constData())
+    if (line.header && m_sectionIndex.value(line.folded) == &line - m_lines.constData())
       names << line.section;
   return names;
 }
@@ -174,8 +178,35 @@ QStringList IniFile::keys(const QString& section) const {
   return names;
 }
 
+void IniFile::beginUpdate() {
+  if (m_updating) return;
+  m_updateFailed = !reloadForWrite();
+  m_beforeUpdate = m_lines;
+  m_updating = true;
+}
+
+bool IniFile::endUpdate() {
+  if (!m_updating) return true;
+  m_updating = false;
+  // A file that could not be read at beginUpdate() is never overwritten.
+  const bool ok = !m_updateFailed && save();
+  if (!ok) {
+    if (!m_updateFailed) m_lines = m_beforeUpdate;
+    else load(nullptr);
+    rebuildIndex();
+  }
+  m_beforeUpdate.clear();
+  return ok;
+}
+
+bool IniFile::prepareWrite() {
+  if (m_updating) return !m_updateFailed;
+  return reloadForWrite();
+}
+
 bool IniFile::commit(const QList<Line>& before) {
   rebuildIndex();
+  if (m_updating) return true;
   if (save()) return true;
   m_lines = before;
   rebuildIndex();
@@ -201,8 +232,8 @@ bool IniFile::writeString(const QString& section, const QString& key, const QStr
                   .arg(m_path);
     return false;
   }
-  if (!reloadForWrite()) return false;
-  const QList<Line> before = m_lines;
+  if (!prepareWrite()) return false;
+  const QList<Line> before = m_updating ? QList<Line>() : m_lines;
 
   // A line break inside a value would split the entry; such texts are stored encoded by their
   // callers, and a stray break becomes a space here.
@@ -234,19 +265,19 @@ bool IniFile::writeInteger(const QString& section, const QString& key, int value
 }
 
 bool IniFile::eraseSection(const QString& section) {
-  if (!reloadForWrite()) return false;
+  if (!prepareWrite()) return false;
   const int start = findSection(section);
   if (start < 0) return true;
-  const QList<Line> before = m_lines;
+  const QList<Line> before = m_updating ? QList<Line>() : m_lines;
   m_lines.remove(start, sectionEnd(start) - start);
   return commit(before);
 }
 
 bool IniFile::deleteKey(const QString& section, const QString& key) {
-  if (!reloadForWrite()) return false;
+  if (!prepareWrite()) return false;
   const int line = findKey(findSection(section), key);
   if (line < 0) return true;
-  const QList<Line> before = m_lines;
+  const QList<Line> before = m_updating ? QList<Line>() : m_lines;
   m_lines.remove(line);
   return commit(before);
 }

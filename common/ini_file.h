@@ -38,6 +38,13 @@ public:
   bool eraseSection(const QString& section);
   bool deleteKey(const QString& section, const QString& key);
 
+  // Many writes in one save (a settings dialog writing all its keys): between beginUpdate()
+  // and endUpdate() writes change only the profile in memory; endUpdate() saves them at once
+  // and, when that fails, returns false with errorString() and forgets them, the file on disk
+  // staying as it was. Without them every write is saved on its own.
+  void beginUpdate();
+  bool endUpdate();
+
   QString errorString() const { return m_error; }
 
   // Integer parsing on its own: decimal, "0x"/"$" hexadecimal, optional sign.
@@ -49,10 +56,12 @@ private:
     QString section;  // for section headers: the name; empty otherwise
     QString key;      // for entries: the key; empty otherwise
     bool header = false;
+    QString folded;   // the section or key name, case-folded for lookups
   };
   static Line parseLine(const QString& text);
   bool load(QString* error);
   bool reloadForWrite();
+  bool prepareWrite();
   void rebuildIndex();
   bool commit(const QList<Line>& before);
   int findSection(const QString& section) const;
@@ -66,4 +75,7 @@ private:
   // Case-folded names of the first section of each name, and of the keys in it.
   QHash<QString, int> m_sectionIndex;
   QHash<QString, int> m_keyIndex;
+  bool m_updating = false;
+  bool m_updateFailed = false;
+  QList<Line> m_beforeUpdate;
 };

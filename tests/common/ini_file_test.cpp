@@ -199,6 +199,37 @@ TEST_F(IniFileTest, FailedWriteKeepsFileAndProfile) {
   EXPECT_EQ(f.readAll(), QByteArray("plain file"));
 }
 
+TEST_F(IniFileTest, UpdateSavesManyWritesAtOnce) {
+  put(kSample);
+  IniFile ini(path());
+  ini.beginUpdate();
+  ASSERT_TRUE(ini.writeString("Kolory", "id_cl", "clBlue"));
+  ASSERT_TRUE(ini.writeString("Nowa", "a", "1"));
+  ASSERT_TRUE(ini.deleteKey("Liczby", "dec"));
+  EXPECT_EQ(ini.readString("nowa", "A"), "1");
+  EXPECT_EQ(disk(), kSample) << "nothing is saved before endUpdate()";
+  ASSERT_TRUE(ini.endUpdate());
+  QByteArray expected = kSample;
+  expected.replace("id_cl=clRed", "id_cl=clBlue");
+  expected.replace("dec=42\r\n", "");
+  expected += "[Nowa]\r\na=1\r\n";
+  EXPECT_EQ(disk(), expected);
+}
+
+TEST_F(IniFileTest, FailedUpdateForgetsItsWrites) {
+  const QString blocker = m_dir.path() + "/blocker";
+  {
+    QFile f(blocker);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  IniFile ini(blocker + "/x.ini");
+  ini.beginUpdate();
+  EXPECT_TRUE(ini.writeString("s", "k", "v"));
+  EXPECT_FALSE(ini.endUpdate());
+  EXPECT_TRUE(ini.errorString().startsWith("Nie mogę zapisać pliku ")) << ini.errorString().toStdString();
+  EXPECT_FALSE(ini.value("s", "k").has_value());
+}
+
 TEST_F(IniFileTest, ReloadSeesChangesOnDisk) {
   put("[s]\r\nk=1\r\n");
   IniFile ini(path());

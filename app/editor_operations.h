@@ -54,6 +54,8 @@ public:
   // Converting between positions and the control's own byte offsets.
   long bytePosition(int position) const;
   int positionFromByte(long bytePosition) const;
+  // The text between two byte offsets of a control, NUL characters included.
+  static QString byteRangeText(const QsciScintilla* editor, long start, long end);
 
 private:
   QsciScintilla* m_editor;

@@ -35,7 +35,8 @@ struct HtmlToken {
 // Lexer state between slices.
 enum class HtmlLexState {
   Text,           // outside tags
-  TagName,        // after "<" or "</", before the name
+  TagName,        // after "<", before the name
+  EndTagName,     // after "</", before the name
   InTag,          // inside a tag after its name
   AttrValue,      // after "=" inside a tag
   DoubleQuoted,   // in a "..." value

@@ -1,0 +1,168 @@
+#include "document_commands.h"
+
+#include <QFileInfo>
+
+#include "program_dir.h"
+#include "prompter.h"
+#include "recent_files.h"
+#include "workspace.h"
+
+namespace {
+const QString kSaveTitle = QStringLiteral("Zapisz plik");
+}
+
+DocumentCommands::DocumentCommands(Workspace& workspace, RecentFiles& recent,
+                                   Prompter*& prompter, QObject* parent)
+    : QObject(parent), m_workspace(workspace), m_recent(recent), m_prompter(prompter) {}
+
+QString DocumentCommands::defaultTemplatePath() {
+  return programdir::file(QStringLiteral("szablony/zwykły.htm"));
+}
+
+const QStringList& DocumentCommands::openFilters() {
+  static const QStringList filters = {
+      QStringLiteral("Wszystkie pliki (*)"),
+      QStringLiteral("HTML (*.html *.htm *.shtml)"),
+      QStringLiteral("Grafika (*.jpg *.gif *.png *.pcx *.bmp *.wmf)"),
+      QStringLiteral("Tekst (*.txt *.doc *.rtf)"),
+      QStringLiteral("Muzyka (*.wav *.mid *.ra *.mp2 *.mp3 *.vqf)"),
+      QStringLiteral("Projekty (*.kpr)")};
+  return filters;
+}
+
+const QStringList& DocumentCommands::saveFilters() {
+  static const QStringList filters = {
+      QStringLiteral("Wszystkie pliki (*)"),
+      QStringLiteral("HTML (*.html *.htm)"),
+      QStringLiteral("Grafika (*.bmp *.jpg *.pcx *.gif *.wmf *.png)"),
+      QStringLiteral("Dźwięk (*.mid *.ra *.wav)"),
+      QStringLiteral("Projekty (*.kpr)"),
+      QStringLiteral("Tekst (*.doc *.txt *.rtf)")};
+  return filters;
+}
+
+void DocumentCommands::newDocument() {
+  const int index = m_workspace.newDocumentTab(Workspace::kNewDocument);
+  const QString templ = defaultTemplatePath();
+  if (QFileInfo(templ).isFile()) m_workspace.loadFile(index, templ);
+}
+
+void DocumentCommands::newDocumentWithExpert() {
+  m_workspace.newDocumentTab(Workspace::kNewDocument);
+  if (m_pageExpert) m_pageExpert();
+}
+
+void DocumentCommands::open() {
+  FileDialogRequest request;
+  request.title = QStringLiteral("Otwórz plik");
+  request.filters = openFilters();
+  request.filterIndex = 1;
+  const QString path = m_prompter->openFileName(request);
+  if (path.isEmpty()) return;
+  m_recent.addFile(path);
+  openInNewTab(path);
+}
+
+bool DocumentCommands::openInNewTab(const QString& path) {
+  const int index = m_workspace.newDocumentTab(path);
+  QString error;
+  if (m_workspace.loadFile(index, path, &error)) return true;
+  // A tab for a file that could not be read would only invite saving an empty text over it.
+  m_workspace.remove(index);
+  m_prompter->showMessage(error);
+  return false;
+}
+
+bool DocumentCommands::saveIndexTo(int index, const QString& path) {
+  QString error;
+  if (m_workspace.saveToFile(index, path, &error)) return true;
+  m_writeFailed = true;
+  m_prompter->showMessage(error);
+  return false;
+}
+
+bool DocumentCommands::saveWithDialog(int index, const QString& title) {
+  FileDialogRequest request;
+  request.title = title;
+  request.filters = saveFilters();
+  request.defaultSuffix = QStringLiteral("html");
+  const QString path = m_prompter->saveFileName(request);
+  if (path.isEmpty()) return false;
+  if (!saveIndexTo(index, path)) return false;
+  m_workspace.setPath(index, path);
+  return true;
+}
+
+bool DocumentCommands::save() {
+  if (!m_workspace.hasActive()) return false;
+  const int index = m_workspace.activeIndex();
+  if (!m_workspace.isNeverSaved(index)) return saveIndexTo(index, m_workspace.path(index));
+  return saveWithDialog(index, kSaveTitle);
+}
+
+bool DocumentCommands::saveAs() {
+  if (!m_workspace.hasActive()) return false;
+  const int index = m_workspace.activeIndex();
+  return saveWithDialog(index, kSaveTitle + m_workspace.path(index));
+}
+
+bool DocumentCommands::saveAll() {
+  for (int i = 0; i < m_workspace.count(); ++i) {
+    if (!m_workspace.isNeverSaved(i)) {
+      if (!saveIndexTo(i, m_workspace.path(i))) {
+        // Commands over several files stop at the first failure.
+        return false;
+      }
+      continue;
+    }
+    FileDialogRequest request;
+    request.title = m_workspace.path(i);
+    request.filters = saveFilters();
+    request.defaultSuffix = QStringLiteral("html");
+    const QString path = m_prompter->saveFileName(request);
+    if (path.isEmpty()) continue;
+    if (!saveIndexTo(i, path)) return false;
+    m_workspace.setPath(i, path);
+  }
+  m_prompter->showMessage(QStringLiteral("Skończyłem zapisywać pliki."));
+  return true;
+}
+
+void DocumentCommands::close() {
+  if (!m_workspace.hasActive()) return;
+  const int answer =
+      m_prompter->askQuestion(QStringLiteral("Zamykanie dokumentu"),
+                              QStringLiteral("Czy chcesz zapisać ten dokument przed zamknięciem?"));
+  const int index = m_workspace.activeIndex();
+  if (answer == Prompter::Yes) {
+    // A cancelled save dialog still closes; a write that failed keeps the text open.
+    m_writeFailed = false;
+    save();
+    if (!m_writeFailed) m_workspace.remove(index);
+  } else if (answer == Prompter::No) {
+    m_workspace.remove(index);
+  }
+  if (m_workspace.count() > 0) m_workspace.setActive(0);
+}
+
+void DocumentCommands::removeAllDocuments() {
+  while (m_workspace.count() > 0) m_workspace.remove(0);
+}
+
+void DocumentCommands::closeAll() {
+  const int answer = m_prompter->askQuestion(
+      QString(), QStringLiteral("Czy chcesz zapisać dokumenty przed zamknięciem?"));
+  if (answer == Prompter::Yes) {
+    if (saveAll()) removeAllDocuments();
+  } else if (answer == Prompter::No) {
+    removeAllDocuments();
+  }
+}
+
+bool DocumentCommands::confirmExit() {
+  const int answer =
+      m_prompter->askQuestion(QStringLiteral("Zakończenie programu"),
+                              QStringLiteral("Czy chcesz zapisać pliki z którymi pracowałeś?"));
+  if (answer == Prompter::Yes) return saveAll();
+  return answer == Prompter::No;
+}

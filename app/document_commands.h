@@ -1,0 +1,50 @@
+#pragma once
+// The commands that create, open, save and close documents, with their dialogs and questions.
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class Prompter;
+class RecentFiles;
+class Workspace;
+
+class DocumentCommands : public QObject {
+  Q_OBJECT
+public:
+  DocumentCommands(Workspace& workspace, RecentFiles& recent, Prompter*& prompter,
+                   QObject* parent = nullptr);
+
+  // The default new-document text: "szablony/zwykły.htm" of the program folder.
+  static QString defaultTemplatePath();
+  static const QStringList& openFilters();
+  static const QStringList& saveFilters();
+
+  // A document from the default template.
+  void newDocument();
+  // An empty document; the page expert is opened on it when one is installed.
+  void newDocumentWithExpert();
+  void setPageExpert(std::function<void()> expert) { m_pageExpert = std::move(expert); }
+  void open();
+  // A path in a new tab and its text loaded (no recent-files entry); false when it cannot be read.
+  bool openInNewTab(const QString& path);
+  // Save the active document; false when cancelled or when writing failed.
+  bool save();
+  bool saveAs();
+  // Every document in order; ends with "Skończyłem zapisywać pliki.". False when a write failed.
+  bool saveAll();
+  void close();
+  void closeAll();
+  // The exit question; true when the program may end.
+  bool confirmExit();
+
+private:
+  bool saveIndexTo(int index, const QString& path);
+  bool saveWithDialog(int index, const QString& title);
+  void removeAllDocuments();
+
+  Workspace& m_workspace;
+  RecentFiles& m_recent;
+  Prompter*& m_prompter;
+  std::function<void()> m_pageExpert;
+  bool m_writeFailed = false;
+};

@@ -1,0 +1,173 @@
+#include "editor_operations.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include "text_lines.h"
+
+// Positions are UTF-16 units of the document from 1. The control keeps UTF-8 bytes and a line
+// index in UTF-16 units (allocated by the workspace for every editor), so each conversion is a
+// line look-up plus a walk inside one line, independent of the document's size.
+
+namespace {
+
+// The control's own text accessors stop at a NUL byte; these take lengths, so binary files
+// survive a load and a save.
+QString rangeText(const QsciScintilla* editor, long start, long end) {
+  if (end <= start) return QString();
+  QByteArray buffer(int(end - start) + 1, '\0');
+  editor->SendScintilla(QsciScintillaBase::SCI_GETTEXTRANGE, start, end, buffer.data());
+  return QString::fromUtf8(buffer.constData(), int(end - start));
+}
+
+QString toCrLf(const QString& text) {
+  QString out;
+  out.reserve(text.size() + text.size() / 32);
+  const QChar* p = text.constData();
+  const QChar* end = p + text.size();
+  const QChar* runStart = p;
+  for (; p < end; ++p) {
+    if (*p == u'\r' || *p == u'\n') {
+      out.append(runStart, p - runStart);
+      out.append(QLatin1String("\r\n"));
+      if (*p == u'\r' && p + 1 < end && p[1] == u'\n') ++p;
+      runStart = p + 1;
+    }
+  }
+  out.append(runStart, end - runStart);
+  return out;
+}
+
+}  // namespace
+
+EditorOperations::EditorOperations(QsciScintilla* editor) : m_editor(editor) {}
+
+long EditorOperations::bytePosition(int position) const {
+  const long index = qMax(0, position - 1);
+  const long line =
+      m_editor->SendScintilla(QsciScintillaBase::SCI_LINEFROMINDEXPOSITION, index,
+                              long(QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16));
+  const long lineIndex =
+      m_editor->SendScintilla(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, line,
+                              long(QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16));
+  const long lineStart = m_editor->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+  return m_editor->SendScintilla(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, lineStart,
+                                 index - lineIndex);
+}
+
+int EditorOperations::positionFromByte(long bytePosition) const {
+  const long line = m_editor->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, bytePosition);
+  const long lineStart = m_editor->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+  const long lineIndex =
+      m_editor->SendScintilla(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, line,
+                              long(QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16));
+  const long inLine = m_editor->SendScintilla(QsciScintillaBase::SCI_COUNTCODEUNITS, lineStart,
+                                              bytePosition);
+  return int(lineIndex + inLine + 1);
+}
+
+QString EditorOperations::byteRangeText(const QsciScintilla* editor, long start, long end) {
+  return rangeText(editor, start, end);
+}
+
+QString EditorOperations::selText() const {
+  return rangeText(m_editor, m_editor->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART),
+                   m_editor->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND));
+}
+
+void EditorOperations::setSelText(const QString& text) {
+  // The control keeps CR LF; every kind of break is brought to that form first.
+  const QByteArray bytes = toCrLf(text).toUtf8();
+  m_editor->beginUndoAction();
+  m_editor->SendScintilla(QsciScintillaBase::SCI_REPLACESEL, "");
+  m_editor->SendScintilla(QsciScintillaBase::SCI_ADDTEXT, (unsigned long)bytes.size(),
+                          bytes.constData());
+  m_editor->endUndoAction();
+}
+
+QString EditorOperations::text() const {
+  const QString all =
+      rangeText(m_editor, 0, m_editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
+  if (all.isEmpty() || all.endsWith('\n') || all.endsWith('\r')) return all;
+  return all + textlines::kCrLf;
+}
+
+void EditorOperations::setText(const QString& text) {
+  const QByteArray bytes = toCrLf(text).toUtf8();
+  const bool undo = m_editor->SendScintilla(QsciScintillaBase::SCI_GETUNDOCOLLECTION);
+  m_editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0L);
+  m_editor->SendScintilla(QsciScintillaBase::SCI_CLEARALL);
+  m_editor->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, (unsigned long)bytes.size(),
+                          bytes.constData());
+  m_editor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+  m_editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, long(undo));
+}
+
+int EditorOperations::selStart() const {
+  return positionFromByte(m_editor->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART));
+}
+
+void EditorOperations::setSelStart(int position) {
+  const long start = bytePosition(position);
+  long end = m_editor->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND);
+  if (end < start) end = start;
+  m_editor->SendScintilla(QsciScintillaBase::SCI_SETSEL, start, end);
+}
+
+int EditorOperations::selEnd() const {
+  return positionFromByte(m_editor->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND));
+}
+
+void EditorOperations::setSelEnd(int position) {
+  const long end = bytePosition(position);
+  long start = m_editor->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART);
+  if (start > end) start = end;
+  m_editor->SendScintilla(QsciScintillaBase::SCI_SETSEL, start, end);
+}
+
+int EditorOperations::caretLine() const {
+  const long pos = m_editor->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
+  return int(m_editor->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, pos)) + 1;
+}
+
+int EditorOperations::caretColumn() const {
+  const long pos = m_editor->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
+  const long line = m_editor->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, pos);
+  const long lineStart = m_editor->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+  return int(m_editor->SendScintilla(QsciScintillaBase::SCI_COUNTCODEUNITS, lineStart, pos)) + 1;
+}
+
+int EditorOperations::length() const {
+  const long bytes = m_editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+  return positionFromByte(bytes) - 1;
+}
+
+QString EditorOperations::textRange(int from, int to) const {
+  if (to <= from) return QString();
+  const long start = bytePosition(from);
+  const long end = bytePosition(to);
+  return rangeText(m_editor, start, end);
+}
+
+QChar EditorOperations::charAt(int position) const {
+  const QString one = textRange(position, position + 1);
+  return one.isEmpty() ? QChar() : one.at(0);
+}
+
+int EditorOperations::caretPosition() const {
+  return positionFromByte(m_editor->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS));
+}
+
+void EditorOperations::setCaretPosition(int position) { select(position, position); }
+
+void EditorOperations::select(int from, int to) {
+  m_editor->SendScintilla(QsciScintillaBase::SCI_SETSEL, bytePosition(from), bytePosition(to));
+}
+
+void EditorOperations::undo() { m_editor->undo(); }
+void EditorOperations::redo() { m_editor->redo(); }
+void EditorOperations::cut() { m_editor->cut(); }
+void EditorOperations::copy() { m_editor->copy(); }
+void EditorOperations::paste() { m_editor->paste(); }
+void EditorOperations::selectAll() { m_editor->selectAll(true); }
+void EditorOperations::beginUndoStep() { m_editor->beginUndoAction(); }
+void EditorOperations::endUndoStep() { m_editor->endUndoAction(); }

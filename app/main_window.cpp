@@ -1,0 +1,577 @@
+#include "main_window.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "command_registry.h"
+#include "document_commands.h"
+#include "file_browser.h"
+#include "html_lexer.h"
+#include "panel_dock.h"
+#include "program_dir.h"
+#include "prompter.h"
+#include "recent_files.h"
+#include "shortcut_groups.h"
+#include "workspace.h"
+
+namespace {
+
+struct PanelInfo {
+  int key;
+  const char* caption;     // toolbar caption
+  const char* viewItem;    // its "&Widok" item
+  const char* objectName;
+};
+
+// In the order of the "&Widok" menu.
+const PanelInfo kPanels[] = {
+    {1, "Główne opcje", "Pasek opcji głównych", "tlbGlowne"},
+    {10, "Edycja", "Pasek Edycji", "tlbEdycja"},
+    {0, "Tekst", "Pasek tekstu", "tlbTekst"},
+    {2, "Eksperci", "Pasek ekspertów", "tlbEksperci"},
+    {4, "Tabele", "Pasek tabel", "tlbTabele"},
+    {6, "Listy", "Pasek list", "tlbListy"},
+    {3, "Formularze", "Pasek formularzy", "tlbFormularze"},
+    {5, "Skrypty", "Pasek skryptów", "tlbSkrypty"},
+    {8, "Kolory", "Pasek kolorów", "tlbKolory"},
+    {7, "Struktura dokumentu", "Pasek struktury", "tlbStruktura"},
+    {9, "Fonty", "Pasek fontów", "tlbFonty"},
+    {11, "Wtyczki", "Pasek wtyczek", "PlugBar"},
+    {12, nullptr, "Podpowiedzi", "opispanel"},
+};
+
+QString panelCommand(int key) { return QStringLiteral("view.tlb") + QString::number(key); }
+
+const char* const kMenuCaptions[] = {"&Pliki",      "&Edycja", "&Widok",   "&HTML",
+                                     "&Strona",     "&Narzędzia", "W&tyczki", "P&rojekt",
+                                     "&Skróty",     "Po&moc"};
+
+const char* const kSideTabs[] = {"Skrypty", "Otwarte", "Listy", "Pliki",
+                                 "Tagi",    "Wtyczki", "Snippety"};
+const char* const kMainTabs[] = {"Edytor", "Projekt", "Podgląd", "Statystyki"};
+
+QWidget* emptyPage(const QString& name) {
+  auto* page = new QWidget;
+  page->setObjectName(name);
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(0, 0, 0, 0);
+  return page;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Prompter* prompter, DesktopServices* desktop, QWidget* parent)
+    : QMainWindow(parent),
+      m_prompter(prompter),
+      m_desktop(desktop),
+      m_commands(new CommandRegistry(this)) {
+  setObjectName(QStringLiteral("TForm1"));
+  setWindowTitle(QStringLiteral("VORNA wersja 3.2"));
+  setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks);
+  m_syntax = new HtmlLexer(this);
+  buildCentre();
+  buildMenus();
+  buildToolbars();
+  buildStatusBar();
+  defineWindowCommands();
+  buildShortcutGroups();
+  qApp->installEventFilter(this);
+  resize(1180, 800);
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+}
+
+MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+
+void MainWindow::setPrompter(Prompter* prompter) { m_prompter = prompter; }
+
+QMenu* MainWindow::menu(MainMenu which) const { return m_menus.at(which); }
+
+QMenu* MainWindow::groupMenu(const QString& section) const {
+  for (const auto& [name, menu] : m_groupMenus)
+    if (name.compare(section, Qt::CaseInsensitive) == 0) return menu;
+  return nullptr;
+}
+
+QToolBar* MainWindow::toolbar(Toolbar which) const { return m_toolbars.at(which); }
+QWidget* MainWindow::sidePage(SideTab which) const { return m_sidePages.at(which); }
+QWidget* MainWindow::mainPage(MainTab which) const { return m_mainPages.at(which); }
+
+// ---------------------------------------------------------------------------------------------
+// Layout
+
+void MainWindow::buildCentre() {
+  m_mainTabs = new QTabWidget(this);
+  m_mainTabs->setObjectName(QStringLiteral("glowne"));
+  for (int i = 0; i < 4; ++i) {
+    QWidget* page = emptyPage(QStringLiteral("zakladka%1").arg(i));
+    m_mainPages[MainTab(i)] = page;
+    m_mainTabs->addTab(page, QString::fromUtf8(kMainTabs[i]));
+  }
+  QWidget* editorPage = m_mainPages[MainTab::Editor];
+
+  m_sideSplitter = new QSplitter(Qt::Horizontal, editorPage);
+  m_sidePanel = new QTabWidget(m_sideSplitter);
+  m_sidePanel->setObjectName(QStringLiteral("boczne"));
+  for (int i = 0; i < 7; ++i) {
+    QWidget* page = emptyPage(QStringLiteral("boczna%1").arg(i));
+    m_sidePages[SideTab(i)] = page;
+    m_sidePanel->addTab(page, QString::fromUtf8(kSideTabs[i]));
+  }
+
+  auto* right = new QWidget(m_sideSplitter);
+  auto* rightLayout = new QHBoxLayout(right);
+  rightLayout->setContentsMargins(0, 0, 0, 0);
+  rightLayout->setSpacing(0);
+  auto* editBar = new QToolBar(QStringLiteral("Edycja"), right);
+  editBar->setObjectName(QStringLiteral("tlbEdycja"));
+  editBar->setOrientation(Qt::Vertical);
+  editBar->setIconSize(QSize(20, 20));
+  m_toolbars[Toolbar::Edit] = editBar;
+  rightLayout->addWidget(editBar);
+
+  auto* docSplitter = new QSplitter(Qt::Vertical, right);
+  m_documentTabs = new QTabWidget(docSplitter);
+  m_documentTabs->setObjectName(QStringLiteral("Pagina2"));
+  m_documentTabs->setDocumentMode(true);
+  m_documentTabs->setUsesScrollButtons(true);
+  m_quickHelp = emptyPage(QStringLiteral("opispanel"));
+  m_quickHelp->setParent(docSplitter);
+  m_quickHelp->setMinimumHeight(40);
+  docSplitter->addWidget(m_documentTabs);
+  docSplitter->addWidget(m_quickHelp);
+  docSplitter->setStretchFactor(0, 5);
+  docSplitter->setStretchFactor(1, 1);
+  docSplitter->setSizes({600, 110});
+  rightLayout->addWidget(docSplitter, 1);
+
+  m_sideSplitter->addWidget(m_sidePanel);
+  m_sideSplitter->addWidget(right);
+  m_sideSplitter->setStretchFactor(1, 1);
+  m_sideSplitter->setSizes({250, 900});
+  editorPage->layout()->addWidget(m_sideSplitter);
+  setCentralWidget(m_mainTabs);
+
+  // "Otwarte": the list of open documents.
+  m_openList = new QListWidget(m_sidePages[SideTab::Open]);
+  m_openList->setObjectName(QStringLiteral("pliki"));
+  m_openList->setToolTip(QStringLiteral("Lista otwartych plików"));
+  m_openList->setContextMenuPolicy(Qt::CustomContextMenu);
+  m_sidePages[SideTab::Open]->layout()->addWidget(m_openList);
+
+  m_workspace = new Workspace(m_documentTabs, m_openList, this);
+  m_workspace->setLexer(m_syntax);
+  connect(m_workspace, &Workspace::countChanged, this, &MainWindow::onDocumentCountChanged);
+  connect(m_workspace, &Workspace::editorCreated, this, [this](QsciScintilla* editor) {
+    connect(editor, &QWidget::customContextMenuRequested, editor,
+            [this, editor](const QPoint& pos) { m_editorMenu->popup(editor->mapToGlobal(pos)); });
+  });
+}
+
+void MainWindow::buildMenus() {
+  for (int i = 0; i < 10; ++i)
+    m_menus[MainMenu(i)] = menuBar()->addMenu(QString::fromUtf8(kMenuCaptions[i]));
+  m_menus[MainMenu::Plugins]->addSeparator();
+
+  m_recentMenu = new QMenu(QStringLiteral("Ostatnio otwierane"), this);
+  m_recentMenu->setObjectName(QStringLiteral("MnuReOpen"));
+  m_recentFiles = new RecentFiles(m_recentMenu, this);
+  m_documentCommands = new DocumentCommands(*m_workspace, *m_recentFiles, m_prompter, this);
+  connect(m_recentFiles, &RecentFiles::openRequested, this,
+          [this](const QString& path) { m_documentCommands->openInNewTab(path); });
+  connect(m_recentFiles, &RecentFiles::missingFile, this,
+          [this](const QString& message) { m_prompter->showMessage(message); });
+
+  m_templatesMenu = new QMenu(QStringLiteral("Szablony"), this);
+  m_templatesMenu->setObjectName(QStringLiteral("Szablony"));
+  m_userToolsMenu = new QMenu(QStringLiteral("&Własne"), this);
+  m_userToolsMenu->setObjectName(QStringLiteral("Wlasne"));
+  m_editorMenu = new QMenu(this);
+  m_editorMenu->setObjectName(QStringLiteral("menuEdytora"));
+}
+
+void MainWindow::buildToolbars() {
+  for (const PanelInfo& p : kPanels) {
+    if (p.key == kQuickHelpPanelKey || p.key == int(Toolbar::Edit)) continue;
+    const Qt::Orientation orientation =
+        p.key == int(Toolbar::Colors) || p.key == int(Toolbar::Plugins) ? Qt::Vertical
+                                                                        : Qt::Horizontal;
+    auto* dock = new PanelDock(QString::fromUtf8(p.caption), QString::fromLatin1(p.objectName),
+                               orientation, this);
+    m_toolbars[Toolbar(p.key)] = dock->toolbar();
+  }
+  auto dockOf = [this](Toolbar t) { return static_cast<QDockWidget*>(m_toolbars[t]->parent()); };
+  // Two rows above the editor: the main options, text and tables; scripts, experts and fonts.
+  addDockWidget(Qt::TopDockWidgetArea, dockOf(Toolbar::Main), Qt::Vertical);
+  addDockWidget(Qt::TopDockWidgetArea, dockOf(Toolbar::Scripts), Qt::Vertical);
+  splitDockWidget(dockOf(Toolbar::Main), dockOf(Toolbar::Text), Qt::Horizontal);
+  splitDockWidget(dockOf(Toolbar::Text), dockOf(Toolbar::Tables), Qt::Horizontal);
+  splitDockWidget(dockOf(Toolbar::Scripts), dockOf(Toolbar::Experts), Qt::Horizontal);
+  splitDockWidget(dockOf(Toolbar::Experts), dockOf(Toolbar::Fonts), Qt::Horizontal);
+  addDockWidget(Qt::LeftDockWidgetArea, dockOf(Toolbar::Colors), Qt::Horizontal);
+  addDockWidget(Qt::LeftDockWidgetArea, dockOf(Toolbar::Plugins), Qt::Horizontal);
+  int offset = 0;
+  for (Toolbar t : {Toolbar::Lists, Toolbar::Structure, Toolbar::Forms}) {
+    QDockWidget* dock = dockOf(t);
+    addDockWidget(Qt::RightDockWidgetArea, dock);
+    dock->setFloating(true);
+    dock->move(pos() + QPoint(760, 160 + offset));
+    offset += 70;
+  }
+  for (auto& [which, bar] : m_toolbars) {
+    auto* dock = qobject_cast<QDockWidget*>(bar->parent());
+    if (!dock) continue;
+    const int key = int(which);
+    // Closing a floating toolbar with its close box clears its check mark.
+    connect(dock, &QDockWidget::visibilityChanged, this, [this, dock, key] {
+      if (!dock->isVisible() && dock->isHidden()) m_commands->setChecked(panelCommand(key), false);
+    });
+  }
+}
+
+void MainWindow::buildStatusBar() {
+  const int widths[3] = {70, 70, 250};
+  const char* const texts[3] = {"Wiersz:", "Znak:", ""};
+  for (int i = 0; i < 3; ++i) {
+    m_statusPanels[i] = new QLabel(QString::fromUtf8(texts[i]), this);
+    m_statusPanels[i]->setObjectName(QStringLiteral("panel%1").arg(i));
+    m_statusPanels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    if (i < 2) m_statusPanels[i]->setFixedWidth(widths[i]);
+    else m_statusPanels[i]->setMinimumWidth(widths[i]);
+    statusBar()->addWidget(m_statusPanels[i], i == 2 ? 1 : 0);
+  }
+  statusBar()->setToolTip(QStringLiteral("To jest pasek podpowiedzi"));
+  statusBar()->setSizeGripEnabled(true);
+}
+
+void MainWindow::setStatusText(int panel, const QString& text) {
+  if (panel >= 0 && panel < 3) m_statusPanels[panel]->setText(text);
+}
+
+QString MainWindow::statusText(int panel) const {
+  return panel >= 0 && panel < 3 ? m_statusPanels[panel]->text() : QString();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands of the window itself: documents, view, tabs.
+
+void MainWindow::defineWindowCommands() {
+  CommandRegistry& c = *m_commands;
+  DocumentCommands& d = *m_documentCommands;
+  const int doc = CommandRegistry::NeedsDocument;
+  c.define("file.new", [&d] { d.newDocument(); });
+  c.define("file.open", [&d] { d.open(); });
+  c.define("file.save", [&d] { d.save(); }, doc);
+  c.define("file.saveAs", [&d] { d.saveAs(); }, doc);
+  c.define("file.saveAll", [&d] { d.saveAll(); });
+  c.define("file.close", [&d] { d.close(); }, doc);
+  c.define("file.closeAll", [&d] { d.closeAll(); });
+  c.define("file.exit", [this] { close(); });
+  c.define("edit.undo", [this] { m_workspace->active().undo(); }, doc);
+  c.define("edit.redo", [this] { m_workspace->active().redo(); }, doc);
+  c.define("edit.cut", [this] { m_workspace->active().cut(); }, doc);
+  c.define("edit.copy", [this] { m_workspace->active().copy(); }, doc);
+  c.define("edit.paste", [this] { m_workspace->active().paste(); }, doc);
+  c.define("edit.selectAll", [this] { m_workspace->active().selectAll(); }, doc);
+
+  QMenu* files = menu(MainMenu::Files);
+  files->addAction(c.place("file.new", QStringLiteral("&Nowy    [zwykły]")));
+  files->addAction(c.place("file.open", QStringLiteral("&Otwórz")));
+  files->addAction(c.place("file.save", QStringLiteral("&Zapisz")));
+  files->addAction(c.place("file.saveAs", QStringLiteral("Zapisz &jako...")));
+  files->addAction(c.place("file.saveAll", QStringLiteral("Z&apisz wszystkie")));
+  files->addAction(c.place("file.close", QStringLiteral("Za&mknij")));
+  files->addAction(c.place("file.closeAll", QStringLiteral("Zam&knij wszystkie")));
+  files->addSeparator();
+  files->addMenu(m_recentMenu);
+  files->addSeparator();
+  files->addAction(c.place("file.exit", QStringLiteral("&Koniec pracy")));
+
+  QToolBar* main = toolbar(Toolbar::Main);
+  const auto icon = [this](QStyle::StandardPixmap p) { return style()->standardIcon(p); };
+  main->addAction(c.place("file.new", QStringLiteral("Nowy plik"), QStringLiteral("Nowy plik"),
+                          icon(QStyle::SP_FileIcon)));
+  main->addAction(c.place("file.open", QStringLiteral("Otwórz plik"),
+                          QStringLiteral("Otwórz plik"), icon(QStyle::SP_DialogOpenButton)));
+  main->addAction(c.place("file.save", QStringLiteral("Zapisz plik"),
+                          QStringLiteral("Zapisz plik"), icon(QStyle::SP_DialogSaveButton)));
+  main->addAction(c.place("file.saveAll", QStringLiteral("Zapisz wszystkie otwarte dokumenty"),
+                          QStringLiteral("Zapisz wszystkie otwarte dokumenty"),
+                          icon(QStyle::SP_DriveFDIcon)));
+
+  // The "&Widok" items and the show/hide commands.
+  QMenu* view = menu(MainMenu::View);
+  for (const PanelInfo& p : kPanels) {
+    const int key = p.key;
+    c.define(panelCommand(key), [this, key] { togglePanel(key); }, CommandRegistry::Checkable);
+    c.setChecked(panelCommand(key), true);
+    view->addAction(c.place(panelCommand(key), QString::fromUtf8(p.viewItem)));
+  }
+  view->addSeparator();
+  c.define("view.showAll", [this] { showAllPanels(true); });
+  c.define("view.hideAll", [this] { showAllPanels(false); });
+  view->addAction(c.place("view.showAll", QStringLiteral("Pokaż wszystko")));
+  view->addAction(c.place("view.hideAll", QStringLiteral("Ukryj wszystko")));
+
+  // Tabs brought to the front.
+  const QList<QPair<QString, int>> mainTabs = {
+      {"tab.editor", 0}, {"tab.project", 1}, {"tab.preview", 2}, {"tab.statistics", 3}};
+  for (const auto& [id, index] : mainTabs) {
+    const int i = index;
+    c.define(id, [this, i] { m_mainTabs->setCurrentIndex(i); });
+  }
+  const QList<QPair<QString, SideTab>> sideTabs = {
+      {"tab.scripts", SideTab::Scripts}, {"tab.files", SideTab::Files},
+      {"tab.snippets", SideTab::Snippets}, {"tab.open", SideTab::Open},
+      {"tab.lists", SideTab::Lists},     {"tab.tags", SideTab::Tags},
+      {"tab.plugins", SideTab::Plugins}};
+  for (const auto& [id, tab] : sideTabs) {
+    const int i = int(tab);
+    c.define(id, [this, i] {
+      m_mainTabs->setCurrentIndex(0);
+      m_sidePanel->setCurrentIndex(i);
+    });
+  }
+
+  // The context menu of `pliki`.
+  auto* openMenu = new QMenu(m_openList);
+  openMenu->setObjectName(QStringLiteral("menuOtwarte"));
+  auto onSelected = [this](auto run) {
+    return [this, run] {
+      const int row = m_openList->currentRow();
+      if (row < 0) return;
+      m_workspace->setActive(row);
+      run();
+    };
+  };
+  QAction* save = openMenu->addAction(QStringLiteral("Zapisz"),
+                                      onSelected([&d] { d.save(); }));
+  QAction* saveAs = openMenu->addAction(QStringLiteral("Zapisz jako..."),
+                                        onSelected([&d] { d.saveAs(); }));
+  QAction* closeOne = openMenu->addAction(QStringLiteral("Zamknij"),
+                                          onSelected([&d] { d.close(); }));
+  openMenu->addSeparator();
+  openMenu->addAction(QStringLiteral("Zapisz wszystkie"), [&d] { d.saveAll(); });
+  openMenu->addAction(QStringLiteral("Zamknij wszystkie"), [&d] { d.closeAll(); });
+  connect(m_openList, &QWidget::customContextMenuRequested, this,
+          [this, openMenu, save, saveAs, closeOne](const QPoint& pos) {
+            QListWidgetItem* item = m_openList->itemAt(pos);
+            if (item) m_openList->setCurrentItem(item);
+            const bool selected = item != nullptr || m_openList->currentRow() >= 0;
+            for (QAction* a : {save, saveAs, closeOne}) a->setEnabled(selected);
+            openMenu->popup(m_openList->viewport()->mapToGlobal(pos));
+          });
+
+  // The file browser.
+  m_fileBrowser = new FileBrowser(*m_workspace, *m_documentCommands, m_prompter, m_desktop,
+                                  m_sidePages[SideTab::Files]);
+  m_fileBrowser->setObjectName(QStringLiteral("przegladarka"));
+  m_sidePages[SideTab::Files]->layout()->addWidget(m_fileBrowser);
+  m_sidePanel->setCurrentIndex(int(SideTab::Files));
+
+  // The editor's context menu is rebuilt at each opening from the commands that exist.
+  connect(m_editorMenu, &QMenu::aboutToShow, this, [this] {
+    struct Item {
+      const char* submenu;
+      const char* id;
+      const char* caption;
+    };
+    static const Item items[] = {
+        {nullptr, "edit.undo", "Cofnij"},
+        {nullptr, "edit.redo", "Powtórz"},
+        {nullptr, "", ""},
+        {nullptr, "edit.cut", "Wytnij"},
+        {nullptr, "edit.copy", "Kopiuj"},
+        {nullptr, "edit.paste", "Wklej"},
+        {nullptr, "", ""},
+        {nullptr, "mega.copy", "Do Vivezevorka..."},
+        {nullptr, "mega.paste", "Z Vivezevorka..."},
+        {nullptr, "", ""},
+        {"Wstaw...", "edit.insertDate", "Datę"},
+        {"Wstaw...", "edit.insertTime", "Godzinę"},
+        {"Zaznaczony tekst na", "text.lowerCase", "&małe litery"},
+        {"Zaznaczony tekst na", "text.upperCase", "&DUŻE LITERY"},
+        {"Zaznaczony tekst na", "text.titleCase", "&Litery Jak W Tytule"},
+        {"Zaznaczony tekst na", "text.frame", "Obramowanie"},
+        {"Zaznaczony tekst na", "text.link", "&Odnośnik"},
+        {"Zaznaczony tekst na", "text.button", "&Przycisk"},
+        {"Plik", "file.new", "Nowy"},
+        {"Plik", "file.save", "Zapisz"},
+        {"Plik", "file.saveAs", "Zapisz jako..."},
+        {"Plik", "file.open", "Otwórz"},
+        {"Plik", "file.close", "Zamknij"},
+        {nullptr, "preview.internal", "Podgląd"},
+        {nullptr, "project.addDocument", "Dodaj do projektu"},
+    };
+    for (QAction* a : m_editorMenu->actions()) a->deleteLater();
+    m_editorMenu->clear();
+    QMap<QString, QMenu*> submenus;
+    bool pendingSeparator = false;
+    for (const Item& item : items) {
+      const QString id = QString::fromLatin1(item.id);
+      if (id.isEmpty()) {
+        pendingSeparator = !m_editorMenu->isEmpty();
+        continue;
+      }
+      if (!m_commands->isDefined(id)) continue;
+      if (pendingSeparator) m_editorMenu->addSeparator();
+      pendingSeparator = false;
+      QAction* action = m_commands->place(id, QString::fromUtf8(item.caption));
+      connect(m_editorMenu, &QMenu::aboutToShow, action, &QObject::deleteLater);
+      if (!item.submenu) {
+        m_editorMenu->addAction(action);
+        continue;
+      }
+      const QString name = QString::fromUtf8(item.submenu);
+      if (!submenus.contains(name)) submenus[name] = m_editorMenu->addMenu(name);
+      submenus[name]->addAction(action);
+    }
+  });
+}
+
+void MainWindow::buildShortcutGroups() {
+  QMenu* html = menu(MainMenu::Html);
+  QMenu* shortcuts = menu(MainMenu::Shortcuts);
+  for (const ShortcutGroup& group : shortcutGroups()) {
+    QMenu* parent = group.parentMenu == QStringLiteral("&HTML") ? html : shortcuts;
+    QMenu* m = parent->addMenu(group.menuCaption);
+    m->setObjectName(QStringLiteral("grupa_") + group.section);
+    m->addSeparator();
+    for (const ShortcutGroupItem& item : group.items) {
+      if (item.commandId.isEmpty()) {
+        // The experts' menu closes with a separator inside its numbered range and one empty item.
+        m->addSeparator();
+        m->addAction(QString())->setVisible(false);
+        continue;
+      }
+      m->addAction(m_commands->place(item.commandId, item.caption));
+    }
+    if (!group.items.last().commandId.isEmpty()) m->addSeparator();
+    m_groupMenus[group.section] = m;
+  }
+  shortcuts->addSeparator();
+  shortcuts->addMenu(m_templatesMenu);
+  menu(MainMenu::Tools)->addMenu(m_userToolsMenu);
+
+  for (const auto& [id, value] : builtInShortcuts())
+    for (const ShortcutGroup& group : shortcutGroups())
+      for (int i = 0; i < group.items.size(); ++i)
+        if (group.items[i].commandId == id)
+          m_groupMenus[group.section]->actions().at(i + 1)->setShortcut(
+              QKeySequence(keyCombinationFromShortcutValue(value)));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Panels
+
+bool MainWindow::isPanelShown(int key) const {
+  if (key == kQuickHelpPanelKey) return !m_quickHelp->isHidden();
+  const QToolBar* bar = m_toolbars.at(Toolbar(key));
+  if (key == int(Toolbar::Edit)) return !bar->isHidden();
+  return !static_cast<QWidget*>(bar->parent())->isHidden();
+}
+
+void MainWindow::setPanelShown(int key, bool shown) {
+  if (key < 0 || key >= kPanelCount) return;
+  QWidget* widget = key == kQuickHelpPanelKey ? m_quickHelp
+                    : key == int(Toolbar::Edit)
+                        ? static_cast<QWidget*>(m_toolbars.at(Toolbar::Edit))
+                        : static_cast<QWidget*>(m_toolbars.at(Toolbar(key))->parent());
+  widget->setVisible(shown);
+  m_commands->setChecked(panelCommand(key), shown);
+}
+
+void MainWindow::togglePanel(int key) { setPanelShown(key, !isPanelShown(key)); }
+
+void MainWindow::showAllPanels(bool shown) {
+  for (int key = 0; key < kPanelCount; ++key) setPanelShown(key, shown);
+}
+
+QString MainWindow::browserPath(int number) const {
+  return number >= 1 && number <= 3 ? m_browsers[number - 1] : QString();
+}
+
+void MainWindow::setBrowserPath(int number, const QString& path) {
+  if (number >= 1 && number <= 3) m_browsers[number - 1] = path;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Life cycle
+
+void MainWindow::setStartupStep(StartupStep step, std::function<void()> run) {
+  m_steps[step] = std::move(run);
+}
+
+void MainWindow::runStep(StartupStep step) {
+  const auto it = m_steps.find(step);
+  if (it != m_steps.end() && it->second) it->second();
+}
+
+void MainWindow::startUp(const QStringList& arguments, const std::function<void()>& releaseSplash) {
+  runStep(StartupStep::ScriptTree);
+  m_recentFiles->setFile(programdir::file(QStringLiteral("dane/mrulist.ini")));
+  m_recentFiles->read();
+  if (releaseSplash) releaseSplash();
+  runStep(StartupStep::Configuration);
+  m_fileBrowser->setFolder(QDir::homePath());
+  runStep(StartupStep::TagList);
+  runStep(StartupStep::TipOfTheDay);
+  openFirstDocuments(arguments);
+  runStep(StartupStep::Plugins);
+  runStep(StartupStep::Snippets);
+}
+
+void MainWindow::openFirstDocuments(const QStringList& arguments) {
+  while (m_workspace->count() > 0) m_workspace->remove(0);
+  if (arguments.isEmpty()) {
+    m_documentCommands->newDocument();
+    return;
+  }
+  for (const QString& path : arguments) m_documentCommands->openInNewTab(path);
+}
+
+void MainWindow::addCloseHook(std::function<void()> hook) { m_closeHooks << std::move(hook); }
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  for (const auto& hook : m_closeHooks) hook();
+  if (m_documentCommands->confirmExit()) event->accept();
+  else event->ignore();
+}
+
+void MainWindow::activateFromOutside() {
+  if (isMinimized()) showNormal();
+  raise();
+  activateWindow();
+}
+
+void MainWindow::openFromOutside(const QString& path) { m_documentCommands->openInNewTab(path); }
+
+void MainWindow::onDocumentCountChanged(int count) { m_commands->setDocumentOpen(count > 0); }
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The hint of whatever is under the mouse goes to the third status panel.
+  if (event->type() == QEvent::StatusTip && watched != this) {
+    const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+    if (!tip.isEmpty()) setStatusText(2, tip);
+  } else if (event->type() == QEvent::Enter && watched->isWidgetType()) {
+    const QString tip = static_cast<QWidget*>(watched)->toolTip();
+    if (!tip.isEmpty() && static_cast<QWidget*>(watched)->window() == this) setStatusText(2, tip);
+  }
+  return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <Qsci/qsciscintilla.h>
+
+#include "editor_operations.h"
+#include "workspace.h"
+
+#include <QListWidget>
+#include <QTabWidget>
+
+namespace {
+
+class EditorOperationsTest : public ::testing::Test {
+protected:
+  EditorOperationsTest() : workspace(&tabs, &list) { workspace.newDocumentTab("nowy dokument"); }
+  EditorOperations ops() { return workspace.active(); }
+
+  QTabWidget tabs;
+  QListWidget list;
+  Workspace workspace;
+};
+
+TEST_F(EditorOperationsTest, PositionsCountLineBreaksAsTwo) {
+  ops().setText("ab\r\ncd");
+  // a=1 b=2 CR=3 LF=4 c=5
+  ops().setSelStart(5);
+  ops().setSelEnd(6);
+  EXPECT_EQ(ops().selText(), "c");
+  EXPECT_EQ(ops().selStart(), 5);
+  EXPECT_EQ(ops().selEnd(), 6);
+  EXPECT_EQ(ops().caretLine(), 2);
+}
+
+TEST_F(EditorOperationsTest, PolishLettersCountOnePositionEach) {
+  ops().setText(QString::fromUtf8("żółw\r\nąę"));
+  ops().setSelStart(7);
+  ops().setSelEnd(9);
+  EXPECT_EQ(ops().selText(), QString::fromUtf8("ąę"));
+  ops().setCaretPosition(3);
+  EXPECT_EQ(ops().caretColumn(), 3);
+  EXPECT_EQ(ops().charAt(3), QChar(0xF3));  // ó
+  EXPECT_EQ(ops().length(), 8);
+}
+
+TEST_F(EditorOperationsTest, GetTextEndsEveryLineWithCrLf) {
+  struct Case {
+    const char* set;
+    const char* get;
+  } cases[] = {
+      {"", ""},
+      {"abc", "abc\r\n"},
+      {"a\nb", "a\r\nb\r\n"},
+      {"a\rb\r\n", "a\r\nb\r\n"},
+      {"a\n\n", "a\r\n\r\n"},
+  };
+  for (const Case& c : cases) {
+    ops().setText(c.set);
+    EXPECT_EQ(ops().text(), QString(c.get)) << c.set;
+  }
+}
+
+TEST_F(EditorOperationsTest, SetSelTextReplacesSelectionAndLeavesCaretAfter) {
+  ops().setText("hello world");
+  ops().setSelStart(7);
+  ops().setSelEnd(12);
+  ops().setSelText("<B>świat</B>\nx");
+  EXPECT_EQ(ops().text(), QString::fromUtf8("hello <B>świat</B>\r\nx\r\n"));
+  EXPECT_EQ(ops().selText(), "");
+  EXPECT_EQ(ops().selStart(), 7 + 12 + 2 + 1);
+  EXPECT_EQ(ops().caretLine(), 2);
+  EXPECT_EQ(ops().caretColumn(), 2);
+}
+
+TEST_F(EditorOperationsTest, SetSelTextIsOneUndoStepAndSetTextIsNone) {
+  ops().setText("abc");
+  ops().setSelStart(2);
+  ops().setSelEnd(3);
+  ops().setSelText("XYZ");
+  EXPECT_EQ(ops().text(), "aXYZc\r\n");
+  ops().undo();
+  EXPECT_EQ(ops().text(), "abc\r\n");
+  ops().redo();
+  EXPECT_EQ(ops().text(), "aXYZc\r\n");
+  ops().setText("fresh");
+  ops().undo();
+  EXPECT_EQ(ops().text(), "fresh\r\n");
+}
+
+TEST_F(EditorOperationsTest, NulCharactersSurviveTextAndSelection) {
+  const QString withNul = QString("a") + QChar(0) + QString("b");
+  ops().setText(withNul);
+  EXPECT_EQ(ops().text(), withNul + "\r\n");
+  ops().selectAll();
+  EXPECT_EQ(ops().selText(), withNul);
+  ops().setSelText(withNul + withNul);
+  EXPECT_EQ(ops().text(), withNul + withNul + "\r\n");
+}
+
+TEST_F(EditorOperationsTest, TextRangeReadsOnlyTheSlice) {
+  ops().setText(QString::fromUtf8("<IMG SRC=\"ż.gif\">\r\nnext"));
+  EXPECT_EQ(ops().textRange(2, 5), "IMG");
+  EXPECT_EQ(ops().textRange(11, 16), QString::fromUtf8("ż.gif"));
+  EXPECT_EQ(ops().charAt(19), QChar('\n'));
+  EXPECT_EQ(ops().charAt(100), QChar());
+}
+
+}  // namespace

@@ -225,7 +225,7 @@ void MainWindow::buildToolbars() {
   splitDockWidget(dockOf(Toolbar::Scripts), dockOf(Toolbar::Experts), Qt::Horizontal);
   splitDockWidget(dockOf(Toolbar::Experts), dockOf(Toolbar::Fonts), Qt::Horizontal);
   addDockWidget(Qt::LeftDockWidgetArea, dockOf(Toolbar::Colors), Qt::Horizontal);
-  addDockWidget(Qt::LeftDockWidgetArea, dockOf(Toolbar::Plugins), Qt::Horizontal);
+  splitDockWidget(dockOf(Toolbar::Colors), dockOf(Toolbar::Plugins), Qt::Vertical);
   int offset = 0;
   for (Toolbar t : {Toolbar::Lists, Toolbar::Structure, Toolbar::Forms}) {
     QDockWidget* dock = dockOf(t);

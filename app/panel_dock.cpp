@@ -1,6 +1,70 @@
 #include "panel_dock.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+// Docked: a thin grip to drag the bar by. Floating: the caption and a close box.
+class PanelTitleBar : public QWidget {
+public:
+  explicit PanelTitleBar(PanelDock* dock) : QWidget(dock), m_dock(dock) {
+    m_caption = new QLabel(dock->windowTitle(), this);
+    m_close = new QToolButton(this);
+    m_close->setObjectName(QStringLiteral("zamknij"));
+    m_close->setAutoRaise(true);
+    m_close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    m_close->setIconSize(QSize(10, 10));
+    m_close->setToolTip(QStringLiteral("Zamknij"));
+    connect(m_close, &QToolButton::clicked, dock, &QDockWidget::close);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 1, 1, 1);
+    layout->setSpacing(2);
+    layout->addWidget(m_caption, 1);
+    layout->addWidget(m_close);
+    update();
+  }
+
+  void adapt() {
+    const bool floating = m_dock->isFloating();
+    m_caption->setVisible(floating);
+    m_close->setVisible(floating);
+    updateGeometry();
+  }
+
+  QSize sizeHint() const override {
+    if (m_dock->isFloating()) return QWidget::sizeHint();
+    return vertical() ? QSize(8, 8) : QSize(8, 8);
+  }
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+  void paintEvent(QPaintEvent*) override {
+    if (m_dock->isFloating()) return;
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::Mid));
+    // A column or row of dots, like a toolbar handle.
+    if (vertical()) {
+      for (int y = 4; y < height() - 2; y += 3) p.drawPoint(width() / 2, y);
+    } else {
+      for (int x = 4; x < width() - 2; x += 3) p.drawPoint(x, height() / 2);
+    }
+  }
+
+private:
+  bool vertical() const {
+    return m_dock->features() & QDockWidget::DockWidgetVerticalTitleBar;
+  }
+  PanelDock* m_dock;
+  QLabel* m_caption;
+  QToolButton* m_close;
+};
+
+}  // namespace
 
 PanelDock::PanelDock(const QString& caption, const QString& objectName,
                      Qt::Orientation orientation, QWidget* parent)
@@ -10,13 +74,21 @@ PanelDock::PanelDock(const QString& caption, const QString& objectName,
   m_toolbar->setOrientation(orientation);
   m_toolbar->setIconSize(QSize(20, 20));
   m_toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  m_toolbar->setMovable(false);
+  m_toolbar->setMinimumSize(orientation == Qt::Horizontal ? QSize(40, 26) : QSize(26, 40));
   setWidget(m_toolbar);
+  auto* title = new PanelTitleBar(this);
+  setTitleBarWidget(title);
   setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
-              QDockWidget::DockWidgetFloatable);
+              QDockWidget::DockWidgetFloatable |
+              (orientation == Qt::Horizontal ? QDockWidget::DockWidgetVerticalTitleBar
+                                             : QDockWidget::NoDockWidgetFeatures));
   connect(this, &QDockWidget::dockLocationChanged, this, &PanelDock::adaptTo);
-  connect(this, &QDockWidget::topLevelChanged, this, [this](bool floating) {
+  connect(this, &QDockWidget::topLevelChanged, this, [this, title](bool floating) {
     if (floating) setFeatures(features() & ~QDockWidget::DockWidgetVerticalTitleBar);
+    title->adapt();
   });
+  title->adapt();
 }
 
 void PanelDock::adaptTo(Qt::DockWidgetArea area) {

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "applet_description.h"
+#include "applet_files.h"
+#include "applet_session.h"
+#include "apl_text.h"
+#include "temp_program_dir.h"
+
+using namespace ostrel;
+
+namespace {
+
+class CopyFilesTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    m_program.writeFile("aplety/zegar/Zegar.class", "klasa");
+    m_program.writeFile("aplety/zegar/Tarcza.GIF", "tarcza");
+    m_program.writeFile("aplety/zegar/tlo.png", "tlo");
+    m_program.writeFile("aplety/zegar/obrazki/cyfry.gif", "cyfry");
+  }
+  AppletSession load(const QString& text) {
+    m_program.writeFile("aplety/zegar.apl", aplBytes(text));
+    AppletSession s;
+    s.load(readAppletDescription(m_program.file("aplety/zegar.apl")));
+    return s;
+  }
+  QByteArray target(const QString& relative) const {
+    QFile f(m_target.path() + '/' + relative);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<brak>");
+  }
+  TempProgramDir m_program{TempProgramDir::Empty};
+  QTemporaryDir m_target;
+};
+
+TEST_F(CopyFilesTest, CopiesFilesAndFileParametersIntoTheAppletFolder) {
+  AppletSession s = load(
+      "[APLET]\ndir=zegar\nfiles=3\nparams=2\n"
+      "[FILES]\nfile1=Zegar.class\nfile2=tarcza.gif\nfile3=obrazki/cyfry.gif\n"
+      "[PARAM1]\ntype=0\ndefault=tlo.png\nname=tlo\n"
+      "[PARAM2]\ntype=2\ndefault=Zegar.class\nname=napis\n");
+  QDir().mkpath(m_target.path() + "/zegar");
+  QFile old(m_target.path() + "/zegar/Zegar.class");
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("stara klasa");
+  old.close();
+
+  const CopyOutcome outcome = copyAppletFiles(s, m_program.file("aplety"), m_target.path());
+  EXPECT_EQ(target("zegar/Zegar.class"), "klasa");  // replaced
+  EXPECT_EQ(target("zegar/tarcza.gif"), "tarcza");  // found without regard to case
+  EXPECT_EQ(target("zegar/obrazki/cyfry.gif"), "cyfry");
+  EXPECT_EQ(target("zegar/tlo.png"), "tlo");
+  EXPECT_EQ(outcome.copied.size(), 4);
+  EXPECT_TRUE(outcome.skipped.isEmpty());
+}
+
+TEST_F(CopyFilesTest, FailingCopiesAreSkippedAndTheRestGoesOn) {
+  AppletSession s = load(
+      "[APLET]\ndir=zegar\nfiles=3\nparams=1\n"
+      "[FILES]\nfile1=Brak.class\nfile2=../../poza.txt\nfile3=tlo.png\n"
+      "[PARAM1]\ntype=0\ndefault=nie_ma.gif\nname=tlo\n");
+  const CopyOutcome outcome = copyAppletFiles(s, m_program.file("aplety"), m_target.path());
+  EXPECT_EQ(target("zegar/tlo.png"), "tlo");
+  EXPECT_EQ(outcome.skipped, (QStringList{"Brak.class", "../../poza.txt", "nie_ma.gif"}));
+  EXPECT_FALSE(QFile::exists(m_target.path() + "/../poza.txt"));
+}
+
+TEST_F(CopyFilesTest, FileChosenElsewhereIsCopiedUnderItsName) {
+  QTemporaryDir elsewhere;
+  QFile chosen(elsewhere.path() + "/moje tlo.jpg");
+  ASSERT_TRUE(chosen.open(QIODevice::WriteOnly));
+  chosen.write("moje");
+  chosen.close();
+  AppletSession s = load("[APLET]\ndir=zegar\nfiles=0\nparams=1\n[PARAM1]\ntype=0\nname=tlo\n");
+  s.setValue(0, chosen.fileName());
+  copyAppletFiles(s, m_program.file("aplety"), m_target.path());
+  EXPECT_EQ(target("zegar/moje tlo.jpg"), "moje");
+}
+
+TEST_F(CopyFilesTest, FolderLeadingOutOfTheAppletsIsNotUsed) {
+  m_program.writeFile("tajne/plik.txt", "tajne");
+  AppletSession s = load("[APLET]\ndir=../tajne\nfiles=1\n[FILES]\nfile1=plik.txt\n");
+  const CopyOutcome outcome = copyAppletFiles(s, m_program.file("aplety"), m_target.path());
+  EXPECT_TRUE(outcome.copied.isEmpty());
+  EXPECT_EQ(outcome.skipped, QStringList{"plik.txt"});
+}
+
+TEST(ContainedEntry, RejectsPathsLeavingTheFolder) {
+  const struct {
+    const char* entry;
+    bool contained;
+  } cases[] = {{"a.class", true},      {"img/a.gif", true},   {"img\\a.gif", true},
+               {"../a.gif", false},    {"img/../../a", false}, {"/etc/passwd", false},
+               {"c:\\a.gif", false},   {"..\\a.gif", false},  {"", false}};
+  for (const auto& c : cases)
+    EXPECT_EQ(isContainedEntry(QString::fromUtf8(c.entry)), c.contained) << c.entry;
+}
+
+}  // namespace

@@ -58,7 +58,8 @@ GenerationResult generateButtons(const ButtonDesign& design, const TextMeasurer&
     const QString& text = design.texts[planned.textIndex];
     if (const auto reason = invalidTextReason(text, planned.textIndex)) {
       result.ok = false;
-      result.error = *reason;
+      result.error = *reason + QStringLiteral("\nGenerowanie przerwano na pliku „%1”.")
+                                   .arg(planned.fileName);
       return result;
     }
     const QString path = joinPath(design.folder, planned.fileName);

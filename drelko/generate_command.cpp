@@ -20,19 +20,24 @@ QString picturesDoneMessage(const QString& folder) {
          QDir::toNativeSeparators(folder);
 }
 
+void reportGeneration(const GenerationResult& result, const QString& folder, Prompter& prompter,
+                      DesktopServices& desktop) {
+  if (!result.ok) {
+    prompter.showMessage(result.error);
+  } else if (!result.pagePath.isEmpty()) {
+    if (prompter.askQuestion(QStringLiteral("Masz wiadomość"), pageReadyQuestion(folder),
+                             true, true, false) == Prompter::Yes)
+      desktop.openPath(result.pagePath);
+  } else {
+    prompter.showMessage(picturesDoneMessage(folder));
+  }
+}
+
 GenerationResult runGenerateCommand(const ButtonDesign& design, const TextMeasurer& measurer,
                                     Prompter& prompter, DesktopServices& desktop,
                                     GenerationObserver* observer) {
   GenerationResult result = generateButtons(design, measurer, observer);
-  if (!result.ok) {
-    prompter.showMessage(result.error);
-  } else if (!result.pagePath.isEmpty()) {
-    if (prompter.askQuestion(QStringLiteral("Masz wiadomość"), pageReadyQuestion(design.folder),
-                             true, true, false) == Prompter::Yes)
-      desktop.openPath(result.pagePath);
-  } else {
-    prompter.showMessage(picturesDoneMessage(design.folder));
-  }
+  reportGeneration(result, design.folder, prompter, desktop);
   return result;
 }
 

@@ -13,6 +13,10 @@ namespace drelko {
 QString pageReadyQuestion(const QString& folder);
 QString picturesDoneMessage(const QString& folder);
 
+// The question or message after a run (or the failure).
+void reportGeneration(const GenerationResult& result, const QString& folder, Prompter& prompter,
+                      DesktopServices& desktop);
+
 GenerationResult runGenerateCommand(const ButtonDesign& design, const TextMeasurer& measurer,
                                     Prompter& prompter, DesktopServices& desktop,
                                     GenerationObserver* observer = nullptr);

@@ -1,0 +1,49 @@
+#pragma once
+// The page "Font 1/2/3": colour, size, name, style and alignment of one state's text. Every
+// change is reported at once.
+#include <QWidget>
+
+#include "button_design.h"
+
+class Prompter;
+class QButtonGroup;
+class QCheckBox;
+class QFontComboBox;
+class QPushButton;
+class QSpinBox;
+
+namespace drelko {
+
+class FontPage : public QWidget {
+  Q_OBJECT
+public:
+  FontPage(int state, const StateFont& initial, Prompter& prompter, QWidget* parent = nullptr);
+  StateFont stateFont() const { return m_font; }
+
+signals:
+  void fontChanged(int state, const drelko::StateFont& font);
+
+private:
+  void chooseColour();
+  void updateSwatch();
+  void readControls();
+
+  int m_state;
+  StateFont m_font;
+  Prompter& m_prompter;
+  QPushButton* m_swatch = nullptr;
+  QSpinBox* m_size = nullptr;
+  QFontComboBox* m_family = nullptr;
+  QCheckBox* m_bold = nullptr;
+  QCheckBox* m_italic = nullptr;
+  QCheckBox* m_underline = nullptr;
+  QCheckBox* m_strikeOut = nullptr;
+  QButtonGroup* m_hAlign = nullptr;
+  QButtonGroup* m_vAlign = nullptr;
+  bool m_sizeTouched = false;
+};
+
+// A flat button filled with a colour.
+void paintSwatch(QPushButton* button, const QColor& colour);
+
+}  // namespace drelko

@@ -1,0 +1,30 @@
+#pragma once
+// Read access to a text by character positions counted from 1, a line break counting as the two
+// characters CR LF. Tag detection and the re-edit read only a few characters around the caret,
+// so they go through this instead of copying a whole document.
+#include <QString>
+#include <functional>
+
+class EditorOperations;
+
+class PositionedText {
+public:
+  // Characters [from, to) - positions from 1; `to` at most length() + 1.
+  using RangeReader = std::function<QString(int from, int to)>;
+
+  PositionedText(int length, RangeReader reader) : m_length(length), m_reader(std::move(reader)) {}
+
+  // A view of a string held elsewhere; the string must outlive the view.
+  static PositionedText ofString(const QString& text);
+  // A view of an editor's buffer (as EditorOperations::text() gives it, less the CR LF that
+  // text() adds after the last line).
+  static PositionedText ofEditor(const EditorOperations& editor);
+
+  int length() const { return m_length; }
+  // Clamped to the text: positions outside it give fewer characters.
+  QString range(int from, int to) const;
+
+private:
+  int m_length;
+  RangeReader m_reader;
+};

@@ -1,0 +1,49 @@
+#pragma once
+// The settings of "dane/konfig.ini": browsers, toolbars shown after start-up, editor font and
+// the colours and styles of the nine token classes.
+#include <QByteArray>
+#include <QString>
+#include <array>
+
+#include "html_tokenizer.h"
+
+constexpr int kToolbarKeyCount = 13;
+
+struct TokenClassStyle {
+  quint32 foreground = 0;  // colour values (color_value.h)
+  quint32 background = 0;
+  int style = 0;           // style bits
+  bool operator==(const TokenClassStyle&) const = default;
+};
+
+struct Configuration {
+  std::array<QString, 3> browsers;
+  std::array<bool, kToolbarKeyCount> toolbars{};   // tlb0 .. tlb12: shown after start-up
+  QString fontName = QStringLiteral("Courier");
+  int fontSize = 10;
+  std::array<TokenClassStyle, kHtmlTokenClassCount> classes{};
+  bool operator==(const Configuration&) const = default;
+};
+
+namespace configuration {
+
+// Names of the toolbars in the order of their keys, as the dialog lists them.
+const std::array<QString, kToolbarKeyCount>& toolbarNames();
+// The element names of the dialog, by token class ("Tekst", "Komentarz", ... "Nieznane").
+QString elementName(HtmlTokenClass tokenClass);
+// The order in which the writer lists the classes: and, com, id, key, spc, smb, txt, nn, val.
+const std::array<HtmlTokenClass, kHtmlTokenClassCount>& writeOrder();
+// The order in which the loader reads them: txt, and, spc, com, id, key, smb, nn, val.
+const std::array<HtmlTokenClass, kHtmlTokenClassCount>& loadOrder();
+
+// The file as the configuration dialog reads it: a toolbar is ticked unless its key holds "N",
+// colours default to black on black, a colour that cannot be read keeps that default.
+Configuration readForDialog(const QString& path);
+
+// The whole text of "dane/konfig.ini", byte for byte: the keys in their fixed order, every line
+// ended with CR LF, six empty lines at the end.
+QByteArray konfigIniBytes(const Configuration& configuration);
+// Replaces the file; false with a message naming the file when it cannot be written.
+bool writeKonfigIni(const QString& path, const Configuration& configuration, QString* error);
+
+}  // namespace configuration

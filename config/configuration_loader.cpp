@@ -1,0 +1,89 @@
+#include "configuration_loader.h"
+
+#include "color_value.h"
+#include "configuration.h"
+#include "configuration_target.h"
+#include "ini_file.h"
+#include "program_dir.h"
+#include "shortcut_groups.h"
+
+namespace configpaths {
+QString konfig() { return programdir::file(QStringLiteral("dane/konfig.ini")); }
+QString shortcuts() { return programdir::file(QStringLiteral("dane/skróty.ini")); }
+QString templates() { return programdir::file(QStringLiteral("dane/szablony.ini")); }
+QString userTools() { return programdir::file(QStringLiteral("dane/usertools.ini")); }
+QString defaultText() { return programdir::file(QStringLiteral("szablony/zwykły.htm")); }
+QString tips() { return programdir::file(QStringLiteral("dane/tips.kfn")); }
+}  // namespace configpaths
+
+namespace {
+
+bool applyGeneral(const IniFile& ini, ConfigurationTarget& target) {
+  const QString general = QStringLiteral("GENERAL");
+  for (int i = 1; i <= 3; ++i)
+    target.setBrowserPath(i, ini.readString(general, QStringLiteral("browser%1").arg(i)));
+  // Each toolbar is set to match its key, so a reload after the dialog saves gives the same
+  // toolbars as a fresh start.
+  for (int i = 0; i < kToolbarKeyCount; ++i) {
+    const QString value = ini.readString(general, QStringLiteral("tlb%1").arg(i), QStringLiteral("N"));
+    target.setPanelShown(i, value != QLatin1String("N"));
+  }
+  return true;
+}
+
+bool applyFonts(const IniFile& ini, ConfigurationTarget& target, QString* failedKey) {
+  const QString fonts = QStringLiteral("FONTY");
+  target.setEditorFont(ini.readString(fonts, QStringLiteral("fontname"), QStringLiteral("Courier")),
+                       ini.readInteger(fonts, QStringLiteral("fontsize"), 10));
+  const auto colour = [&](const QString& key, const char* def) -> std::optional<quint32> {
+    const std::optional<quint32> value =
+        colorvalue::parse(ini.readString(fonts, key, QLatin1String(def)));
+    if (!value) *failedKey = key;
+    return value;
+  };
+  for (HtmlTokenClass tokenClass : configuration::loadOrder()) {
+    const QString prefix = htmlTokenClassPrefix(tokenClass);
+    const std::optional<quint32> fg = colour(prefix + QStringLiteral("_cl"), "clBlack");
+    if (!fg) return false;
+    const std::optional<quint32> bg = colour(prefix + QStringLiteral("_bg"), "clWhite");
+    if (!bg) return false;
+    const int style = ini.readInteger(fonts, prefix + QStringLiteral("_stl"), 0);
+    target.setClassStyle(tokenClass, *fg, *bg, style);
+  }
+  return true;
+}
+
+void applyShortcuts(ConfigurationTarget& target) {
+  const IniFile ini(configpaths::shortcuts());
+  for (const ShortcutGroup& group : shortcutGroups()) {
+    const int count = target.groupCommandCount(group.section);
+    // A missing key clears the command's shortcut, the built-in ones included.
+    for (int i = 0; i < count; ++i)
+      target.setGroupShortcut(group.section, i,
+                              ini.readInteger(group.section, QString::number(i), 0));
+  }
+}
+
+}  // namespace
+
+ConfigurationLoadResult LoadConfiguration(ConfigurationTarget& target) {
+  ConfigurationLoadResult result;
+  const IniFile konfig(configpaths::konfig());
+  applyGeneral(konfig, target);
+  if (!applyFonts(konfig, target, &result.failedKey)) {
+    result.ok = false;
+    return result;
+  }
+  applyShortcuts(target);
+  BuildTemplatesMenu(target);
+  BuildUserToolsMenu(target);
+  return result;
+}
+
+void BuildTemplatesMenu(ConfigurationTarget& target) {
+  target.setTemplates(templates::read(configpaths::templates()));
+}
+
+void BuildUserToolsMenu(ConfigurationTarget& target) {
+  target.setUserTools(usertools::read(configpaths::userTools()));
+}

@@ -1,0 +1,32 @@
+#pragma once
+// What the configuration loader and the configuration dialog change in the main window. The
+// main window's adapter (main_window_target.h) implements it; tests record the calls.
+#include <QList>
+#include <QString>
+
+#include "html_tokenizer.h"
+#include "templates.h"
+#include "user_tools.h"
+
+class ConfigurationTarget {
+public:
+  virtual ~ConfigurationTarget() = default;
+
+  virtual void setBrowserPath(int number, const QString& path) = 0;   // 1..3
+  // Toolbars and the quick-help panel by key number 0..12, with their "&Widok" check marks.
+  virtual void setPanelShown(int key, bool shown) = 0;
+  virtual void setEditorFont(const QString& family, int pointSize) = 0;
+  // Colour values as stored (color_value.h) and style bits.
+  virtual void setClassStyle(HtmlTokenClass tokenClass, quint32 foreground, quint32 background,
+                             int style) = 0;
+
+  // The commands of a shortcut group: the items between the group menu's two separators.
+  virtual int groupCommandCount(const QString& section) const = 0;
+  virtual QString groupCommandCaption(const QString& section, int index) const = 0;
+  virtual int groupShortcut(const QString& section, int index) const = 0;
+  virtual void setGroupShortcut(const QString& section, int index, int value) = 0;
+
+  // Rebuild the "Szablony" and "&Własne" menus.
+  virtual void setTemplates(const QList<TemplateEntry>& entries) = 0;
+  virtual void setUserTools(const QList<UserTool>& tools) = 0;
+};

@@ -1,0 +1,24 @@
+#pragma once
+// Text templates of "dane/szablony.ini": section "HEAD" key "count", then one section
+// "SZABLON<n>" per template with "name", "value" (the text with its line breaks encoded) and
+// "shortcut". The completion list and the "Szablony" menu both insert them; see
+// template_menu.h for the templates currently in the menu.
+#include <QList>
+#include <QString>
+
+struct TemplateEntry {
+  QString name;
+  QString text;      // real line breaks
+  int shortcut = 0;  // shortcut value
+  bool operator==(const TemplateEntry&) const = default;
+};
+
+namespace templates {
+
+QList<TemplateEntry> read(const QString& path);
+// Writes "count" and every template's keys into the existing file, in one save: sections of
+// templates beyond the new count stay in the file and are ignored on reading. When the file
+// cannot be written it stays as it was and the message names it.
+bool write(const QString& path, const QList<TemplateEntry>& entries, QString* error);
+
+}  // namespace templates

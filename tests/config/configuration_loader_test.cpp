@@ -1,0 +1,127 @@
+#include "configuration_loader.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "color_value.h"
+#include "recording_target.h"
+#include "temp_program_dir.h"
+#include "test_files.h"
+
+namespace {
+QByteArray fixture(const char* name) {
+  QFile f(QStringLiteral(CONFIG_FIXTURES "/") + QLatin1String(name));
+  f.open(QIODevice::ReadOnly);
+  return f.readAll();
+}
+}  // namespace
+
+TEST(LoadConfiguration, MissingFilesGiveLoaderDefaults) {
+  TempProgramDir dir(TempProgramDir::Empty);
+  RecordingTarget target;
+  EXPECT_TRUE(LoadConfiguration(target).ok);
+  for (bool shown : target.panels) EXPECT_FALSE(shown);
+  EXPECT_EQ(target.fontName, QStringLiteral("Courier"));
+  EXPECT_EQ(target.fontSize, 10);
+  ASSERT_EQ(target.classes.size(), kHtmlTokenClassCount);
+  for (const auto& c : target.classes) {
+    EXPECT_EQ(c.foreground, colorvalue::kBlack);
+    EXPECT_EQ(c.background, colorvalue::kWhite);
+    EXPECT_EQ(c.style, 0);
+  }
+  for (const QList<int>& values : target.shortcuts)
+    for (int v : values) EXPECT_EQ(v, 0);
+  EXPECT_TRUE(target.templates.isEmpty());
+  EXPECT_TRUE(target.tools.isEmpty());
+}
+
+TEST(LoadConfiguration, AppliesInItsFixedOrder) {
+  TempProgramDir dir(TempProgramDir::Empty);
+  dir.writeFile("dane/konfig.ini", fixture("konfig_good.ini"));
+  RecordingTarget target;
+  ASSERT_TRUE(LoadConfiguration(target).ok);
+  QStringList expected = {"browser1", "browser2", "browser3"};
+  for (int i = 0; i < 13; ++i) expected << QStringLiteral("tlb%1").arg(i);
+  expected << "font" << "txt" << "and" << "spc" << "com" << "id" << "key" << "smb" << "nn" << "val";
+  for (const ShortcutGroup& g : shortcutGroups()) expected << "group " + g.section;
+  expected << "templates" << "tools";
+  EXPECT_EQ(target.calls, expected);
+  EXPECT_EQ(target.browsers[0], QStringLiteral("/usr/bin/firefox"));
+  EXPECT_EQ(target.fontName, QStringLiteral("DejaVu Sans Mono"));
+  EXPECT_EQ(target.fontSize, 11);
+  const auto& nn = target.classes[7];
+  EXPECT_EQ(nn.tokenClass, HtmlUnknownTag);
+  EXPECT_EQ(nn.foreground, 0x000080u);
+  EXPECT_EQ(nn.background, 0x00FFFFu);
+  EXPECT_EQ(nn.style, 4);
+  EXPECT_EQ(target.classes[0].foreground, 0x80000008u);  // clWindowText stays a system colour
+  EXPECT_EQ(target.classes[1].background, 0xF0F0F0u);
+}
+
+TEST(LoadConfiguration, TlbNHidesThatToolbarOnly) {
+  TempProgramDir dir(TempProgramDir::Empty);
+  dir.writeFile("dane/konfig.ini", fixture("konfig_good.ini"));
+  RecordingTarget target;
+  LoadConfiguration(target);
+  for (int i = 0; i < 13; ++i) EXPECT_EQ(target.panels[i], i != 3 && i != 12) << i;
+}
+
+TEST(LoadConfiguration, BadColourStopsAtThatKeyKeepingWhatWasApplied) {
+  TempProgramDir dir(TempProgramDir::Empty);
+  dir.writeFile("dane/konfig.ini", fixture("konfig_bad_colour.ini"));
+  dir.writeFile("dane/szablony.ini", cp1250Lines({"[HEAD]", "count=1", "[SZABLON1]", "name=x"}));
+  RecordingTarget target;
+  const ConfigurationLoadResult result = LoadConfiguration(target);
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.failedKey, QStringLiteral("com_bg"));
+  EXPECT_EQ(kConfigurationLoadFailed, QStringLiteral("Nie mogę załadować konfiguracji!"));
+  // Browsers, toolbars, font and the three classes before "com" were applied ...
+  EXPECT_EQ(target.browsers[2], QStringLiteral("/opt/opera"));
+  EXPECT_FALSE(target.panels[3]);
+  EXPECT_EQ(target.fontSize, 11);
+  ASSERT_EQ(target.classes.size(), 3);
+  EXPECT_EQ(target.classes[1].tokenClass, HtmlCharReference);
+  EXPECT_EQ(target.classes[1].foreground, 0x0000FFu);
+  // ... and nothing after it: no more classes, no shortcuts, no menus.
+  EXPECT_FALSE(target.calls.contains("com"));
+  EXPECT_TRUE(target.calls.filter("group").isEmpty());
+  EXPECT_FALSE(target.calls.contains("templates"));
+  EXPECT_FALSE(target.calls.contains("tools"));
+}
+
+TEST(LoadConfiguration, MissingShortcutSectionClearsTheWholeGroupBuiltInsIncluded) {
+  TempProgramDir dir(TempProgramDir::Empty);
+  dir.writeFile("dane/skróty.ini", fixture("skroty_partial.ini"));
+  RecordingTarget target;
+  for (auto& values : target.shortcuts) values.fill(12345);
+  ASSERT_TRUE(LoadConfiguration(target).ok);
+  const QList<int>& basic = target.shortcuts["Podstawowe"];
+  EXPECT_EQ(basic.mid(0, 5), (QList<int>{16462, 0, 16463, 0, 16467}));
+  // "Edycja" has no section: Ctrl+Shift+C, Ctrl+Shift+V and Ctrl+W are gone.
+  for (int v : target.shortcuts["Edycja"]) EXPECT_EQ(v, 0);
+  const QList<int>& tools = target.shortcuts[QStringLiteral("Narzędzia")];
+  EXPECT_EQ(tools[6], 16416);   // Lista szablonów keeps Ctrl+Space from the file
+  EXPECT_EQ(tools[7], 0);       // a value that is not a number
+  EXPECT_EQ(tools[8], 0);       // Shift+Space cleared
+  EXPECT_EQ(tools[9], 0);       // Alt+Space cleared
+  EXPECT_EQ(target.shortcuts["Eksperci"].size(), 17);  // key 16 is the trailing item
+}
+
+TEST(BuildMenus, TemplatesAndToolsComeFromTheirFiles) {
+  TempProgramDir dir(TempProgramDir::Empty);
+  dir.writeFile("dane/szablony.ini",
+                QByteArray("[HEAD]\r\ncount=2\r\n[SZABLON1]\r\nname=Tabela\r\nvalue=<TABLE>\xFE\xFF</TABLE>\r\n"
+                           "shortcut=16468\r\n[SZABLON2]\r\nname=Pusty\r\n[SZABLON3]\r\nname=stary\r\n"));
+  dir.writeFile("dane/usertools.ini",
+                cp1250Lines({"[HEAD]", "count=1", "[USERTOOL1]", "name=Kopia", "program=/bin/cp",
+                             "shortcut=0", "type=2"}));
+  RecordingTarget target;
+  BuildTemplatesMenu(target);
+  BuildUserToolsMenu(target);
+  ASSERT_EQ(target.templates.size(), 2);
+  EXPECT_EQ(target.templates[0],
+            (TemplateEntry{QStringLiteral("Tabela"), QStringLiteral("<TABLE>\r\n</TABLE>"), 16468}));
+  EXPECT_EQ(target.templates[1], (TemplateEntry{QStringLiteral("Pusty"), QString(), 0}));
+  ASSERT_EQ(target.tools.size(), 1);
+  EXPECT_EQ(target.tools[0], (UserTool{QStringLiteral("Kopia"), QStringLiteral("/bin/cp"), 0, 2}));
+}

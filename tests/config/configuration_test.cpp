@@ -1,0 +1,83 @@
+#include "configuration.h"
+
+#include <gtest/gtest.h>
+
+#include "color_value.h"
+#include "temp_program_dir.h"
+#include "test_files.h"
+
+namespace {
+Configuration sample() {
+  Configuration c;
+  c.browsers = {QStringLiteral("/usr/bin/firefox"), QString(), QStringLiteral("/opt/przeglądarka")};
+  c.toolbars.fill(true);
+  c.toolbars[6] = false;
+  c.fontName = QStringLiteral("DejaVu Sans Mono");
+  c.fontSize = 12;
+  for (int i = 0; i < kHtmlTokenClassCount; ++i)
+    c.classes[i] = TokenClassStyle{colorvalue::kBlack, colorvalue::kWhite, 0};
+  c.classes[HtmlCharReference] = {0x0000FF, 0x80000005, 1};
+  c.classes[HtmlComment] = {0x808080, 0xC0DCC0, 2};
+  c.classes[HtmlAttributeValue] = {0x800000, 0xFFFFFF, 12};
+  return c;
+}
+}  // namespace
+
+TEST(KonfigIniWriter, WritesEveryKeyInItsOrderWithSixEmptyLines) {
+  const QByteArray expected = cp1250Lines(
+      {"[GENERAL]", "browser1=/usr/bin/firefox", "browser2=", "browser3=/opt/przeglądarka",
+       "tlb0=T", "tlb1=T", "tlb2=T", "tlb3=T", "tlb4=T", "tlb5=T", "tlb6=N", "tlb7=T", "tlb8=T",
+       "tlb9=T", "tlb10=T", "tlb11=T", "tlb12=T", "[FONTY]", "fontname=DejaVu Sans Mono",
+       "fontsize=12", "and_cl=clRed", "and_bg=clWindow", "and_stl=1", "com_cl=clGray",
+       "com_bg=$00C0DCC0", "com_stl=2", "id_cl=clBlack", "id_bg=clWhite", "id_stl=0",
+       "key_cl=clBlack", "key_bg=clWhite", "key_stl=0", "spc_cl=clBlack", "spc_bg=clWhite",
+       "spc_stl=0", "smb_cl=clBlack", "smb_bg=clWhite", "smb_stl=0", "txt_cl=clBlack",
+       "txt_bg=clWhite", "txt_stl=0", "nn_cl=clBlack", "nn_bg=clWhite", "nn_stl=0",
+       "val_cl=clNavy", "val_bg=clWhite", "val_stl=12", "", "", "", "", "", ""});
+  EXPECT_EQ(configuration::konfigIniBytes(sample()).toStdString(), expected.toStdString());
+}
+
+TEST(KonfigIniWriter, ReplacesTheWholeFileAndReadsBack) {
+  TempProgramDir dir(TempProgramDir::Empty);
+  dir.writeFile("dane/konfig.ini", cp1250Lines({"[GENERAL]", "obcy=1", "[INNE]", "x=y"}));
+  QString error;
+  ASSERT_TRUE(configuration::writeKonfigIni(dir.file("dane/konfig.ini"), sample(), &error)) << error.toStdString();
+  const QByteArray written = dir.readFile("dane/konfig.ini");
+  EXPECT_FALSE(written.contains("obcy"));
+  EXPECT_FALSE(written.contains("INNE"));
+  // The dialog reads back what it wrote; and_stl and com_stl keep their own classes' styles.
+  const Configuration back = configuration::readForDialog(dir.file("dane/konfig.ini"));
+  EXPECT_EQ(configuration::konfigIniBytes(back).toStdString(),
+            configuration::konfigIniBytes(sample()).toStdString());
+  EXPECT_EQ(back.classes[HtmlCharReference].style, 1);
+  EXPECT_EQ(back.classes[HtmlComment].style, 2);
+}
+
+TEST(KonfigIniWriter, UnwritableFileGivesAMessageNamingIt) {
+  TempProgramDir dir(TempProgramDir::Empty);
+  dir.writeFile("dane/konfig.ini/blocker", "x");  // a folder where the file should be
+  QString error;
+  EXPECT_FALSE(configuration::writeKonfigIni(dir.file("dane/konfig.ini"), sample(), &error));
+  EXPECT_TRUE(error.contains(QStringLiteral("konfig.ini"))) << error.toStdString();
+}
+
+TEST(KonfigIniDialogReader, MissingKeysGiveDialogDefaults) {
+  TempProgramDir dir(TempProgramDir::Empty);
+  dir.writeFile("dane/konfig.ini", cp1250Lines({"[GENERAL]", "tlb3=N", "tlb4=n", "[FONTY]"}));
+  const Configuration c = configuration::readForDialog(dir.file("dane/konfig.ini"));
+  for (int i = 0; i < kToolbarKeyCount; ++i) EXPECT_EQ(c.toolbars[i], i != 3) << i;
+  EXPECT_EQ(c.fontName, QStringLiteral("Courier"));
+  EXPECT_EQ(c.fontSize, 10);
+  for (const TokenClassStyle& s : c.classes)
+    EXPECT_EQ(s, (TokenClassStyle{colorvalue::kBlack, colorvalue::kBlack, 0}));
+}
+
+TEST(KonfigIniDialogReader, BadValuesKeepDefaults) {
+  TempProgramDir dir(TempProgramDir::Empty);
+  dir.writeFile("dane/konfig.ini",
+                cp1250Lines({"[FONTY]", "fontsize=duży", "txt_cl=zielony", "txt_bg=clAqua",
+                             "txt_stl=x", "śmieci bez znaku równości", "=bez klucza"}));
+  const Configuration c = configuration::readForDialog(dir.file("dane/konfig.ini"));
+  EXPECT_EQ(c.fontSize, 10);
+  EXPECT_EQ(c.classes[HtmlText], (TokenClassStyle{colorvalue::kBlack, 0xFFFF00, 0}));
+}

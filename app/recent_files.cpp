@@ -1,6 +1,7 @@
 #include "recent_files.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 
@@ -62,6 +63,7 @@ void RecentFiles::addFile(const QString& path) {
 }
 
 void RecentFiles::refreshMenu() {
+  QDir().mkpath(QFileInfo(m_file).absolutePath());
   textfile::writeLines(m_file, m_entries);
   read();
 }

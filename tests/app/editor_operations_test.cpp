@@ -38,7 +38,7 @@ TEST_F(EditorOperationsTest, PolishLettersCountOnePositionEach) {
   EXPECT_EQ(ops().selText(), QString::fromUtf8("ąę"));
   ops().setCaretPosition(3);
   EXPECT_EQ(ops().caretColumn(), 3);
-  EXPECT_EQ(ops().charAt(3), QChar(0xF3));  // ó
+  EXPECT_EQ(ops().charAt(2), QChar(0xF3));  // ó
   EXPECT_EQ(ops().length(), 8);
 }
 

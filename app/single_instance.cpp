@@ -7,6 +7,8 @@
 #include <QFileInfo>
 
 #include "main_window.h"
+#include "text_lines.h"
+#include "workspace.h"
 
 namespace singleinstance {
 
@@ -44,6 +46,13 @@ InstanceOpenAdaptor::InstanceOpenAdaptor(InstanceService* service)
     : QDBusAbstractAdaptor(service), m_service(service) {}
 
 void InstanceOpenAdaptor::OpenFile(const QString& path) { m_service->window()->openFromOutside(path); }
+
+QString InstanceOpenAdaptor::GetOpenList() const {
+  const Workspace& workspace = m_service->window()->workspace();
+  QStringList paths;
+  for (int i = 0; i < workspace.count(); ++i) paths << workspace.path(i);
+  return textlines::joinCrLf(paths);
+}
 
 InstanceApplicationAdaptor::InstanceApplicationAdaptor(InstanceService* service)
     : QDBusAbstractAdaptor(service), m_service(service) {}

@@ -42,6 +42,8 @@ public:
   explicit InstanceOpenAdaptor(InstanceService* service);
 public slots:
   void OpenFile(const QString& path);
+  // The paths of the open documents, one line each ("nowy dokument" for a never-saved one).
+  QString GetOpenList() const;
 
 private:
   InstanceService* m_service;

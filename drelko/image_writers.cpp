@@ -61,7 +61,7 @@ std::optional<IndexedImage> quantize(const QImage& source, const GifOptions& opt
   }
   std::unique_ptr<liq_attr, LiqAttrDeleter> attr(liq_attr_create());
   liq_set_max_colors(attr.get(), options.transparent ? 255 : 256);
-  liq_set_speed(attr.get(), 5);
+  liq_set_speed(attr.get(), 8);
   std::vector<const unsigned char*> rows(h);
   for (int y = 0; y < h; ++y) rows[y] = rgba.constScanLine(y);
   std::unique_ptr<liq_image, LiqImageDeleter> image(

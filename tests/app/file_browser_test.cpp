@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "document_commands.h"
+#include "fake_prompter.h"
+#include "file_browser.h"
+#include "file_insertions.h"
+#include "main_window.h"
+#include "temp_program_dir.h"
+#include "workspace.h"
+
+namespace {
+
+TEST(FileInsertions, TextsForAChosenFile) {
+  EXPECT_EQ(fileinsert::image("", "/www/a.gif"), "<IMG src=\"/www/a.gif\" border=0>");
+  EXPECT_EQ(fileinsert::image("x", "/www/a.gif"), "x<IMG src=\"/www/a.gif\" border=0>");
+  EXPECT_EQ(fileinsert::link("tu", "/www/b.html"), "<A href=\"/www/b.html\">tu</A>");
+  EXPECT_EQ(fileinsert::sound("", "/www/c.mid"), "<EMBED src=\"/www/c.mid\">");
+  EXPECT_EQ(fileinsert::contents("S", "d.txt", "/www/d.txt", {"l1", "l2"}),
+            QStringList({"S<!-- Zawartość pliku: d.txt -->\r\n", "l1\r\nl2\r\n",
+                         "<!-- Koniec zawartości pliku: /www/d.txt -->\r\n"}));
+}
+
+class FileBrowserTest : public ::testing::Test {
+protected:
+  FileBrowserTest() : window(&prompter, &desktop) {
+    QDir().mkpath(program.file("www/obrazki"));
+    program.writeFile("www/a.gif", "GIF89a");
+    program.writeFile("www/d.txt", "jeden\ndwa");
+    window.workspace().newDocumentTab("nowy dokument");
+    browser()->setFolder(QDir::cleanPath(program.file("www")));
+  }
+  FileBrowser* browser() { return window.fileBrowser(); }
+  EditorOperations ops() { return window.workspace().active(); }
+
+  TempProgramDir program{TempProgramDir::Empty};
+  FakePrompter prompter;
+  FakeDesktopServices desktop;
+  MainWindow window;
+};
+
+TEST_F(FileBrowserTest, InsertAsImageLinkAndSound) {
+  browser()->choose(program.file("www/a.gif"));
+  browser()->insertAsImage();
+  EXPECT_EQ(ops().text(), "<IMG src=\"" + program.file("www/a.gif") + "\" border=0>\r\n");
+  ops().setText("napis");
+  ops().selectAll();
+  browser()->insertAsLink();
+  EXPECT_EQ(ops().text(), "<A href=\"" + program.file("www/a.gif") + "\">napis</A>\r\n");
+}
+
+TEST_F(FileBrowserTest, InsertContentsIsThreeUndoSteps) {
+  browser()->choose(program.file("www/d.txt"));
+  browser()->insertContents();
+  const QString expected = "<!-- Zawartość pliku: d.txt -->\r\njeden\r\ndwa\r\n<!-- Koniec "
+                           "zawartości pliku: " + program.file("www/d.txt") + " -->\r\n";
+  EXPECT_EQ(ops().text(), expected);
+  ops().undo();
+  EXPECT_EQ(ops().text(), "<!-- Zawartość pliku: d.txt -->\r\njeden\r\ndwa\r\n");
+  ops().undo();
+  ops().undo();
+  EXPECT_EQ(ops().text(), "");
+}
+
+TEST_F(FileBrowserTest, NewFolderIsMadeInTheCurrentFolder) {
+  prompter.inputAnswers << QString("test");
+  browser()->createFolder();
+  EXPECT_TRUE(QDir(program.file("www/test")).exists());
+  ASSERT_EQ(prompter.inputs.size(), 1);
+  EXPECT_EQ(prompter.inputs[0].caption, "Nowy katalog");
+  EXPECT_EQ(prompter.inputs[0].prompt, "Podaj nazwę");
+  EXPECT_EQ(prompter.inputs[0].defaultValue, "nazwa");
+  // Cancel gives the default name; a second folder of that name cannot be made.
+  browser()->createFolder();
+  EXPECT_TRUE(QDir(program.file("www/nazwa")).exists());
+  browser()->createFolder();
+  EXPECT_EQ(prompter.messages,
+            QStringList({"Nie mogę utworzyć katalogu" + QDir::cleanPath(program.file("www")) +
+                         "/nazwa"}));
+}
+
+TEST_F(FileBrowserTest, OutsideActionsGoThroughDesktopServices) {
+  browser()->choose(program.file("www/obrazki"));
+  browser()->exploreChosen();
+  browser()->choose(program.file("www/a.gif"));
+  browser()->runChosen();
+  ASSERT_EQ(desktop.openedUrls.size(), 2);
+  EXPECT_EQ(desktop.openedUrls[1].toLocalFile(), program.file("www/a.gif"));
+}
+
+TEST_F(FileBrowserTest, RightClickOffersTheMenuOfTheEntry) {
+  window.show();
+  auto* model = browser()->findChild<QFileSystemModel*>();
+  ASSERT_TRUE(model);
+  const QModelIndex root = model->index(QDir::cleanPath(program.file("www")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(root) == 3; }, 5000));
+  QAbstractItemView* view = browser()->currentView();
+  auto rectOf = [&](const QString& name) {
+    return view->visualRect(model->index(program.file("www/" + name))).center();
+  };
+  QTest::qWait(50);
+  QTest::mouseClick(view->viewport(), Qt::RightButton, {}, rectOf("obrazki"));
+  EXPECT_TRUE(browser()->folderMenu()->isVisible());
+  EXPECT_EQ(browser()->chosen(), program.file("www/obrazki"));
+  browser()->folderMenu()->hide();
+  QTest::mouseClick(view->viewport(), Qt::RightButton, {}, rectOf("a.gif"));
+  EXPECT_TRUE(browser()->fileMenu()->isVisible());
+  browser()->fileMenu()->hide();
+  QTest::mouseClick(view->viewport(), Qt::RightButton, {}, QPoint(view->viewport()->width() - 3,
+                                                                  view->viewport()->height() - 3));
+  EXPECT_FALSE(browser()->fileMenu()->isVisible());
+  EXPECT_FALSE(browser()->folderMenu()->isVisible());
+}
+
+TEST_F(FileBrowserTest, FilterAndViewStyles) {
+  EXPECT_EQ(FileBrowser::filterCaptions(),
+            QStringList({"Wszystkie pliki (*.*)", "Grafika (*.gif;*.jpg;*.pcx;*.bmp;*.png;)",
+                         "Dźwięk (*.mid;*.wav;*.mp3;*.mp2;*.ra;)", "HTML (*.htm; *.html)",
+                         "Dokumenty (*.doc;*.txt)"}));
+  EXPECT_TRUE(FileBrowser::filterPatterns(1).contains("*.GIF"));
+  browser()->setViewStyle(FileBrowser::ViewStyle::Report);
+  EXPECT_EQ(browser()->currentView()->objectName(), "raport");
+  browser()->goUp();
+  EXPECT_EQ(browser()->folder(), QDir::cleanPath(program.path()));
+}
+
+}  // namespace

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDockWidget>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "command_registry.h"
+#include "fake_prompter.h"
+#include "main_window.h"
+#include "shortcut_groups.h"
+#include "temp_program_dir.h"
+#include "workspace.h"
+
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+  MainWindowTest() : window(&prompter, &desktop) {}
+
+  QAction* viewItem(const QString& caption) {
+    for (QAction* a : window.menu(MainMenu::View)->actions())
+      if (a->text() == caption) return a;
+    return nullptr;
+  }
+  QStringList captions(const QList<QAction*>& actions) {
+    QStringList list;
+    for (QAction* a : actions) list << (a->isSeparator() ? QString("-") : a->text());
+    return list;
+  }
+
+  TempProgramDir program{TempProgramDir::Empty};
+  FakePrompter prompter;
+  FakeDesktopServices desktop;
+  MainWindow window;
+};
+
+TEST_F(MainWindowTest, MenuBarHoldsTheTenMenus) {
+  EXPECT_EQ(window.windowTitle(), "VORNA wersja 3.2");
+  EXPECT_EQ(captions(window.menuBar()->actions()),
+            QStringList({"&Pliki", "&Edycja", "&Widok", "&HTML", "&Strona", "&Narzędzia",
+                         "W&tyczki", "P&rojekt", "&Skróty", "Po&moc"}));
+}
+
+TEST_F(MainWindowTest, TabsAreInTheirOrderWithPlikiAndEdytorInFront) {
+  QStringList side;
+  for (int i = 0; i < window.sidePanel()->count(); ++i) side << window.sidePanel()->tabText(i);
+  EXPECT_EQ(side, QStringList({"Skrypty", "Otwarte", "Listy", "Pliki", "Tagi", "Wtyczki",
+                               "Snippety"}));
+  EXPECT_EQ(window.sidePanel()->currentIndex(), int(SideTab::Files));
+  QStringList main;
+  for (int i = 0; i < window.mainTabs()->count(); ++i) main << window.mainTabs()->tabText(i);
+  EXPECT_EQ(main, QStringList({"Edytor", "Projekt", "Podgląd", "Statystyki"}));
+  EXPECT_EQ(window.mainTabs()->currentIndex(), 0);
+  window.commands().trigger("tab.tags");
+  EXPECT_EQ(window.sidePanel()->currentIndex(), int(SideTab::Tags));
+  window.commands().trigger("tab.statistics");
+  EXPECT_EQ(window.mainTabs()->currentIndex(), 3);
+}
+
+TEST_F(MainWindowTest, ViewMenuListsEveryPanelTicked) {
+  const QStringList expected = {
+      "Pasek opcji głównych", "Pasek Edycji", "Pasek tekstu",    "Pasek ekspertów",
+      "Pasek tabel",          "Pasek list",   "Pasek formularzy", "Pasek skryptów",
+      "Pasek kolorów",        "Pasek struktury", "Pasek fontów", "Pasek wtyczek",
+      "Podpowiedzi",          "-",            "Pokaż wszystko",  "Ukryj wszystko"};
+  EXPECT_EQ(captions(window.menu(MainMenu::View)->actions()), expected);
+  for (int i = 0; i < 13; ++i) EXPECT_TRUE(window.menu(MainMenu::View)->actions()[i]->isChecked());
+}
+
+TEST_F(MainWindowTest, HideAllAndShowAllCoverEveryPanel) {
+  window.show();
+  window.commands().trigger("view.hideAll");
+  for (int key = 0; key < kPanelCount; ++key) {
+    EXPECT_FALSE(window.isPanelShown(key)) << key;
+    EXPECT_FALSE(window.commands().isChecked("view.tlb" + QString::number(key))) << key;
+  }
+  window.commands().trigger("view.showAll");
+  for (int key = 0; key < kPanelCount; ++key) {
+    EXPECT_TRUE(window.isPanelShown(key)) << key;
+    EXPECT_TRUE(window.commands().isChecked("view.tlb" + QString::number(key))) << key;
+  }
+  EXPECT_TRUE(viewItem("Podpowiedzi")->isChecked());
+}
+
+TEST_F(MainWindowTest, ClosingAFloatingToolbarUnticksItsItem) {
+  window.show();
+  auto* lists = qobject_cast<QDockWidget*>(window.toolbar(Toolbar::Lists)->parent());
+  ASSERT_TRUE(lists);
+  EXPECT_TRUE(lists->isFloating());
+  lists->close();
+  EXPECT_FALSE(viewItem("Pasek list")->isChecked());
+  viewItem("Pasek list")->trigger();
+  EXPECT_TRUE(lists->isVisible());
+  EXPECT_TRUE(viewItem("Pasek list")->isChecked());
+  // The "&Widok" item flips the visibility and its own check mark.
+  viewItem("Pasek list")->trigger();
+  EXPECT_FALSE(lists->isVisible());
+  EXPECT_FALSE(viewItem("Pasek list")->isChecked());
+}
+
+TEST_F(MainWindowTest, ShortcutGroupsAreMenusFramedBySeparators) {
+  for (const ShortcutGroup& group : shortcutGroups()) {
+    QMenu* menu = window.groupMenu(group.section);
+    ASSERT_TRUE(menu) << group.section.toStdString();
+    const QList<QAction*> actions = menu->actions();
+    EXPECT_TRUE(actions.first()->isSeparator());
+    // Items 1 .. m-2 are the group's commands in key order.
+    for (int i = 0; i < group.items.size(); ++i)
+      if (!group.items[i].commandId.isEmpty())
+        EXPECT_EQ(actions[i + 1]->text(), group.items[i].caption) << group.section.toStdString();
+    EXPECT_EQ(actions.size(), group.section == "Eksperci" ? 19 : group.items.size() + 2);
+  }
+  EXPECT_EQ(window.groupMenu("Widok")->parent(), window.menu(MainMenu::Shortcuts));
+}
+
+TEST_F(MainWindowTest, BuiltInShortcutsStandBeforeAnyConfiguration) {
+  const QList<QPair<QString, QString>> expected = {
+      {"Edycja", "Kopiuj do Vivezevorka"}, {"Edycja", "Wstaw z Vivezevorka"},
+      {"Edycja", "Kolorowanie składni"},   {"Narzędzia", "Lista szablonów"},
+      {"Narzędzia", "Lista parametrów"},   {"Narzędzia", "Lista  wartości"}};
+  const QStringList keys = {"Ctrl+Shift+C", "Ctrl+Shift+V", "Ctrl+W",
+                            "Ctrl+Space",   "Shift+Space",  "Alt+Space"};
+  for (int i = 0; i < expected.size(); ++i) {
+    QAction* found = nullptr;
+    for (QAction* a : window.groupMenu(expected[i].first)->actions())
+      if (a->text() == expected[i].second) found = a;
+    ASSERT_TRUE(found) << expected[i].second.toStdString();
+    EXPECT_EQ(found->shortcut().toString(QKeySequence::PortableText), keys[i]);
+  }
+}
+
+TEST_F(MainWindowTest, ShortcutValuesConvertBothWays) {
+  struct Case {
+    int value;
+    const char* text;
+  } cases[] = {{24643, "Ctrl+Shift+C"}, {16416, "Ctrl+Space"}, {8224, "Shift+Space"},
+               {32800, "Alt+Space"},    {16471, "Ctrl+W"},     {112, "F1"},
+               {0, ""}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(shortcutValueToText(c.value), QString(c.text)) << c.value;
+    EXPECT_EQ(shortcutValueFromText(c.text), c.value) << c.text;
+  }
+}
+
+TEST_F(MainWindowTest, StatusBarPanelsAndHintRouting) {
+  EXPECT_EQ(window.statusText(0), "Wiersz:");
+  EXPECT_EQ(window.statusText(1), "Znak:");
+  EXPECT_EQ(window.statusBar()->toolTip(), "To jest pasek podpowiedzi");
+  window.show();
+  QToolBar* main = window.toolbar(Toolbar::Main);
+  QWidget* button = main->widgetForAction(main->actions().at(2));
+  ASSERT_TRUE(button);
+  QEvent enter(QEvent::Enter);
+  QApplication::sendEvent(button, &enter);
+  EXPECT_EQ(window.statusText(2), "Zapisz plik");
+}
+
+TEST_F(MainWindowTest, MainToolbarButtonsCarryTheirHints) {
+  QStringList hints;
+  for (QAction* a : window.toolbar(Toolbar::Main)->actions()) hints << a->toolTip();
+  EXPECT_EQ(hints.mid(0, 4), QStringList({"Nowy plik", "Otwórz plik", "Zapisz plik",
+                                          "Zapisz wszystkie otwarte dokumenty"}));
+}
+
+TEST_F(MainWindowTest, DocumentCommandsFollowTheOpenDocuments) {
+  EXPECT_FALSE(window.commands().isEnabled("file.save"));
+  window.commands().trigger("file.new");
+  EXPECT_TRUE(window.commands().isEnabled("file.save"));
+  auto* list = window.findChild<QListWidget*>("pliki");
+  EXPECT_EQ(list->toolTip(), "Lista otwartych plików");
+  window.commands().trigger("file.new");
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                    list->visualItemRect(list->item(0)).center());
+  EXPECT_EQ(window.workspace().activeIndex(), 0);
+}
+
+TEST_F(MainWindowTest, EditorContextMenuOffersOnlyCommandsThatExist) {
+  window.commands().trigger("file.new");
+  QMenu* menu = window.editorContextMenu();
+  emit menu->aboutToShow();
+  QStringList top = captions(menu->actions());
+  EXPECT_EQ(top.mid(0, 6), QStringList({"Cofnij", "Powtórz", "-", "Wytnij", "Kopiuj", "Wklej"}));
+  EXPECT_TRUE(top.contains("Plik"));
+  QMenu* file = nullptr;
+  for (QAction* a : menu->actions())
+    if (a->menu() && a->text() == "Plik") file = a->menu();
+  ASSERT_TRUE(file);
+  EXPECT_EQ(captions(file->actions()),
+            QStringList({"Nowy", "Zapisz", "Zapisz jako...", "Otwórz", "Zamknij"}));
+}
+
+TEST_F(MainWindowTest, CloseAsksAndCofnijKeepsTheWindow) {
+  int hookRuns = 0;
+  window.addCloseHook([&] { ++hookRuns; });
+  window.show();
+  prompter.questionAnswers << 3;
+  EXPECT_FALSE(window.close());
+  EXPECT_EQ(hookRuns, 1);
+  prompter.questionAnswers << 2;
+  EXPECT_TRUE(window.close());
+  EXPECT_EQ(hookRuns, 2);
+}
+
+}  // namespace

@@ -345,7 +345,7 @@ QWidget* OstrelWindow::buildCodePage() {
   m_kod = new QPlainTextEdit(page);
   m_kod->setObjectName(QStringLiteral("kod"));
   m_kod->setReadOnly(true);
-  m_kod->setLineWrapMode(QPlainTextEdit::NoWrap);
+  m_kod->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   m_kod->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 9));
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(m_addHtml);

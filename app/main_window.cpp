@@ -419,7 +419,13 @@ void MainWindow::defineWindowCommands() {
         {nullptr, "preview.internal", "Podgląd"},
         {nullptr, "project.addDocument", "Dodaj do projektu"},
     };
-    for (QAction* a : m_editorMenu->actions()) a->deleteLater();
+    // The placements of the previous opening belong to the registry: release them.
+    for (QAction* a : m_editorMenu->actions())
+      if (!a->isSeparator() && !a->menu()) a->deleteLater();
+    for (QMenu* sub : m_editorMenu->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) {
+      for (QAction* a : sub->actions()) a->deleteLater();
+      sub->deleteLater();
+    }
     m_editorMenu->clear();
     QMap<QString, QMenu*> submenus;
     bool pendingSeparator = false;
@@ -433,7 +439,6 @@ void MainWindow::defineWindowCommands() {
       if (pendingSeparator) m_editorMenu->addSeparator();
       pendingSeparator = false;
       QAction* action = m_commands->place(id, QString::fromUtf8(item.caption));
-      connect(m_editorMenu, &QMenu::aboutToShow, action, &QObject::deleteLater);
       if (!item.submenu) {
         m_editorMenu->addAction(action);
         continue;

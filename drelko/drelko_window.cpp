@@ -262,7 +262,7 @@ QWidget* DrelkoWindow::buildPatternsPage() {
   m_gallery = new PatternGallery(m_library, page);
   m_gallery->setObjectName(QStringLiteral("galeria"));
   layout->addWidget(m_gallery, 0, 1, 2, 1);
-  auto* own = new QPushButton(QStringLiteral("Wybierz &własne"), page);
+  auto* own = new QPushButton(QStringLiteral("Wybierz wł&asne"), page);
   own->setObjectName(QStringLiteral("wybierzWlasne"));
   layout->addWidget(own, 1, 0);
   layout->setColumnStretch(1, 1);
@@ -542,6 +542,10 @@ void DrelkoWindow::showPage(Page page) {
   // Entering "Extra" starts the work canvases from the current backgrounds.
   if (page == Extra) loadCanvases();
   m_pages->setCurrentIndex(page);
+  // Put the keyboard where the page's work is.
+  if (page == Napisy) m_texts->setFocus();
+  if (page == Wzorek) m_patternList->setFocus();
+  if (page == Html) m_page->setFocus();
 }
 
 void DrelkoWindow::setFont(int state, const StateFont& font) {

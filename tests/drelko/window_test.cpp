@@ -9,13 +9,16 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 
 #include "drelko_window.h"
 #include "fake_prompter.h"
 #include "help_text.h"
 #include "pattern_gallery.h"
+#include "picture_chooser.h"
 #include "progress_bars.h"
 
 using namespace drelko;
@@ -207,4 +210,57 @@ TEST(ProgressBarsTest, OnlyEnabledStatesShowWhileGenerating) {
   EXPECT_EQ(bars[2]->value(), 1);
   observer.finished();
   for (QProgressBar* bar : bars) EXPECT_FALSE(bar->isVisible());
+}
+
+TEST_F(WindowTest, FontPageChangesApplyToTheirStateOnly) {
+  auto* page = find<QWidget>("font2");
+  auto* size = page->findChild<QSpinBox*>();
+  ASSERT_NE(size, nullptr);
+  EXPECT_EQ(size->value(), 10);  // shown until changed, while the text is 11 pixels high
+  page->findChildren<QCheckBox*>()[0]->setChecked(true);  // "Pogrubiony"
+  ButtonDesign d = m_window.design();
+  EXPECT_TRUE(d.fonts[1].bold);
+  EXPECT_EQ(d.fonts[1].pixelSize, 11);
+  EXPECT_FALSE(d.fonts[0].bold);
+  size->setValue(12);
+  d = m_window.design();
+  EXPECT_EQ(d.fonts[1].pixelSize, 16);
+  EXPECT_EQ(d.fonts[2].pixelSize, 11);
+  for (QRadioButton* radio : page->findChildren<QRadioButton*>())
+    if (radio->text() == QStringLiteral("Do prawej")) radio->click();
+  EXPECT_EQ(m_window.design().fonts[1].hAlign, HAlign::Right);
+}
+
+TEST_F(WindowTest, FontColourSwatchTakesTheChosenColour) {
+  m_prompter.colorAnswers << QColor(255, 255, 0) << std::nullopt;
+  auto* swatch = find<QPushButton>("kolor3");
+  swatch->click();
+  EXPECT_EQ(m_window.design().fonts[2].color, QColor(255, 255, 0));
+  swatch->click();  // cancelled: unchanged
+  EXPECT_EQ(m_window.design().fonts[2].color, QColor(255, 255, 0));
+}
+
+TEST(PictureChooserTest, UnreadableFileKeepsThePreviewAndArrowsFillTheSlots) {
+  QTemporaryDir dir;
+  QImage picture(120, 40, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  ASSERT_TRUE(picture.save(dir.filePath("dobry.bmp")));
+  QFile bad(dir.filePath("zly.gif"));
+  ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+  bad.write("to nie jest obraz");
+  bad.close();
+
+  FakePrompter prompter;
+  QImage grey(80, 30, QImage::Format_RGB32);
+  grey.fill(Qt::gray);
+  PictureChooser chooser({grey, grey, grey}, prompter);
+  EXPECT_EQ(chooser.windowTitle(), QStringLiteral("Wybierz przyciski"));
+  ASSERT_TRUE(chooser.showFile(dir.filePath("dobry.bmp")));
+  EXPECT_FALSE(chooser.showFile(dir.filePath("zly.gif")));
+  ASSERT_EQ(prompter.messages.size(), 1);
+  EXPECT_TRUE(prompter.messages[0].contains(QStringLiteral("zly.gif")));
+  EXPECT_EQ(chooser.preview().size(), QSize(120, 40));
+  chooser.copyPreviewToSlot(1);
+  EXPECT_EQ(chooser.slotPictures()[0], grey);
+  EXPECT_EQ(chooser.slotPictures()[1].size(), QSize(120, 40));
 }

@@ -1,0 +1,114 @@
+#include "tip_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "configuration_loader.h"
+#include "prompter.h"
+#include "tips.h"
+
+namespace {
+// A label that flips the tick box beside it when clicked.
+class TickLabel : public QLabel {
+public:
+  TickLabel(const QString& text, std::function<void()> onClick)
+      : QLabel(text), m_onClick(std::move(onClick)) {
+    setCursor(Qt::PointingHandCursor);
+  }
+
+protected:
+  void mouseReleaseEvent(QMouseEvent*) override { m_onClick(); }
+
+private:
+  std::function<void()> m_onClick;
+};
+}  // namespace
+
+TipWindow::TipWindow(Prompter& prompter, int randomPosition, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint), m_prompter(prompter) {
+  setObjectName(QStringLiteral("TForm20"));
+  setWindowTitle(QStringLiteral("Porada dnia"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setModal(false);
+
+  auto* heading = new QLabel(QStringLiteral("Czy wiesz że...?"));
+  QFont headingFont = heading->font();
+  headingFont.setBold(true);
+  headingFont.setPointSize(headingFont.pointSize() + 4);
+  heading->setFont(headingFont);
+
+  m_text = new QLabel;
+  m_text->setObjectName(QStringLiteral("porada"));
+  m_text->setWordWrap(true);
+  m_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  m_text->setMinimumHeight(110);
+  m_text->setFrameShape(QFrame::StyledPanel);
+  m_text->setMargin(8);
+  m_text->setAutoFillBackground(true);
+  m_text->setBackgroundRole(QPalette::Base);
+
+  auto* previous = new QPushButton(QStringLiteral("<<"));
+  auto* next = new QPushButton(QStringLiteral(">>"));
+  previous->setObjectName(QStringLiteral("poprzednia"));
+  next->setObjectName(QStringLiteral("nastepna"));
+  m_tick = new QCheckBox;
+  m_tick->setObjectName(QStringLiteral("wyswietlaj"));
+  auto* tickLabel = new TickLabel(QStringLiteral("Wyświetlaj następnym razem"), [this] { toggleTick(); });
+  tickLabel->setObjectName(QStringLiteral("wyswietlajEtykieta"));
+  connect(previous, &QPushButton::clicked, this, &TipWindow::showPrevious);
+  connect(next, &QPushButton::clicked, this, &TipWindow::showNext);
+
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(m_tick);
+  bottom->addWidget(tickLabel);
+  bottom->addStretch();
+  bottom->addWidget(previous);
+  bottom->addWidget(next);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(heading);
+  layout->addWidget(m_text, 1);
+  layout->addLayout(bottom);
+  resize(430, 220);
+
+  const tips::Start start = tips::start(configpaths::tips(), randomPosition);
+  m_position = start.position;
+  m_tick->setChecked(start.ticked);
+  showTip();
+}
+
+bool TipWindow::isTicked() const { return m_tick->isChecked(); }
+
+void TipWindow::showTip() { m_text->setText(tips::texts().at(m_position)); }
+
+void TipWindow::showNext() {
+  m_position = tips::next(m_position);
+  showTip();
+}
+
+void TipWindow::showPrevious() {
+  m_position = tips::previous(m_position);
+  showTip();
+}
+
+void TipWindow::toggleTick() { m_tick->setChecked(!m_tick->isChecked()); }
+
+void TipWindow::finish() {
+  if (m_finished) return;
+  m_finished = true;
+  QString error;
+  if (!tips::finish(configpaths::tips(), m_position, isTicked(), &error)) m_prompter.showMessage(error);
+}
+
+void TipWindow::closeEvent(QCloseEvent* event) {
+  finish();
+  QDialog::closeEvent(event);
+}
+
+void TipWindow::done(int result) {
+  finish();  // Esc ends the window as closing it does
+  QDialog::done(result);
+}

@@ -1,0 +1,51 @@
+#include "user_tool_runner.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "desktop_services.h"
+#include "main_window.h"
+#include "program_dir.h"
+#include "prompter.h"
+#include "workspace.h"
+
+namespace {
+std::function<QStringList()>& projectSource() {
+  static std::function<QStringList()> source;
+  return source;
+}
+}  // namespace
+
+void setProjectFilesSource(std::function<QStringList()> source) {
+  projectSource() = std::move(source);
+}
+
+QStringList projectFiles() { return projectSource() ? projectSource()() : QStringList(); }
+
+void runUserTool(MainWindow& window, const UserTool& tool) {
+  const Workspace& ws = window.workspace();
+  QStringList open;
+  for (int i = 0; i < ws.count(); ++i) open << ws.path(i);
+  const QStringList project = tool.type == UserTool::ProjectFiles ? projectFiles() : QStringList();
+  const usertools::Run run = usertools::plan(tool.type, ws.activePath(), open, project);
+  // The message about unsaved files comes before the program, which may cover the window.
+  if (!run.message.isEmpty()) window.prompter().showMessage(run.message);
+  if (!run.start) return;
+  const QString program = usertools::resolveProgram(tool.program);
+  if (program.isEmpty()) return;
+  // Started directly with one argument per path: no shell ever sees the paths.
+  window.desktop().startProgram(program, run.arguments, QString());
+}
+
+void startCompanion(MainWindow& window, const QString& name, const QString& folder) {
+  const QString program = QDir(folder).filePath(name);
+  const QFileInfo info(program);
+  if (!info.isFile() || !info.isExecutable()) return;
+  window.desktop().startProgram(program, {}, folder);
+}
+
+void openProgramFile(MainWindow& window, const QString& relative) {
+  const QString path = programdir::file(relative);
+  if (!QFileInfo(path).isFile()) return;
+  window.desktop().openPath(path);
+}

@@ -1,0 +1,451 @@
+// The tag panels, the key-up handling, the completion list and the re-edit dialog driven
+// through the real widgets of a main window.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolBar>
+#include <Qsci/qsciscintilla.h>
+
+#include "command_registry.h"
+#include "completion_list.h"
+#include "editor_operations.h"
+#include "fake_prompter.h"
+#include "main_window.h"
+#include "qstring_printer.h"
+#include "reedit_dialog.h"
+#include "tag_dictionary.h"
+#include "tags_controller.h"
+#include "tags_module.h"
+#include "tags_panel.h"
+#include "temp_program_dir.h"
+#include "text_file.h"
+#include "workspace.h"
+
+namespace {
+
+QStringList entries(const QListWidget* list) {
+  QStringList all;
+  for (int i = 0; i < list->count(); ++i) all << list->item(i)->text();
+  return all;
+}
+
+class TagsWindowTest : public testing::Test {
+protected:
+  TagsWindowTest() : window(&prompter, &desktop) {
+    installTagsModule(window);
+    tags = tagsController(window);
+    tags->loadTagList();
+    window.workspace().newDocumentTab(Workspace::kNewDocument);
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    editor = window.workspace().activeEditor();
+    editor->setFocus();
+    QApplication::processEvents();
+  }
+
+  EditorOperations ops() const { return EditorOperations(editor); }
+  QListWidget* obiekty() const { return tags->panel()->tags(); }
+  QListWidget* props() const { return tags->panel()->attributes(); }
+  QListWidget* values() const { return tags->panel()->values(); }
+  CompletionList* speedlista() const { return tags->completionList(); }
+  QString helpText() const { return tags->quickHelp()->toPlainText(); }
+  QStringList shippedLines(const QString& relative) const {
+    return textfile::readLines(program.file(relative));
+  }
+  void type(const QString& text) { QTest::keyClicks(editor, text); }
+  void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(editor, k, m); }
+  void setText(const QString& text, int caret) {
+    ops().setText(text);
+    ops().setCaretPosition(caret);
+  }
+
+  TempProgramDir program;
+  FakePrompter prompter;
+  FakeDesktopServices desktop;
+  MainWindow window;
+  TagsController* tags = nullptr;
+  QsciScintilla* editor = nullptr;
+};
+
+TEST_F(TagsWindowTest, PanelsStartWithTheTagListAndTheFirstHelpText) {
+  EXPECT_EQ(entries(obiekty()), tagdict::builtInTags());
+  EXPECT_EQ(helpText(), "Tutaj wyświetlana będzie pomoc do edytowanego znacznika.");
+  EXPECT_EQ(obiekty()->objectName(), "obiekty");
+  EXPECT_EQ(speedlista()->size(), QSize(177, 97));
+  EXPECT_TRUE(speedlista()->isHidden());
+}
+
+TEST_F(TagsWindowTest, TypingAnImgTagSelectsItAndLoadsAttributesAndDescription) {
+  type("<IMG ");
+  EXPECT_EQ(tags->lastTag(), "IMG");
+  ASSERT_NE(obiekty()->currentItem(), nullptr);
+  EXPECT_EQ(obiekty()->currentItem()->text(), "IMG");
+  EXPECT_EQ(entries(props()), shippedLines("dane/IMG.par"));
+  EXPECT_EQ(helpText(), shippedLines("dane/IMG.ops").join('\n'));
+  EXPECT_EQ(window.statusText(0), "Wiersz :1");
+  EXPECT_EQ(window.statusText(1), "Znak: 6");
+}
+
+TEST_F(TagsWindowTest, HiddenQuickHelpKeepsItsTextWhileAttributesLoad) {
+  window.setPanelShown(kQuickHelpPanelKey, false);
+  type("<B ");
+  EXPECT_EQ(entries(props()), shippedLines("dane/B.par"));
+  EXPECT_EQ(helpText(), "Tutaj wyświetlana będzie pomoc do edytowanego znacznika.");
+}
+
+TEST_F(TagsWindowTest, MovingInsideTheSameTagLoadsNothingAgain) {
+  type("<IMG SRC=a>");
+  key(Qt::Key_Left);
+  const QStringList shipped = shippedLines("dane/IMG.par");
+  EXPECT_EQ(entries(props()), shipped);
+  // Changed files show whether anything is read again.
+  program.writeFile("dane/IMG.par", "CHANGED\r\n");
+  program.writeFile("dane/IMG.ops", "zmieniony opis\r\n");
+  key(Qt::Key_Left);
+  key(Qt::Key_Left);
+  EXPECT_EQ(entries(props()), shipped);
+  EXPECT_NE(helpText(), "zmieniony opis");
+  // Leaving every tag clears the selection and keeps the lists.
+  key(Qt::Key_End);
+  EXPECT_EQ(obiekty()->currentItem(), nullptr);
+  EXPECT_EQ(entries(props()), shipped);
+  // Coming back into IMG after leaving it reads the files again.
+  key(Qt::Key_Left);
+  EXPECT_EQ(entries(props()), QStringList{"CHANGED"});
+  EXPECT_EQ(helpText(), "zmieniony opis");
+}
+
+TEST_F(TagsWindowTest, EndTagSelectsNothing) {
+  type("<B>x</B");
+  EXPECT_EQ(tags->lastTag(), "/B");
+  EXPECT_EQ(obiekty()->currentItem(), nullptr);
+  EXPECT_EQ(entries(props()), shippedLines("dane/B.par"));
+}
+
+TEST_F(TagsWindowTest, BrAfterEnterLandsOnTheNewLine) {
+  window.commands().trigger("tags.brAfterEnter");
+  EXPECT_TRUE(window.commands().isChecked("tags.brAfterEnter"));
+  type("abc");
+  auto buffer = [this] { return ops().textRange(1, ops().length() + 1); };
+  key(Qt::Key_Return);
+  EXPECT_EQ(buffer(), "abc\r\n<BR>");
+  window.commands().trigger("tags.brAfterEnter");
+  EXPECT_FALSE(window.commands().isChecked("tags.brAfterEnter"));
+  key(Qt::Key_Return);
+  EXPECT_EQ(buffer(), "abc\r\n<BR>\r\n");
+}
+
+TEST_F(TagsWindowTest, ShiftSpaceAfterAnATagOpensItsAttributesAndHrefLeadsToValues) {
+  program.writeFile("dane/HREF.val", "index.html\r\nhttp://\r\n");
+  type("<A ");
+  key(Qt::Key_Space, Qt::ShiftModifier);
+  ASSERT_TRUE(speedlista()->isVisible());
+  EXPECT_EQ(speedlista()->mode(), CompletionList::Attributes);
+  EXPECT_EQ(entries(speedlista()), shippedLines("dane/A.par"));
+  EXPECT_EQ(speedlista()->currentRow(), 0);
+  EXPECT_EQ(ops().text(), "<A \r\n") << "Shift+Space must not type a space";
+  EXPECT_TRUE(speedlista()->hasFocus());
+
+  speedlista()->setCurrentRow(entries(speedlista()).indexOf("HREF"));
+  QTest::keyClick(speedlista(), Qt::Key_Return);
+  EXPECT_EQ(ops().text(), "<A HREF=\r\n");
+  ASSERT_TRUE(speedlista()->isVisible());
+  EXPECT_EQ(speedlista()->mode(), CompletionList::Values);
+  EXPECT_EQ(entries(speedlista()), QStringList({"index.html", "http://"}));
+  EXPECT_EQ(entries(values()), QStringList({"index.html", "http://"}));
+
+  QTest::keyClick(speedlista(), Qt::Key_Return);
+  EXPECT_EQ(ops().text(), "<A HREF=index.html\r\n");
+  EXPECT_FALSE(speedlista()->isVisible());
+  EXPECT_TRUE(editor->hasFocus());
+}
+
+TEST_F(TagsWindowTest, ChoosingATagChainsToItsAttributesOrBackToTheEditor) {
+  QFile::remove(program.file("dane/B.par"));
+  window.commands().trigger("tags.tagList");
+  ASSERT_TRUE(speedlista()->isVisible());
+  EXPECT_EQ(entries(speedlista()), tagdict::builtInTags());
+  speedlista()->setCurrentRow(tagdict::builtInTags().indexOf("B"));
+  QTest::keyClick(speedlista(), Qt::Key_Return);
+  EXPECT_EQ(ops().text(), "<B \r\n");
+  EXPECT_FALSE(speedlista()->isVisible());
+  EXPECT_TRUE(editor->hasFocus());
+  EXPECT_EQ(obiekty()->currentItem()->text(), "B");
+  EXPECT_TRUE(entries(props()).isEmpty());
+
+  window.commands().trigger("tags.tagList");
+  speedlista()->setCurrentRow(tagdict::builtInTags().indexOf("P"));
+  QTest::keyClick(speedlista(), Qt::Key_Return);
+  EXPECT_EQ(ops().text(), "<B <P \r\n");
+  ASSERT_TRUE(speedlista()->isVisible());
+  EXPECT_EQ(speedlista()->mode(), CompletionList::Attributes);
+}
+
+TEST_F(TagsWindowTest, CtrlSpaceWithoutTemplatesShowsAnEmptyListThatEscCloses) {
+  type("ab");
+  key(Qt::Key_Space, Qt::ControlModifier);
+  ASSERT_TRUE(speedlista()->isVisible());
+  EXPECT_EQ(speedlista()->mode(), CompletionList::Templates);
+  EXPECT_EQ(speedlista()->count(), 0);
+  QTest::keyClick(speedlista(), Qt::Key_Escape);
+  EXPECT_FALSE(speedlista()->isVisible());
+  EXPECT_TRUE(editor->hasFocus());
+  EXPECT_EQ(ops().text(), "ab\r\n");
+}
+
+TEST_F(TagsWindowTest, TemplatesComeFromTheTemplatesMenu) {
+  QAction* item = window.templatesMenu()->addAction("&Nagłówek");
+  item->setData(QStringLiteral("<H1></H1>\r\n"));
+  window.commands().trigger("tags.templateList");
+  EXPECT_EQ(entries(speedlista()), QStringList{"Nagłówek"});
+  QTest::keyClick(speedlista(), Qt::Key_Return);
+  EXPECT_EQ(ops().text(), "<H1></H1>\r\n");
+}
+
+TEST_F(TagsWindowTest, NothingSelectedOrFocusLostInsertsNothing) {
+  window.commands().trigger("tags.valueList");
+  ASSERT_TRUE(speedlista()->isVisible());
+  QTest::keyClick(speedlista(), Qt::Key_Return);
+  EXPECT_FALSE(speedlista()->isVisible());
+
+  window.commands().trigger("tags.tagList");
+  ASSERT_TRUE(speedlista()->isVisible());
+  obiekty()->setFocus();
+  QApplication::processEvents();
+  EXPECT_FALSE(speedlista()->isVisible());
+  EXPECT_EQ(ops().text(), "");
+}
+
+TEST_F(TagsWindowTest, CompletionListOpensBelowAndRightOfTheCaretInsideTheEditor) {
+  type("<TABLE ");
+  window.commands().trigger("tags.attributeList");
+  QWidget* area = speedlista()->parentWidget();
+  const QRect editorRect(editor->mapTo(area, QPoint(0, 0)), editor->size());
+  EXPECT_TRUE(editorRect.contains(speedlista()->geometry())) << "inside the editor";
+  const long pos = editor->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
+  const QPoint caret = editor->viewport()->mapTo(
+      area, QPoint(int(editor->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0L, pos)),
+                   int(editor->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0L, pos))));
+  EXPECT_EQ(speedlista()->pos(), caret + QPoint(5, 30));
+}
+
+TEST_F(TagsWindowTest, PanelClicksInsertAndLoad) {
+  const int img = tagdict::builtInTags().indexOf("IMG");
+  emit tags->panel()->tagClicked(img);
+  EXPECT_EQ(entries(props()), shippedLines("dane/IMG.par"));
+  EXPECT_EQ(ops().text(), "");
+
+  emit tags->panel()->tagActivated(tagdict::builtInTags().indexOf("P"));
+  EXPECT_EQ(ops().text(), "<P \r\n");
+  EXPECT_EQ(entries(props()), shippedLines("dane/P.par"));
+  EXPECT_EQ(helpText(), shippedLines("dane/P.ops").join('\n'));
+
+  emit tags->panel()->attributeClicked(entries(props()).indexOf("ALIGN"));
+  EXPECT_EQ(ops().text(), "<P ALIGN\r\n");
+  EXPECT_EQ(entries(values()), shippedLines("dane/ALIGN.val"));
+  emit tags->panel()->valueClicked(0);
+  EXPECT_EQ(ops().text(), "<P ALIGN" + shippedLines("dane/ALIGN.val").first() + "\r\n");
+
+  // An attribute without values empties the value list.
+  emit tags->panel()->attributeClicked(entries(props()).indexOf("ID"));
+  EXPECT_TRUE(entries(values()).isEmpty());
+}
+
+TEST_F(TagsWindowTest, EnterReleasedInTheTagListInsertsTheTag) {
+  obiekty()->setFocus();
+  obiekty()->setCurrentRow(tagdict::builtInTags().indexOf("HR"));
+  QTest::keyClick(obiekty(), Qt::Key_Down);
+  EXPECT_EQ(entries(props()), shippedLines("dane/HTML.par")) << "a key moves and loads";
+  QTest::keyClick(obiekty(), Qt::Key_Return);
+  EXPECT_EQ(ops().text(), "<HTML \r\n");
+  EXPECT_TRUE(editor->hasFocus());
+}
+
+TEST_F(TagsWindowTest, UnreadableAttributeFileIsReportedAndTheListKept) {
+  type("<P ");
+  const QStringList before = entries(props());
+  QFile::remove(program.file("dane/B.par"));
+  QDir().mkpath(program.file("dane/B.par"));
+  type("<B ");
+  ASSERT_EQ(prompter.messages.size(), 1);
+  EXPECT_TRUE(prompter.messages.first().contains("B.par"));
+  EXPECT_EQ(entries(props()), before);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Re-edit
+
+class ReeditCommandTest : public TagsWindowTest {
+protected:
+  // Runs the command; `work` sees the dialog and says whether "&Wstaw" is pressed.
+  bool reedit(const std::function<bool(ReeditDialog&)>& work) {
+    bool shown = false;
+    tags->setDialogRunner([&](ReeditDialog& dialog) {
+      shown = true;
+      return work(dialog) ? QDialog::Accepted : QDialog::Rejected;
+    });
+    window.commands().trigger("tags.reedit");
+    return shown;
+  }
+  static int rowOf(QTableWidget* grid, const QString& name) {
+    for (int row = 0; row < grid->rowCount(); ++row)
+      if (grid->item(row, 0)->text() == name) return row;
+    return -1;
+  }
+};
+
+TEST_F(ReeditCommandTest, UnchangedTagComesBackAsItWas) {
+  const QString text = "x <IMG SRC=a.gif BORDER=0> y\r\n";
+  setText(text, 8);
+  ASSERT_TRUE(reedit([&](ReeditDialog& d) {
+    EXPECT_EQ(d.windowTitle(), "Reedycja znaczników");
+    EXPECT_EQ(d.tagField()->text(), "IMG");
+    QTableWidget* grid = d.grid();
+    EXPECT_EQ(grid->rowCount(), shippedLines("dane/IMG.par").size());
+    EXPECT_EQ(grid->item(rowOf(grid, "SRC"), 1)->text(), "=a.gif");
+    EXPECT_EQ(grid->item(rowOf(grid, "BORDER"), 1)->text(), "=0");
+    EXPECT_EQ(grid->item(rowOf(grid, "ALT"), 1)->text(), "");
+    EXPECT_EQ(d.styleEditor()->toPlainText(), "");
+    EXPECT_EQ(d.restEditor()->toPlainText(), " ");
+    EXPECT_EQ(d.valueList()->count(), 0);
+    return true;
+  }));
+  EXPECT_EQ(ops().text(), text);
+}
+
+TEST_F(ReeditCommandTest, EditedCellsAndListValuesAreWrittenBackInFileOrder) {
+  setText("<img src=a.gif>", 3);
+  ASSERT_TRUE(reedit([&](ReeditDialog& d) {
+    QTableWidget* grid = d.grid();
+    grid->setCurrentCell(rowOf(grid, "ALIGN"), 1);
+    EXPECT_EQ(entries(d.valueList()), shippedLines("dane/ALIGN.val"));
+    d.chooseValue(entries(d.valueList()).indexOf("left"));
+    grid->setCurrentCell(rowOf(grid, "ALT"), 0);
+    prompter.colorAnswers.enqueue(QColor(255, 0, 16));
+    d.chooseColor();
+    grid->setCurrentCell(rowOf(grid, "LONGDESC"), 1);
+    prompter.openAnswers.enqueue("opis obrazka.html");
+    d.chooseFile();
+    return true;
+  }));
+  EXPECT_EQ(ops().text(),
+            "<img SRC=a.gif ALT=\"#FF0010\" ALIGN=left LONGDESC=\"opis obrazka.html\">\r\n");
+}
+
+TEST_F(ReeditCommandTest, StyleAndRestEndWithLineBreaks) {
+  setText("<P STYLE=\"color: red\" ALIGN=left onResize=\"x()\">t", 2);
+  ASSERT_TRUE(reedit([&](ReeditDialog& d) {
+    EXPECT_EQ(d.styleEditor()->toPlainText(), "style=\"color: red\"");
+    EXPECT_EQ(d.restEditor()->toPlainText(), "  onResize=\"x()\"");
+    return true;
+  }));
+  EXPECT_EQ(ops().text(), "<P ALIGN=left style=\"color: red\"\r\n   onResize=\"x()\"\r\n>t\r\n");
+}
+
+TEST_F(ReeditCommandTest, CancelLeavesTheTextWithTheNameSelected) {
+  setText("<TABLE BORDER=1>", 4);
+  ASSERT_TRUE(reedit([](ReeditDialog& d) {
+    d.tagField()->setText("X");
+    return false;
+  }));
+  EXPECT_EQ(ops().text(), "<TABLE BORDER=1>\r\n");
+  EXPECT_EQ(ops().selText(), "TABLE");
+}
+
+TEST_F(ReeditCommandTest, ClearingAnEditorAsksFirst) {
+  setText("<A HREF=x onResize=y>", 3);
+  ASSERT_TRUE(reedit([&](ReeditDialog& d) {
+    prompter.questionAnswers.enqueue(Prompter::No);
+    d.clearEditor(d.restEditor());
+    EXPECT_FALSE(d.restEditor()->toPlainText().isEmpty());
+    prompter.questionAnswers.enqueue(Prompter::Yes);
+    d.clearEditor(d.restEditor());
+    EXPECT_TRUE(d.restEditor()->toPlainText().isEmpty());
+    return true;
+  }));
+  ASSERT_EQ(prompter.questions.size(), 2);
+  EXPECT_EQ(prompter.questions[0].message, "Czy na pewno chcesz usunąć ten skrypt?");
+  EXPECT_EQ(ops().text(), "<A HREF=x>\r\n");
+}
+
+struct NoDialogCase {
+  const char* what;
+  QString text;
+  int selStart;
+  int selEnd;
+  bool nameSelected;
+};
+
+class ReeditWithoutDialogTest : public ReeditCommandTest,
+                                public testing::WithParamInterface<NoDialogCase> {};
+
+TEST_P(ReeditWithoutDialogTest, LeavesTheTextAlone) {
+  const NoDialogCase& c = GetParam();
+  ops().setText(c.text);
+  ops().select(c.selStart, c.selEnd);
+  EXPECT_FALSE(reedit([](ReeditDialog&) { return true; })) << c.what;
+  EXPECT_EQ(ops().text(), c.text) << c.what;
+  EXPECT_EQ(!prompter.messages.isEmpty(), c.nameSelected) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReeditWithoutDialogTest,
+    testing::Values(NoDialogCase{"end tag", "<B>x</B>\r\n", 7, 7, false},
+                    NoDialogCase{"caret after >", "<B>x\r\n", 4, 4, false},
+                    NoDialogCase{"whole tag selected", "a<IMG>\r\n", 2, 7, false},
+                    NoDialogCase{"tag without attribute file", "<ZZZ a>\r\n", 4, 4, false},
+                    NoDialogCase{"unclosed tag", "<IMG SRC=a <B>\r\n", 4, 4, true}));
+
+TEST_F(ReeditCommandTest, OnlyTheNameSelectedWorks) {
+  setText("<IMG SRC=a>", 2);
+  ops().select(2, 5);
+  EXPECT_TRUE(reedit([](ReeditDialog&) { return true; }));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tag removal
+
+TEST_F(TagsWindowTest, RemovingTagsAsksAndRemovesOnlyOnYes) {
+  ops().setText("<B>bold</B> text\r\n");
+  prompter.questionAnswers.enqueue(Prompter::No);
+  window.commands().trigger("tags.removeTags");
+  EXPECT_EQ(ops().text(), "<B>bold</B> text\r\n");
+  ASSERT_EQ(prompter.questions.size(), 1);
+  EXPECT_EQ(prompter.questions[0].caption, "Usuwanie tagów");
+  EXPECT_EQ(prompter.questions[0].message,
+            "Czy na pewno chcesz usunąć wszystkie tagi?\r\nTa operacja będzie nieodwracalna!");
+  EXPECT_TRUE(prompter.questions[0].yes);
+  EXPECT_TRUE(prompter.questions[0].no);
+  EXPECT_FALSE(prompter.questions[0].cancel);
+
+  prompter.questionAnswers.enqueue(Prompter::Yes);
+  window.commands().trigger("tags.removeTags");
+  EXPECT_EQ(ops().text(), "bold text\r\n");
+}
+
+TEST_F(TagsWindowTest, CommandsArePlacedInTheirMenus) {
+  auto captionsOf = [](QMenu* menu) {
+    QStringList list;
+    for (QAction* a : menu->actions()) list << a->text();
+    return list;
+  };
+  EXPECT_TRUE(captionsOf(window.menu(MainMenu::Edit)).contains("Dodawaj <BR> do entera"));
+  EXPECT_TRUE(captionsOf(window.menu(MainMenu::Page)).contains("&Usuń znaczniki"));
+  const QStringList tools = captionsOf(window.menu(MainMenu::Tools));
+  for (const char* c : {"Lista szablonów", "Lista znaczników", "Lista parametrów",
+                        "Lista  wartości"})
+    EXPECT_TRUE(tools.contains(QString::fromUtf8(c))) << c;
+  EXPECT_EQ(window.toolbar(Toolbar::Edit)->actions().first()->text(), "reedycja");
+}
+
+}  // namespace

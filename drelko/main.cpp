@@ -16,8 +16,7 @@
 namespace {
 
 QString dataFolder() {
-  const QString exeDir = QCoreApplication::applicationDirPath();
-  return drelko::findDataFolder({programdir::path(), exeDir, exeDir + QStringLiteral("/..")});
+  return drelko::findDataFolder({programdir::path(), QCoreApplication::applicationDirPath()});
 }
 
 QStringList argumentsOf(int argc, char** argv) {

@@ -15,15 +15,7 @@
 
 namespace {
 
-// The program folder; in the build tree the program sits one folder below its data.
-void initializeProgramFolder() {
-  programdir::initialize();
-  if (!qEnvironmentVariableIsEmpty("VORNA_HOME") || programdir::exists(QStringLiteral("aplety")))
-    return;
-  const QString parent = QCoreApplication::applicationDirPath() + QStringLiteral("/..");
-  if (QFileInfo(programdir::findCaseInsensitive(parent, QStringLiteral("aplety"))).isDir())
-    programdir::setPath(QDir(parent).absolutePath());
-}
+void initializeProgramFolder() { programdir::initialize(); }
 
 QStringList plainArguments(int argc, char** argv) {
   QStringList args;

@@ -75,9 +75,7 @@ void MainWindowTarget::setGroupShortcut(const QString& section, int index, int v
 
 void MainWindowTarget::setTemplates(const QList<TemplateEntry>& entries) {
   QMenu* menu = m_window.templatesMenu();
-  const QList<QAction*> old = menu->actions();
-  menu->clear();
-  qDeleteAll(old);
+  menu->clear();  // deletes the items the menu made
   menu->addSeparator();
   MainWindow* window = &m_window;
   for (const TemplateEntry& entry : entries) {
@@ -92,9 +90,7 @@ void MainWindowTarget::setTemplates(const QList<TemplateEntry>& entries) {
 
 void MainWindowTarget::setUserTools(const QList<UserTool>& tools) {
   QMenu* menu = m_window.userToolsMenu();
-  const QList<QAction*> old = menu->actions();
-  menu->clear();
-  qDeleteAll(old);
+  menu->clear();  // deletes the items the menu made
   menu->addSeparator();
   MainWindow* window = &m_window;
   for (const UserTool& tool : tools) {

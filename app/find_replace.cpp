@@ -15,6 +15,15 @@ QByteArray editorBytes(const QsciScintilla* editor, const QString& text) {
   return editor->isUtf8() ? text.toUtf8() : text.toLatin1();
 }
 
+// Every kind of line break as CR LF, the form the control keeps.
+QString withCrLf(const QString& text) {
+  QString out = text;
+  out.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  out.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+  return out;
+}
+
 qsizetype unitsIn(const QsciScintilla* editor, const char* bytes, qsizetype length) {
   return editor->isUtf8() ? textsearch::utf16Length(bytes, length) : length;
 }
@@ -52,6 +61,29 @@ long searchBytes(QsciScintilla* editor, long from, const QByteArray& needle, boo
   }
   return -1;
 }
+
+// Keeps the control from reporting each change to its container while a replace-all runs:
+// that report costs time in proportion to the document's size, which made replacing
+// thousands of matches in a large page take minutes. The control's own bookkeeping (undo,
+// display, line index) is not affected; listeners hear of the change once at the end.
+class QuietModifications {
+public:
+  explicit QuietModifications(QsciScintilla* editor)
+      : m_editor(editor),
+        m_mask(editor->SendScintilla(QsciScintillaBase::SCI_GETMODEVENTMASK)) {
+    m_editor->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, 0L);
+  }
+  ~QuietModifications() {
+    m_editor->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, m_mask);
+    if (m_changed) emit m_editor->textChanged();
+  }
+  void changed() { m_changed = true; }
+
+private:
+  QsciScintilla* m_editor;
+  long m_mask;
+  bool m_changed = false;
+};
 
 }  // namespace
 
@@ -109,14 +141,24 @@ int FindReplace::replaceAll(EditorOperations& ops, const QString& text,
     // Byte offsets from here on: each search starts where the last replacement ended, so the
     // whole run reads the text once.
     long next = ops.bytePosition(from);
+    QuietModifications quiet(editor);
+    // Each match is replaced as the selection would be (one undo step, line breaks of the
+    // replacement as CR LF), but through the control's target so that the view does not
+    // scroll to every match; the caret ends after the last replacement.
+    const QByteArray with = editorBytes(editor, withCrLf(replacement));
     for (;;) {
       const long at = searchBytes(editor, next, needle, matchCase);
       if (at < 0) break;
-      editor->SendScintilla(QsciScintillaBase::SCI_SETSEL, at, at + long(needle.size()));
-      ops.setSelText(replacement);
-      next = editor->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
+      editor->beginUndoAction();
+      editor->SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, at, at + long(needle.size()));
+      editor->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, long(with.size()),
+                            with.constData());
+      editor->endUndoAction();
+      next = at + long(with.size());
+      quiet.changed();
       ++count;
     }
+    if (count > 0) editor->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, next);
     if (count > 0) m_state.findPosition = ops.caretPosition();
   }
   m_prompter.showMessage(kReplaceDone);

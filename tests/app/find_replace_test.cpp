@@ -136,6 +136,48 @@ TEST_F(FindReplaceTest, TheFinalLineBreakTakesNoPart) {
   EXPECT_EQ(FindReplace::search(doc.ops, "", 1, true), 0);
 }
 
+// Replace-all as the search state describes it, on a plain string: from position 1, each
+// search after the inserted replacement.
+QString referenceReplaceAll(QString text, const QString& find, const QString& with, bool matchCase) {
+  qsizetype from = 0;
+  for (;;) {
+    // The final line break of GetText takes no part; these texts have none.
+    const qsizetype at = textsearch::find(text, find, from, matchCase);
+    if (at < 0) return text;
+    text.replace(at, find.size(), with);
+    from = at + with.size();
+  }
+}
+
+TEST_F(FindReplaceTest, ReplaceAllAgreesWithTheReferenceOnMixedText) {
+  const QString alphabet = QString::fromUtf8("aAbBżŻ \r\n");
+  QString text;
+  quint32 seed = 12345;
+  for (int i = 0; i < 5000; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    const QChar c = alphabet.at(int((seed >> 16) % quint32(alphabet.size())));
+    // Keep line breaks as CR LF pairs, the form the editor holds.
+    if (c == u'\r' || c == u'\n') text += QStringLiteral("\r\n");
+    else text += c;
+  }
+  text += QStringLiteral("x");
+  struct C {
+    const char* find;
+    const char* with;
+    bool matchCase;
+  };
+  const C cases[] = {{"ab", "X", false}, {"aB", "aBaB", true}, {"ż", "zz", false},
+                     {"a", "", false},   {"b\r\na", "-", false}};
+  for (const C& c : cases) {
+    SCOPED_TRACE(c.find);
+    state = SearchState();
+    doc.load(text, 1, 1);
+    const QString find = QString::fromUtf8(c.find), with = QString::fromUtf8(c.with);
+    search.replaceAll(doc.ops, find, with, c.matchCase);
+    EXPECT_EQ(doc.buffer(), referenceReplaceAll(text, find, with, c.matchCase));
+  }
+}
+
 TEST(TextSearch, BytesAndStringsAgree) {
   struct C {
     const char* hay;

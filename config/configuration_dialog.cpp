@@ -22,6 +22,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "color_value.h"
 #include "configuration_loader.h"
@@ -121,7 +122,7 @@ ConfigurationDialog::ConfigurationDialog(ConfigurationTarget& target, Prompter& 
   layout->addLayout(buttons);
 
   loadState();
-  resize(720, 520);
+  resize(720, 600);
 }
 
 ConfigurationDialog::~ConfigurationDialog() {
@@ -232,6 +233,8 @@ QWidget* ConfigurationDialog::buildFontsPage() {
   m_okno->setText(sample.join(u'\n'));
   m_okno->setReadOnly(true);
   m_okno->setMarginWidth(1, 0);
+  m_okno->SendScintilla(QsciScintillaBase::SCI_SETHSCROLLBAR, 0L);
+  m_okno->setMinimumHeight(150);
   sampleLayout->addWidget(m_okno);
   layout->addWidget(sampleBox, 0, 0, 1, 2);
 
@@ -307,7 +310,8 @@ QWidget* ConfigurationDialog::buildFontsPage() {
   });
   m_elementPages->addWidget(editorPage);
   layout->addWidget(m_previewBox, 1, 1);
-  layout->setRowStretch(0, 1);
+  layout->setRowStretch(0, 2);
+  layout->setRowStretch(1, 1);
   layout->setColumnStretch(1, 1);
   return page;
 }
@@ -506,6 +510,9 @@ void ConfigurationDialog::loadState() {
   for (const TemplateEntry& t : m_templates) m_templateList->addItem(t.name);
   m_tools = usertools::read(configpaths::userTools());
   for (const UserTool& t : m_tools) m_toolList->addItem(t.name);
+  // The first entries are shown at once, so the fields never stand empty beside a full list.
+  if (!m_templates.isEmpty()) m_templateList->setCurrentRow(0);
+  if (!m_tools.isEmpty()) m_toolList->setCurrentRow(0);
 
   for (int i = 0; i < 3; ++i) m_browsers[i]->setText(m_config.browsers[i]);
   for (int i = 0; i < kToolbarKeyCount; ++i)
@@ -585,9 +592,9 @@ void ConfigurationDialog::showElement() {
   const TokenClassStyle& s = m_config.classes[m_element];
   paintSwatch(m_foreground, s.foreground);
   paintSwatch(m_background, s.background);
-  m_loading = true;
+  const bool wasLoading = std::exchange(m_loading, true);
   for (int i = 0; i < 4; ++i) m_styleBoxes[i]->setChecked(s.style & kStyleBoxes[i].bit);
-  m_loading = false;
+  m_loading = wasLoading;
 }
 
 void ConfigurationDialog::setClassColour(bool background) {
@@ -629,12 +636,12 @@ void ConfigurationDialog::updateSample() {
 // Templates and tools
 
 void ConfigurationDialog::showTemplate(int row) {
-  m_loading = true;
+  const bool wasLoading = std::exchange(m_loading, true);
   const bool valid = row >= 0 && row < m_templates.size();
   m_templateName->setText(valid ? m_templates[row].name : QString());
   m_templateShortcut->setValue(valid ? m_templates[row].shortcut : 0);
   m_templateText->setPlainText(valid ? textlines::split(m_templates[row].text).join(u'\n') : QString());
-  m_loading = false;
+  m_loading = wasLoading;
 }
 
 void ConfigurationDialog::showTool(int row) {

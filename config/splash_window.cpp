@@ -19,7 +19,7 @@ QPixmap SplashWindow::picture() {
   sky.setColorAt(1, QColor(0x2b, 0x6c, 0xb0));
   p.fillRect(pixmap.rect(), sky);
   // A page with lines of markup, and a pen writing on it.
-  const QRectF page(40, 28, 150, 150);
+  const QRectF page(24, 36, 150, 150);
   p.setPen(QPen(QColor(0x20, 0x20, 0x20), 1));
   p.setBrush(QColor(0xfa, 0xfa, 0xf2));
   p.drawRoundedRect(page, 6, 6);
@@ -44,10 +44,10 @@ QPixmap SplashWindow::picture() {
   p.drawPath(pen);
   p.setBrush(QColor(0x30, 0x30, 0x30));
   p.drawPolygon(QPolygonF({QPointF(200, 160), QPointF(212, 168), QPointF(196, 176)}));
-  QFont title(QStringLiteral("DejaVu Sans"), 26, QFont::Bold);
+  QFont title(QStringLiteral("DejaVu Sans"), 20, QFont::Bold);
   p.setFont(title);
   p.setPen(QColor(255, 255, 255, 230));
-  p.drawText(QRectF(150, 4, 146, 50), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("VORNA"));
+  p.drawText(QRectF(180, 6, 112, 40), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("VORNA"));
   return pixmap;
 }
 

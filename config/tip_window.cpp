@@ -72,7 +72,7 @@ TipWindow::TipWindow(Prompter& prompter, int randomPosition, QWidget* parent)
   layout->addWidget(heading);
   layout->addWidget(m_text, 1);
   layout->addLayout(bottom);
-  resize(430, 220);
+  setFixedSize(440, 230);
 
   const tips::Start start = tips::start(configpaths::tips(), randomPosition);
   m_position = start.position;

@@ -210,7 +210,10 @@ TEST(ConfigurationDialogTest, TemplatesAndToolsPagesSaveTheirFiles) {
   WindowFixture f;
   ConfigurationDialog dialog(f.target, f.prompter);
   ASSERT_EQ(dialog.templateEntries().size(), 3);
+  EXPECT_EQ(child<QLineEdit>(&dialog, "sz_name")->text(), QStringLiteral("Pusta strona HTML"));
+  child<QListWidget>(&dialog, "szablony")->setCurrentRow(-1);
   child<QPushButton>(&dialog, "sz_usun")->click();  // nothing selected: nothing removed
+  EXPECT_EQ(dialog.templateEntries().size(), 3);
   child<QListWidget>(&dialog, "szablony")->setCurrentRow(0);
   child<QPushButton>(&dialog, "sz_usun")->click();
   child<QPushButton>(&dialog, "sz_dodaj")->click();

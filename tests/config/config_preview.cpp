@@ -1,0 +1,55 @@
+// Shows one window of the configuration module on its own, with the program folder of the
+// build: config_preview dialog PAGE | tip | about | calculator | splash.
+#include <QApplication>
+#include <QTabWidget>
+
+#include "about_box.h"
+#include "calculator_dialog.h"
+#include "configuration_dialog.h"
+#include "configuration_loader.h"
+#include "fake_prompter.h"
+#include "main_window.h"
+#include "main_window_target.h"
+#include "program_dir.h"
+#include "splash_window.h"
+#include "tip_window.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  programdir::setPath(QStringLiteral(VORNA_BUILD_DIR));
+  const QString what = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("dialog");
+  const int page = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 0;
+  FakePrompter prompter;
+  FakeDesktopServices desktop;
+  if (what == QLatin1String("dialog")) {
+    MainWindow window(&prompter, &desktop);
+    MainWindowTarget target(window);
+    LoadConfiguration(target);
+    window.showAllPanels(false);  // only the dialog on the screen
+    ConfigurationDialog dialog(target, prompter);
+    dialog.pages()->setCurrentIndex(page);
+    if (page == 2) dialog.chooseElement(argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 2);
+    if (page == 1 && argc > 3) dialog.chooseGroup(QString::fromLocal8Bit(argv[3]).toInt());
+    dialog.show();
+    return app.exec();
+  }
+  if (what == QLatin1String("tip")) {
+    TipWindow tip(prompter, 3);
+    tip.show();
+    return app.exec();
+  }
+  if (what == QLatin1String("about")) {
+    AboutBox box(desktop);
+    box.show();
+    return app.exec();
+  }
+  if (what == QLatin1String("calculator")) {
+    CalculatorDialog calc;
+    for (QChar key : QStringLiteral("1234.5*2")) calc.press(key);
+    calc.show();
+    return app.exec();
+  }
+  SplashWindow splash;
+  splash.show();
+  return app.exec();
+}

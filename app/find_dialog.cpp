@@ -1,0 +1,57 @@
+#include "find_dialog.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* button(QVBoxLayout* column, const QString& caption, const char* name) {
+  auto* b = new QPushButton(caption);
+  b->setObjectName(QString::fromLatin1(name));
+  column->addWidget(b);
+  return b;
+}
+
+void run(const std::function<void()>& f) {
+  if (f) f();
+}
+
+}  // namespace
+
+FindDialog::FindDialog(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("dialogZnajdz"));
+  setWindowTitle(QStringLiteral("Znajdź"));
+  setModal(false);
+  auto* layout = new QHBoxLayout(this);
+  auto* fields = new QFormLayout;
+  m_text = new QLineEdit;
+  m_text->setObjectName(QStringLiteral("szukany"));
+  m_text->setMinimumWidth(240);
+  fields->addRow(QStringLiteral("&Znajdź:"), m_text);
+  m_matchCase = new QCheckBox(QStringLiteral("&Uwzględniaj wielkość liter"));
+  m_matchCase->setObjectName(QStringLiteral("wielkoscLiter"));
+  fields->addRow(m_matchCase);
+  layout->addLayout(fields);
+  auto* buttons = new QVBoxLayout;
+  m_findNext = button(buttons, QStringLiteral("Znajdź &następny"), "znajdzNastepny");
+  m_findNext->setDefault(true);
+  QPushButton* cancel = button(buttons, QStringLiteral("Anuluj"), "anuluj");
+  buttons->addStretch();
+  layout->addLayout(buttons);
+  connect(m_findNext, &QPushButton::clicked, this, [this] { run(onFindNext); });
+  connect(cancel, &QPushButton::clicked, this, &QDialog::close);
+}
+
+QString FindDialog::text() const { return m_text->text(); }
+void FindDialog::setText(const QString& text) { m_text->setText(text); }
+bool FindDialog::matchCase() const { return m_matchCase->isChecked(); }
+void FindDialog::setMatchCase(bool on) { m_matchCase->setChecked(on); }
+
+void FindDialog::hideEvent(QHideEvent* event) {
+  QDialog::hideEvent(event);
+  run(onClosed);
+}

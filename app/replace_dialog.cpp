@@ -1,0 +1,61 @@
+#include "replace_dialog.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* button(QVBoxLayout* column, const QString& caption, const char* name) {
+  auto* b = new QPushButton(caption);
+  b->setObjectName(QString::fromLatin1(name));
+  column->addWidget(b);
+  return b;
+}
+
+void run(const std::function<void()>& f) {
+  if (f) f();
+}
+
+}  // namespace
+
+ReplaceDialog::ReplaceDialog(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("dialogZamien"));
+  setWindowTitle(QStringLiteral("Znajdź i zastąp"));
+  setModal(false);
+  auto* layout = new QHBoxLayout(this);
+  auto* fields = new QFormLayout;
+  m_text = new QLineEdit;
+  m_text->setObjectName(QStringLiteral("szukany"));
+  m_text->setMinimumWidth(240);
+  fields->addRow(QStringLiteral("&Znajdź:"), m_text);
+  m_replacement = new QLineEdit;
+  m_replacement->setObjectName(QStringLiteral("zamiennik"));
+  fields->addRow(QStringLiteral("Zamień &na:"), m_replacement);
+  m_matchCase = new QCheckBox(QStringLiteral("&Uwzględniaj wielkość liter"));
+  m_matchCase->setObjectName(QStringLiteral("wielkoscLiter"));
+  fields->addRow(m_matchCase);
+  layout->addLayout(fields);
+  auto* buttons = new QVBoxLayout;
+  QPushButton* findNext = button(buttons, QStringLiteral("Znajdź &następny"), "znajdzNastepny");
+  findNext->setDefault(true);
+  QPushButton* replace = button(buttons, QStringLiteral("Za&mień"), "zamien");
+  QPushButton* replaceAll = button(buttons, QStringLiteral("Zamień &wszystko"), "zamienWszystko");
+  QPushButton* cancel = button(buttons, QStringLiteral("Anuluj"), "anuluj");
+  buttons->addStretch();
+  layout->addLayout(buttons);
+  connect(findNext, &QPushButton::clicked, this, [this] { run(onFindNext); });
+  connect(replace, &QPushButton::clicked, this, [this] { run(onReplace); });
+  connect(replaceAll, &QPushButton::clicked, this, [this] { run(onReplaceAll); });
+  connect(cancel, &QPushButton::clicked, this, &QDialog::close);
+}
+
+QString ReplaceDialog::text() const { return m_text->text(); }
+void ReplaceDialog::setText(const QString& text) { m_text->setText(text); }
+QString ReplaceDialog::replacement() const { return m_replacement->text(); }
+void ReplaceDialog::setReplacement(const QString& text) { m_replacement->setText(text); }
+bool ReplaceDialog::matchCase() const { return m_matchCase->isChecked(); }
+void ReplaceDialog::setMatchCase(bool on) { m_matchCase->setChecked(on); }

@@ -254,7 +254,7 @@ void MarkupModule::buildToolbars() {
         {"expert.font", "Font", "Font", expert("Fnt")},
         {"expert.color", "Kolor", "Kolory", pic(Picture::ColourDialog)}});
   fill(m_window, Toolbar::Edit,
-        {"edit.redo", "</", "Zamknij znacznik"},
+       {{"edit.redo", "</", "Zamknij znacznik"},
         {"markup.greaterThan", ">", "Wstaw znak '>'"},
         {"edit.paste", "wklej", "wklej"},
         {"edit.copy", "kopuj", "kopuj"},

@@ -1,0 +1,79 @@
+#include "scripts_module.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QAction>
+#include <QCursor>
+#include <QLayout>
+#include <QMenu>
+#include <QPointer>
+
+#include "command_registry.h"
+#include "editor_operations.h"
+#include "main_window.h"
+#include "quick_list_panel.h"
+#include "workspace.h"
+
+void installScriptsModule(MainWindow& window) { new ScriptsModule(window); }
+
+ScriptsModule* ScriptsModule::of(const MainWindow& window) {
+  return window.findChild<ScriptsModule*>(QStringLiteral("modulSkryptow"),
+                                          Qt::FindDirectChildrenOnly);
+}
+
+ScriptsModule::ScriptsModule(MainWindow& window) : QObject(&window), m_window(window) {
+  setObjectName(QStringLiteral("modulSkryptow"));
+  buildMegaMenu();
+
+  CommandRegistry& c = window.commands();
+  c.define("mega.paste", [this] { openMegaMenu(MegaClipboard::Insert); },
+           CommandRegistry::NeedsDocument);
+  c.define("mega.copy", [this] { openMegaMenu(MegaClipboard::Copy); },
+           CommandRegistry::NeedsDocument);
+  QMenu* edit = window.menu(MainMenu::Edit);
+  edit->addAction(c.place("mega.paste", QStringLiteral("Wstaw z Vivezevorka"),
+                          QStringLiteral("Wstaw tekst z Vivezevorka")));
+  edit->addAction(c.place("mega.copy", QStringLiteral("Kopiuj do Vivezevorka"),
+                          QStringLiteral("Kopiuj zaznaczony tekst do Vivezevorka")));
+
+  QWidget* page = window.sidePage(SideTab::Lists);
+  m_lists = new QuickListPanel(window, page);
+  page->layout()->addWidget(m_lists);
+}
+
+void ScriptsModule::buildMegaMenu() {
+  m_megaMenu = new QMenu(&m_window);
+  m_megaMenu->setObjectName(QStringLiteral("Megapopup1"));
+  m_megaMenu->addSeparator();
+  QAction* title = m_megaMenu->addAction(QStringLiteral("Vivezevorek"));
+  title->setEnabled(false);
+  m_megaMenu->addSeparator();
+  for (int k = 0; k < MegaClipboard::kSlotCount; ++k) {
+    QAction* a = m_megaMenu->addAction(MegaClipboard::caption(k, QString()));
+    a->setObjectName(QStringLiteral("mega%1").arg(k));
+    connect(a, &QAction::triggered, this, [this, k] { chooseSlot(k); });
+  }
+  m_megaMenu->addSeparator();
+  connect(m_megaMenu, &QMenu::aboutToShow, this, &ScriptsModule::refreshCaptions);
+}
+
+void ScriptsModule::refreshCaptions() {
+  for (int k = 0; k < MegaClipboard::kSlotCount; ++k)
+    if (auto* a = m_megaMenu->findChild<QAction*>(QStringLiteral("mega%1").arg(k)))
+      a->setText(m_mega.caption(k));
+}
+
+void ScriptsModule::openMegaMenu(MegaClipboard::Mode mode, QsciScintilla* scriptEditor) {
+  m_mega.setMode(mode);
+  m_scriptEditor = scriptEditor;
+  m_megaMenu->popup(QCursor::pos());
+}
+
+void ScriptsModule::chooseSlot(int k) {
+  const bool script = m_mega.mode() == MegaClipboard::InsertIntoScript ||
+                      m_mega.mode() == MegaClipboard::CopyFromScript;
+  QsciScintilla* target = script ? m_scriptEditor : m_window.workspace().activeEditor();
+  if (!target) return;
+  EditorOperations ops(target);
+  m_mega.choose(k, ops);
+}

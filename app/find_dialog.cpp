@@ -27,6 +27,7 @@ FindDialog::FindDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Znajdź"));
   setModal(false);
   auto* layout = new QHBoxLayout(this);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
   auto* fields = new QFormLayout;
   m_text = new QLineEdit;
   m_text->setObjectName(QStringLiteral("szukany"));

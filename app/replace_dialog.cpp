@@ -27,6 +27,7 @@ ReplaceDialog::ReplaceDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Znajdź i zastąp"));
   setModal(false);
   auto* layout = new QHBoxLayout(this);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
   auto* fields = new QFormLayout;
   m_text = new QLineEdit;
   m_text->setObjectName(QStringLiteral("szukany"));

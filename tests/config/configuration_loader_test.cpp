@@ -125,3 +125,19 @@ TEST(BuildMenus, TemplatesAndToolsComeFromTheirFiles) {
   ASSERT_EQ(target.tools.size(), 1);
   EXPECT_EQ(target.tools[0], (UserTool{QStringLiteral("Kopia"), QStringLiteral("/bin/cp"), 0, 2}));
 }
+
+TEST(LoadConfiguration, MalformedKonfigGivesDefaultsNeverACrash) {
+  TempProgramDir dir(TempProgramDir::Empty);
+  const QByteArray longPath = "/" + QByteArray(3000, 'p');
+  dir.writeFile("dane/konfig.ini", QByteArray("śmieci bez sekcji\r\n[ZEPSUTA\r\n=pusty klucz\r\n[GENERAL]\r\n"
+                                              "browser1=") + longPath +
+                                       "\r\ntlb2\r\ntlb4=T\r\n[FONTY]\r\nfontsize=duży\r\nkey_stl=pogrubiony\r\n");
+  RecordingTarget target;
+  ASSERT_TRUE(LoadConfiguration(target).ok);
+  EXPECT_EQ(target.browsers[0].size(), 1023);   // cut to what a value may hold
+  EXPECT_TRUE(target.panels[4]);
+  EXPECT_FALSE(target.panels[2]);               // "tlb2" without "=" is no key
+  EXPECT_EQ(target.fontSize, 10);
+  EXPECT_EQ(target.classes[5].tokenClass, HtmlKnownTag);
+  EXPECT_EQ(target.classes[5].style, 0);
+}

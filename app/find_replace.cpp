@@ -24,9 +24,6 @@ QString withCrLf(const QString& text) {
   return out;
 }
 
-qsizetype unitsIn(const QsciScintilla* editor, const char* bytes, qsizetype length) {
-  return editor->isUtf8() ? textsearch::utf16Length(bytes, length) : length;
-}
 
 // A read-only view of the editor's bytes from `from` to the end. Asking for the range that
 // starts at the gap of the control's buffer (right after the last edit) moves nothing.
@@ -96,10 +93,9 @@ int FindReplace::search(const EditorOperations& ops, const QString& text, int fr
   if (from < 1 || from > ops.length() + 1) return 0;
   const long start = ops.bytePosition(from);
   const long at = searchBytes(editor, start, editorBytes(editor, text), matchCase);
-  if (at < 0) return 0;
-  const long length = at - start;
-  const char* bytes = length > 0 ? rangePointer(editor, start, length) : nullptr;
-  return from + int(unitsIn(editor, bytes, length));
+  // The control's line index turns the byte offset into a position without counting from
+  // the start of the text.
+  return at < 0 ? 0 : ops.positionFromByte(at);
 }
 
 bool FindReplace::findFrom(EditorOperations& ops, const QString& text, bool matchCase,

@@ -2,6 +2,7 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include "cp1250.h"
 #include "text_lines.h"
 
 // Positions are UTF-16 units of the document from 1. The control keeps UTF-8 bytes and a line
@@ -91,15 +92,33 @@ QString EditorOperations::text() const {
   return all + textlines::kCrLf;
 }
 
-void EditorOperations::setText(const QString& text) {
-  const QByteArray bytes = toCrLf(text).toUtf8();
+void EditorOperations::setText(const QString& text) { setTextUtf8(toCrLf(text).toUtf8()); }
+
+void EditorOperations::setTextUtf8(const QByteArray& bytes) {
   const bool undo = m_editor->SendScintilla(QsciScintillaBase::SCI_GETUNDOCOLLECTION);
   m_editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0L);
+  // Keeping the position index up to date during a large insertion costs far more than
+  // building it once afterwards; reserving the room at once saves the buffer's regrowth.
+  m_editor->SendScintilla(QsciScintillaBase::SCI_RELEASELINECHARACTERINDEX,
+                          long(QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16));
   m_editor->SendScintilla(QsciScintillaBase::SCI_CLEARALL);
+  m_editor->SendScintilla(QsciScintillaBase::SCI_ALLOCATE, (unsigned long)bytes.size() + 4096);
   m_editor->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, (unsigned long)bytes.size(),
                           bytes.constData());
+  m_editor->SendScintilla(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX,
+                          long(QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16));
   m_editor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
   m_editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, long(undo));
+}
+
+QByteArray EditorOperations::textCp1250() const {
+  const long size = m_editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+  // The control's buffer made contiguous; valid until the next change.
+  const auto* data = reinterpret_cast<const char*>(
+      m_editor->SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+  QByteArray bytes = cp1250::fromUtf8(data, size);
+  if (!bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r')) bytes += "\r\n";
+  return bytes;
 }
 
 int EditorOperations::selStart() const {

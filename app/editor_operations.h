@@ -21,6 +21,11 @@ public:
   QString text() const;
   // Replaces the whole text; not entered into the undo history.
   void setText(const QString& text);
+  // The same from UTF-8 bytes whose line breaks are CR LF already (the fast way of loading).
+  void setTextUtf8(const QByteArray& bytes);
+  // text() as Windows-1250 bytes, read straight from the control's buffer (the fast way of
+  // saving); characters outside the code page become '?'.
+  QByteArray textCp1250() const;
 
   int selStart() const;
   void setSelStart(int position);

@@ -2,9 +2,13 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QTimer>
+
 #include "editor_operations.h"
 
 namespace {
+
+constexpr long kSliceBytes = 512 * 1024;
 
 // The UTF-8 length of a slice of UTF-16 text: the control counts bytes.
 int utf8Length(QStringView text) {
@@ -83,8 +87,15 @@ void HtmlLexer::styleText(int start, int end) {
                                                          line - 1))
                         : HtmlLexState::Text;
   long position = ed->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+  // A jump into a large page would otherwise colour everything before it in one go: colour a
+  // slice now and the rest on the following paints, so the window never stops answering.
+  const long budgetEnd = position + kSliceBytes;
   startStyling(int(position));
   for (; line <= lastLine; ++line) {
+    if (position >= budgetEnd) {
+      QTimer::singleShot(0, ed->viewport(), [viewport = ed->viewport()] { viewport->update(); });
+      break;
+    }
     const long next = ed->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line + 1);
     const long lineEnd = next > position ? next
                                          : ed->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);

@@ -5,6 +5,10 @@
 #include <QListWidget>
 #include <QTabWidget>
 
+#include <QFile>
+#include <QFileInfo>
+
+#include "cp1250.h"
 #include "text_file.h"
 
 const QString Workspace::kNewDocument = QStringLiteral("nowy dokument");
@@ -96,17 +100,18 @@ int Workspace::newDocumentTab(const QString& path) {
 }
 
 bool Workspace::loadFile(int index, const QString& file, QString* error) {
-  const textfile::ReadResult read = textfile::read(file);
-  if (!read.ok) {
-    if (error) *error = read.error;
+  QFile f(file);
+  if (QFileInfo(file).isDir() || !f.open(QIODevice::ReadOnly)) {
+    // The shared reader words the reason in Polish.
+    if (error) *error = textfile::read(file).error;
     return false;
   }
-  operations(index).setText(read.text);
+  operations(index).setTextUtf8(cp1250::toUtf8WithCrLf(f.readAll()));
   return true;
 }
 
 bool Workspace::saveToFile(int index, const QString& file, QString* error) {
-  return textfile::writeText(file, operations(index).text(), error);
+  return textfile::writeBytes(file, operations(index).textCp1250(), error);
 }
 
 void Workspace::remove(int index) {

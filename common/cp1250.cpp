@@ -101,4 +101,79 @@ bool canEncode(const QString& text) {
   return true;
 }
 
+QByteArray toUtf8WithCrLf(const QByteArray& bytes) {
+  const auto& table = tables().toUnicode;
+  const auto* in = reinterpret_cast<const unsigned char*>(bytes.constData());
+  const qsizetype n = bytes.size();
+  // The exact size first: a large page then costs one allocation of its own size.
+  qsizetype size = n;
+  for (qsizetype i = 0; i < n; ++i) {
+    const unsigned char b = in[i];
+    if (b >= 0x80) size += table[b] < 0x800 ? 1 : 2;
+    else if (b == '\r') size += (i + 1 < n && in[i + 1] == '\n') ? 0 : 1;
+    else if (b == '\n') size += (i > 0 && in[i - 1] == '\r') ? 0 : 1;
+  }
+  QByteArray out(size, Qt::Uninitialized);
+  auto* o = reinterpret_cast<unsigned char*>(out.data());
+  for (qsizetype i = 0; i < n; ++i) {
+    const unsigned char b = in[i];
+    if (b < 0x80) {
+      if (b == '\r' || b == '\n') {
+        *o++ = '\r';
+        *o++ = '\n';
+        if (b == '\r' && i + 1 < n && in[i + 1] == '\n') ++i;
+      } else {
+        *o++ = b;
+      }
+      continue;
+    }
+    const char16_t u = table[b];
+    if (u < 0x800) {
+      *o++ = static_cast<unsigned char>(0xC0 | (u >> 6));
+      *o++ = static_cast<unsigned char>(0x80 | (u & 0x3F));
+    } else {
+      *o++ = static_cast<unsigned char>(0xE0 | (u >> 12));
+      *o++ = static_cast<unsigned char>(0x80 | ((u >> 6) & 0x3F));
+      *o++ = static_cast<unsigned char>(0x80 | (u & 0x3F));
+    }
+  }
+  return out;
+}
+
+QByteArray fromUtf8(const char* data, qsizetype size) {
+  const auto& table = tables().fromUnicode;
+  const auto* in = reinterpret_cast<const unsigned char*>(data);
+  QByteArray out(size, Qt::Uninitialized);
+  char* o = out.data();
+  qsizetype i = 0;
+  while (i < size) {
+    const unsigned char b = in[i];
+    if (b < 0x80) {
+      *o++ = char(b);
+      ++i;
+      continue;
+    }
+    int length = 0;
+    char32_t code = 0;
+    if ((b & 0xE0) == 0xC0) length = 2, code = b & 0x1F;
+    else if ((b & 0xF0) == 0xE0) length = 3, code = b & 0x0F;
+    else if ((b & 0xF8) == 0xF0) length = 4, code = b & 0x07;
+    bool valid = length > 0 && i + length <= size;
+    for (int k = 1; valid && k < length; ++k) {
+      if ((in[i + k] & 0xC0) != 0x80) valid = false;
+      else code = (code << 6) | (in[i + k] & 0x3F);
+    }
+    if (!valid) {
+      *o++ = '?';
+      ++i;
+      continue;
+    }
+    i += length;
+    const unsigned char mapped = code < 0x10000 ? table[code] : 0;
+    *o++ = mapped ? char(mapped) : '?';
+  }
+  out.truncate(o - out.data());
+  return out;
+}
+
 }  // namespace cp1250

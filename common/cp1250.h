@@ -17,4 +17,12 @@ QString decode(const QByteArray& bytes);
 QByteArray encode(const QString& text);
 bool canEncode(const QString& text);
 
+// Straight between Windows-1250 bytes and UTF-8 bytes, for loading and saving large documents
+// without a UTF-16 copy in between.
+// Every line break (CR LF, lone CR, lone LF) becomes CR LF on the way to UTF-8.
+QByteArray toUtf8WithCrLf(const QByteArray& bytes);
+// UTF-8 bytes (as an editor control holds them) to Windows-1250; characters outside the code
+// page become '?', and a malformed sequence gives one '?' per byte.
+QByteArray fromUtf8(const char* data, qsizetype size);
+
 }  // namespace cp1250

@@ -332,13 +332,17 @@ ReplaceDialog* MarkupModule::replaceDialog() {
   return m_replaceDialog;
 }
 
+void MarkupModule::focusEditor(const EditorOperations& ops) {
+  m_window.activateWindow();
+  ops.editor()->setFocus();
+}
+
 void MarkupModule::findNext() {
   Workspace& w = m_window.workspace();
   if (!w.hasActive()) return;
   EditorOperations ops = w.active();
   FindReplace search(m_search, m_window.prompter());
-  if (search.findNext(ops, m_findDialog->text(), m_findDialog->matchCase()))
-    ops.editor()->setFocus();
+  if (search.findNext(ops, m_findDialog->text(), m_findDialog->matchCase())) focusEditor(ops);
 }
 
 void MarkupModule::findNextForReplace() {
@@ -347,7 +351,7 @@ void MarkupModule::findNextForReplace() {
   EditorOperations ops = w.active();
   FindReplace search(m_search, m_window.prompter());
   if (search.findNextForReplace(ops, m_replaceDialog->text(), m_replaceDialog->matchCase()))
-    ops.editor()->setFocus();
+    focusEditor(ops);
 }
 
 void MarkupModule::replace() {

@@ -8,6 +8,7 @@
 
 #include "search_state.h"
 
+class EditorOperations;
 class FindDialog;
 class MainWindow;
 class QMenu;
@@ -37,6 +38,7 @@ private:
   void buildToolbars();
   void buildMenus();
   void openPopup(const QString& name);
+  void focusEditor(const EditorOperations& ops);
   void findNext();
   void findNextForReplace();
   void replace();

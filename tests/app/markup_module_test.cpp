@@ -9,6 +9,7 @@
 #include <QCursor>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>
@@ -20,6 +21,7 @@
 #include "markup_module.h"
 #include "markup_table.h"
 #include "replace_dialog.h"
+#include "shortcut_groups.h"
 #include "temp_program_dir.h"
 #include "workspace.h"
 
@@ -243,6 +245,28 @@ TEST_F(MarkupModuleTest, GeneratorsAndPromptsInTheWindow) {
   prompter.inputAnswers.enqueue(QString("2"));
   window.commands().trigger("markup.listUnordered");
   EXPECT_EQ(buffer(), "<UL><LI>\r\n<LI>\r\n</UL>");
+}
+
+TEST_F(MarkupModuleTest, EveryGroupItemOfThisModuleHasItsCommand) {
+  // The "&HTML" groups and the text, search and navigation items of the other groups.
+  const QStringList prefixes{"markup.", "text.", "edit.find", "edit.replace", "edit.insertTime",
+                             "edit.toggleSyntax", "edit.goto", "file.print", "expert.color"};
+  for (const ShortcutGroup& group : shortcutGroups())
+    for (const ShortcutGroupItem& item : group.items)
+      for (const QString& prefix : prefixes)
+        if (item.commandId.startsWith(prefix))
+          EXPECT_TRUE(window.commands().isDefined(item.commandId)) << item.commandId.toStdString();
+  for (const char* id : {"text.frame", "text.link", "text.button", "text.titleCase"})
+    EXPECT_TRUE(window.commands().isDefined(id)) << id;
+}
+
+TEST_F(MarkupModuleTest, PrintWithoutAPrinterSaysSo) {
+  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a printer";
+  load("x", 1, 1);
+  window.commands().trigger("file.print");
+  EXPECT_EQ(prompter.messages,
+            QStringList({"Nie można drukować: w systemie nie ma drukarki domyślnej lub jest ona "
+                         "niedostępna."}));
 }
 
 }  // namespace

@@ -13,6 +13,19 @@ int ShortcutEdit::value() const { return shortcutValueFromText(text()); }
 
 void ShortcutEdit::setValue(int value) { setText(shortcutValueToText(value)); }
 
+bool ShortcutEdit::event(QEvent* event) {
+  // Every combination is for the field, also those that are shortcuts elsewhere (F1, Ctrl+N),
+  // except Esc and Tab, which close the dialog and move on.
+  if (event->type() == QEvent::ShortcutOverride) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Escape && key->key() != Qt::Key_Tab) {
+      event->accept();
+      return true;
+    }
+  }
+  return QLineEdit::event(event);
+}
+
 void ShortcutEdit::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
   if (key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||

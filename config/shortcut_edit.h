@@ -12,5 +12,6 @@ public:
   void setValue(int value);
 
 protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 };

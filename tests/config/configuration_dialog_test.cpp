@@ -95,6 +95,13 @@ TEST(ConfigurationDialogTest, ShortcutFieldTakesTheKeysPressed) {
   QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::AltModifier);
   QApplication::sendEvent(&field, &space);
   EXPECT_EQ(field.value(), 32800);
+  QKeyEvent f1Override(QEvent::ShortcutOverride, Qt::Key_F1, Qt::NoModifier);
+  f1Override.ignore();
+  QApplication::sendEvent(&field, &f1Override);
+  EXPECT_TRUE(f1Override.isAccepted());  // F1 goes to the field, not to the help command
+  QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+  QApplication::sendEvent(&field, &f1);
+  EXPECT_EQ(field.text(), QStringLiteral("F1"));
   QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
   QApplication::sendEvent(&field, &erase);
   EXPECT_EQ(field.value(), 0);

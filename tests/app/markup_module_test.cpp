@@ -219,6 +219,18 @@ TEST_F(MarkupModuleTest, SyntaxSwitchIsPerDocument) {
   EXPECT_EQ(first->lexer(), shared);
 }
 
+TEST_F(MarkupModuleTest, CtrlWInTheEditorSwitchesTheColouring) {
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  window.activateWindow();
+  QsciScintilla* editor = window.workspace().activeEditor();
+  editor->setFocus();
+  QTest::keyClick(editor, Qt::Key_W, Qt::ControlModifier);
+  EXPECT_EQ(editor->lexer(), nullptr);
+  QTest::keyClick(editor, Qt::Key_W, Qt::ControlModifier);
+  EXPECT_EQ(editor->lexer(), window.workspace().lexer());
+}
+
 TEST_F(MarkupModuleTest, EditMenuHoldsTheTextCommands) {
   QStringList captions;
   for (QAction* a : window.menu(MainMenu::Edit)->actions())

@@ -5,7 +5,6 @@
 #include "cp1250.h"
 #include "quick_lists.h"
 #include "temp_program_dir.h"
-#include "program_dir.h"
 
 namespace {
 
@@ -36,15 +35,15 @@ TEST(QuickLists, MenuEntries) {
 }
 
 TEST(QuickLists, ShippedListsAreReadable) {
-  TempProgramDir program;
+  const QString data = QStringLiteral(VORNA_DATA_SOURCE "/");
   QStringList smiles, asp, cf;
   QString error;
-  ASSERT_TRUE(quicklists::load(programdir::file("listy/smiles.txt"), &smiles, &error));
+  ASSERT_TRUE(quicklists::load(data + "listy/smiles.txt", &smiles, &error));
   EXPECT_EQ(smiles, quicklists::emoticons());
-  ASSERT_TRUE(quicklists::load(programdir::file("listy/Asp.txt"), &asp, &error));
+  ASSERT_TRUE(quicklists::load(data + "listy/Asp.txt", &asp, &error));
   EXPECT_TRUE(asp.contains("<% %>"));
   EXPECT_TRUE(asp.contains("<%= Request.Form(\"\") %>"));
-  ASSERT_TRUE(quicklists::load(programdir::file("listy/Cf.txt"), &cf, &error));
+  ASSERT_TRUE(quicklists::load(data + "listy/Cf.txt", &cf, &error));
   EXPECT_TRUE(cf.contains("<CFOUTPUT></CFOUTPUT>"));
   EXPECT_GT(asp.size(), 40);
   EXPECT_GT(cf.size(), 40);

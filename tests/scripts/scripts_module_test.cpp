@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -50,7 +51,18 @@ protected:
     return module().megaMenu()->findChild<QAction*>(QStringLiteral("mega%1").arg(k));
   }
 
-  TempProgramDir program;
+  // Only the list files of the shipped data are needed.
+  static TempProgramDir* withLists(TempProgramDir* dir) {
+    for (const char* name : {"listy/smiles.txt", "listy/Asp.txt", "listy/Cf.txt"}) {
+      QFile f(QStringLiteral(VORNA_DATA_SOURCE "/") + name);
+      f.open(QIODevice::ReadOnly);
+      dir->writeFile(name, f.readAll());
+    }
+    return dir;
+  }
+
+  TempProgramDir program{TempProgramDir::Empty};
+  TempProgramDir* lists = withLists(&program);
   FakePrompter prompter;
   FakeDesktopServices desktop;
   MainWindow window;
@@ -95,6 +107,22 @@ TEST_F(ScriptsModuleTest, BuiltInShortcutsAreCtrlShiftCAndV) {
   for (const auto& [id, value] : builtInShortcuts()) shortcuts[id] = shortcutValueToText(value);
   EXPECT_EQ(shortcuts["mega.copy"], "Ctrl+Shift+C");
   EXPECT_EQ(shortcuts["mega.paste"], "Ctrl+Shift+V");
+}
+
+TEST_F(ScriptsModuleTest, ShortcutKeysInTheEditorOpenTheSlotMenu) {
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  window.activateWindow();
+  QsciScintilla* editor = window.workspace().activeEditor();
+  editor->setFocus();
+  QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(module().megaMenu()->isVisible());
+  EXPECT_EQ(module().megaSlots().mode(), MegaClipboard::Copy);
+  module().megaMenu()->hide();
+  QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(module().megaMenu()->isVisible());
+  EXPECT_EQ(module().megaSlots().mode(), MegaClipboard::Insert);
+  module().megaMenu()->hide();
 }
 
 TEST_F(ScriptsModuleTest, EditMenuItems) {

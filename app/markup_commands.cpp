@@ -45,7 +45,9 @@ bool MarkupCommands::generateTable(EditorOperations& ops) {
   int rows = 0, columns = 0;
   if (!askCount(markup::kRowsPrompt, &rows) || !askCount(markup::kColumnsPrompt, &columns))
     return false;
-  if (rows > 0 && columns > 0 && qint64(rows) * columns > markup::kMaxTableCells) {
+  // Rows without cells still cost text, so a huge row count alone is refused too.
+  const qint64 cells = qint64(qMax(rows, 0)) * qMax(columns, 1);
+  if (cells > markup::kMaxTableCells) {
     m_prompter.showMessage(
         QStringLiteral("Tabela może mieć najwyżej %1 komórek.").arg(markup::kMaxTableCells));
     return false;

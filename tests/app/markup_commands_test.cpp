@@ -133,7 +133,11 @@ TEST_F(MarkupCommandsTest, TableGeneratorRefusesAGiantTable) {
   doc.prompter.inputAnswers.enqueue(QString("100000"));
   EXPECT_FALSE(commands.generateTable(doc.ops));
   EXPECT_EQ(doc.buffer(), "");
-  EXPECT_EQ(doc.prompter.messages.size(), 1);
+  EXPECT_EQ(doc.prompter.messages, QStringList({"Tabela może mieć najwyżej 100000 komórek."}));
+  doc.prompter.inputAnswers.enqueue(QString("2000000000"));
+  doc.prompter.inputAnswers.enqueue(QString("0"));
+  EXPECT_FALSE(commands.generateTable(doc.ops));
+  EXPECT_EQ(doc.buffer(), "");
 }
 
 TEST_F(MarkupCommandsTest, ListsInsertEachPieceAsItsOwnUndoStep) {

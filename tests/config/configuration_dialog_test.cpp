@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QFileInfo>
 #include <QListWidget>
@@ -274,4 +275,15 @@ TEST(ConfigurationDialogTest, DefaultTextPageSavesTheNewDocumentText) {
   memo->setPlainText(QStringLiteral("<HTML>\nżółw\n</HTML>"));
   dialog.save();
   EXPECT_EQ(f.dir.readFile("szablony/zwykły.htm"), QByteArray("<HTML>\r\n\xBF\xF3\xB3w\r\n</HTML>\r\n"));
+}
+
+TEST(ConfigurationDialogTest, VerbButtonWritesTheDesktopEntrySilently) {
+  WindowFixture f;
+  QTemporaryDir home;
+  qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
+  ConfigurationDialog dialog(f.target, f.prompter);
+  child<QPushButton>(&dialog, "menuKontekstowe")->click();
+  qunsetenv("XDG_DATA_HOME");
+  EXPECT_TRUE(QFileInfo::exists(home.path() + QStringLiteral("/applications/vorna-otworz.desktop")));
+  EXPECT_TRUE(f.prompter.messages.isEmpty());
 }

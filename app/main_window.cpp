@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDockWidget>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -226,13 +227,9 @@ void MainWindow::buildToolbars() {
   splitDockWidget(dockOf(Toolbar::Experts), dockOf(Toolbar::Fonts), Qt::Horizontal);
   addDockWidget(Qt::LeftDockWidgetArea, dockOf(Toolbar::Colors), Qt::Horizontal);
   splitDockWidget(dockOf(Toolbar::Colors), dockOf(Toolbar::Plugins), Qt::Vertical);
-  int offset = 0;
   for (Toolbar t : {Toolbar::Lists, Toolbar::Structure, Toolbar::Forms}) {
-    QDockWidget* dock = dockOf(t);
-    addDockWidget(Qt::RightDockWidgetArea, dock);
-    dock->setFloating(true);
-    dock->move(pos() + QPoint(760, 160 + offset));
-    offset += 70;
+    addDockWidget(Qt::RightDockWidgetArea, dockOf(t));
+    dockOf(t)->setFloating(true);
   }
   for (auto& [which, bar] : m_toolbars) {
     auto* dock = qobject_cast<QDockWidget*>(bar->parent());
@@ -540,6 +537,10 @@ void MainWindow::startUp(const QStringList& arguments, const std::function<void(
   openFirstDocuments(arguments);
   runStep(StartupStep::Plugins);
   runStep(StartupStep::Snippets);
+  // Windows opened during start-up (the tip) may have covered the floating toolbars.
+  for (auto& [which, bar] : m_toolbars)
+    if (auto* dock = qobject_cast<QDockWidget*>(bar->parent()); dock && dock->isFloating())
+      dock->raise();
 }
 
 void MainWindow::openFirstDocuments(const QStringList& arguments) {
@@ -549,6 +550,22 @@ void MainWindow::openFirstDocuments(const QStringList& arguments) {
     return;
   }
   for (const QString& path : arguments) m_documentCommands->openInNewTab(path);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (m_placedFloatingBars) return;
+  m_placedFloatingBars = true;
+  // The toolbars that float at start stand over the right-hand side of the editor.
+  int top = geometry().top() + 260;
+  for (Toolbar t : {Toolbar::Lists, Toolbar::Structure, Toolbar::Forms}) {
+    auto* dock = static_cast<PanelDock*>(m_toolbars[t]->parent());
+    if (!dock->isFloating()) continue;
+    dock->layAcross();
+    dock->move(geometry().right() - dock->width() - 40, top);
+    if (!dock->isHidden()) dock->show();
+    top += dock->height() + 12;
+  }
 }
 
 void MainWindow::addCloseHook(std::function<void()> hook) { m_closeHooks << std::move(hook); }

@@ -104,6 +104,7 @@ public:
 
 protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -145,4 +146,5 @@ private:
   QLabel* m_statusPanels[3] = {};
   QString m_browsers[3];
   QString m_dialogResult;
+  bool m_placedFloatingBars = false;
 };

@@ -85,13 +85,24 @@ PanelDock::PanelDock(const QString& caption, const QString& objectName,
                                              : QDockWidget::NoDockWidgetFeatures));
   connect(this, &QDockWidget::dockLocationChanged, this, &PanelDock::adaptTo);
   connect(this, &QDockWidget::topLevelChanged, this, [this, title](bool floating) {
-    if (floating) setFeatures(features() & ~QDockWidget::DockWidgetVerticalTitleBar);
     title->adapt();
+    if (floating) layAcross();
   });
   title->adapt();
 }
 
+void PanelDock::layAcross() {
+  // A floating bar lies across, as wide as its buttons.
+  setFeatures(features() & ~QDockWidget::DockWidgetVerticalTitleBar);
+  m_toolbar->setOrientation(Qt::Horizontal);
+  m_toolbar->adjustSize();
+  const QSize bar = m_toolbar->sizeHint();
+  const int title = titleBarWidget() ? titleBarWidget()->sizeHint().height() : 0;
+  resize(qMax(bar.width() + 8, titleBarWidget()->sizeHint().width()), bar.height() + title + 6);
+}
+
 void PanelDock::adaptTo(Qt::DockWidgetArea area) {
+  if (isFloating()) return;
   // Docked above or below, the bar runs across and its grip stands at its left end.
   const bool across = area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea;
   m_toolbar->setOrientation(across ? Qt::Horizontal : Qt::Vertical);

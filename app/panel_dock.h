@@ -11,6 +11,8 @@ public:
   PanelDock(const QString& caption, const QString& objectName, Qt::Orientation orientation,
             QWidget* parent = nullptr);
   QToolBar* toolbar() const { return m_toolbar; }
+  // Lays a floating bar out across, as wide as its buttons.
+  void layAcross();
 
 private:
   void adaptTo(Qt::DockWidgetArea area);

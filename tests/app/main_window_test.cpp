@@ -209,3 +209,21 @@ TEST_F(MainWindowTest, CloseAsksAndCofnijKeepsTheWindow) {
 }
 
 }  // namespace
+
+namespace {
+TEST(MainWindowFloating, FloatingToolbarsAreShownWithTheWindow) {
+  TempProgramDir program{TempProgramDir::Empty};
+  FakePrompter prompter;
+  FakeDesktopServices desktop;
+  MainWindow window(&prompter, &desktop);
+  window.toolbar(Toolbar::Lists)->addAction("x");
+  window.show();
+  QApplication::processEvents();
+  for (Toolbar t : {Toolbar::Lists, Toolbar::Structure, Toolbar::Forms}) {
+    auto* dock = qobject_cast<QDockWidget*>(window.toolbar(t)->parent());
+    EXPECT_TRUE(dock->isFloating());
+    EXPECT_TRUE(dock->isVisible()) << dock->objectName().toStdString();
+    EXPECT_GT(dock->width(), 20);
+  }
+}
+}  // namespace

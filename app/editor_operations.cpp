@@ -99,6 +99,8 @@ void EditorOperations::setTextUtf8(const QByteArray& bytes) {
   m_editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0L);
   // Keeping the position index up to date during a large insertion costs far more than
   // building it once afterwards; reserving the room at once saves the buffer's regrowth.
+  // No change reports while the text is replaced (see below).
+  m_editor->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, 0L);
   m_editor->SendScintilla(QsciScintillaBase::SCI_RELEASELINECHARACTERINDEX,
                           long(QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16));
   m_editor->SendScintilla(QsciScintillaBase::SCI_CLEARALL);
@@ -109,6 +111,16 @@ void EditorOperations::setTextUtf8(const QByteArray& bytes) {
                           long(QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16));
   m_editor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
   m_editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, long(undo));
+  // The control turns every reported change into an offset counted from the start of the text;
+  // on a large page that would make each key cost a walk over megabytes. Large pages therefore
+  // go without change reports (nothing here relies on them).
+  constexpr int kLargePage = 2 * 1024 * 1024;
+  m_editor->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK,
+                          bytes.size() > kLargePage ? 0L
+                                                    : long(QsciScintillaBase::SC_MODEVENTMASKALL));
+  // Room in the margin for the line numbers of the page.
+  const long lines = m_editor->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT);
+  m_editor->setMarginWidth(0, QString(qMax(4, int(QString::number(lines).size()) + 1), '0'));
 }
 
 QByteArray EditorOperations::textCp1250() const {

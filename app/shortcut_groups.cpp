@@ -47,9 +47,9 @@ QList<ShortcutGroup> buildGroups() {
       {"Eksperci", "Eksperci", html,
        {{"Klepko!", "expert.klepko"},
         {"Obraz", "expert.image"},
-        {"Strona", "expert.page"},
+        {"Strona", "expert.pageItem"},  // stands in the menu without a command
         {"Tekst", "expert.text"},
-        {"O&dnośnik", "expert.link"},
+        {"O&dnośnik", "text.link"},
         {"Linia HR", "expert.hr"},
         {"Kolor", "expert.color"},
         {"Font", "expert.font"},

@@ -7,20 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QPushButton* button(QVBoxLayout* column, const QString& caption, const char* name) {
-  auto* b = new QPushButton(caption);
-  b->setObjectName(QString::fromLatin1(name));
-  column->addWidget(b);
-  return b;
-}
-
-void run(const std::function<void()>& f) {
-  if (f) f();
-}
-
-}  // namespace
+#include "search_dialog_parts.h"
 
 FindDialog::FindDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("dialogZnajdz"));
@@ -38,12 +25,12 @@ FindDialog::FindDialog(QWidget* parent) : QDialog(parent) {
   fields->addRow(m_matchCase);
   layout->addLayout(fields);
   auto* buttons = new QVBoxLayout;
-  m_findNext = button(buttons, QStringLiteral("Znajdź &następny"), "znajdzNastepny");
+  m_findNext = searchdialog::addButton(buttons, QStringLiteral("Znajdź &następny"), "znajdzNastepny");
   m_findNext->setDefault(true);
-  QPushButton* cancel = button(buttons, QStringLiteral("Anuluj"), "anuluj");
+  QPushButton* cancel = searchdialog::addButton(buttons, QStringLiteral("Anuluj"), "anuluj");
   buttons->addStretch();
   layout->addLayout(buttons);
-  connect(m_findNext, &QPushButton::clicked, this, [this] { run(onFindNext); });
+  connect(m_findNext, &QPushButton::clicked, this, [this] { searchdialog::runIfSet(onFindNext); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::close);
 }
 
@@ -54,5 +41,5 @@ void FindDialog::setMatchCase(bool on) { m_matchCase->setChecked(on); }
 
 void FindDialog::hideEvent(QHideEvent* event) {
   QDialog::hideEvent(event);
-  run(onClosed);
+  searchdialog::runIfSet(onClosed);
 }

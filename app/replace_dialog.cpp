@@ -7,20 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QPushButton* button(QVBoxLayout* column, const QString& caption, const char* name) {
-  auto* b = new QPushButton(caption);
-  b->setObjectName(QString::fromLatin1(name));
-  column->addWidget(b);
-  return b;
-}
-
-void run(const std::function<void()>& f) {
-  if (f) f();
-}
-
-}  // namespace
+#include "search_dialog_parts.h"
 
 ReplaceDialog::ReplaceDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("dialogZamien"));
@@ -41,16 +28,16 @@ ReplaceDialog::ReplaceDialog(QWidget* parent) : QDialog(parent) {
   fields->addRow(m_matchCase);
   layout->addLayout(fields);
   auto* buttons = new QVBoxLayout;
-  QPushButton* findNext = button(buttons, QStringLiteral("Znajdź &następny"), "znajdzNastepny");
+  QPushButton* findNext = searchdialog::addButton(buttons, QStringLiteral("Znajdź &następny"), "znajdzNastepny");
   findNext->setDefault(true);
-  QPushButton* replace = button(buttons, QStringLiteral("Za&mień"), "zamien");
-  QPushButton* replaceAll = button(buttons, QStringLiteral("Zamień &wszystko"), "zamienWszystko");
-  QPushButton* cancel = button(buttons, QStringLiteral("Anuluj"), "anuluj");
+  QPushButton* replace = searchdialog::addButton(buttons, QStringLiteral("Za&mień"), "zamien");
+  QPushButton* replaceAll = searchdialog::addButton(buttons, QStringLiteral("Zamień &wszystko"), "zamienWszystko");
+  QPushButton* cancel = searchdialog::addButton(buttons, QStringLiteral("Anuluj"), "anuluj");
   buttons->addStretch();
   layout->addLayout(buttons);
-  connect(findNext, &QPushButton::clicked, this, [this] { run(onFindNext); });
-  connect(replace, &QPushButton::clicked, this, [this] { run(onReplace); });
-  connect(replaceAll, &QPushButton::clicked, this, [this] { run(onReplaceAll); });
+  connect(findNext, &QPushButton::clicked, this, [this] { searchdialog::runIfSet(onFindNext); });
+  connect(replace, &QPushButton::clicked, this, [this] { searchdialog::runIfSet(onReplace); });
+  connect(replaceAll, &QPushButton::clicked, this, [this] { searchdialog::runIfSet(onReplaceAll); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::close);
 }
 

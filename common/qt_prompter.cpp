@@ -54,14 +54,14 @@ std::optional<QString> QtPrompter::inputQuery(const QString& caption, const QStr
   return dialog.textValue();
 }
 
-QString QtPrompter::openFileName(const FileDialogRequest& request) {
+QString QtPrompter::runFileDialog(const FileDialogRequest& request, bool save) {
   const QString start = !request.directory.isEmpty() ? request.directory
                         : !m_lastDirectory.isEmpty() ? m_lastDirectory
                                                      : QDir::homePath();
   QFileDialog dialog(m_parent, request.title, start);
-  polishFileDialog(dialog, false);
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::ExistingFile);
+  polishFileDialog(dialog, save);
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (!request.filters.isEmpty()) {
     dialog.setNameFilters(request.filters);
     if (request.filterIndex >= 0 && request.filterIndex < request.filters.size())
@@ -73,23 +73,12 @@ QString QtPrompter::openFileName(const FileDialogRequest& request) {
   return dialog.selectedFiles().constFirst();
 }
 
+QString QtPrompter::openFileName(const FileDialogRequest& request) {
+  return runFileDialog(request, false);
+}
+
 QString QtPrompter::saveFileName(const FileDialogRequest& request) {
-  const QString start = !request.directory.isEmpty() ? request.directory
-                        : !m_lastDirectory.isEmpty() ? m_lastDirectory
-                                                     : QDir::homePath();
-  QFileDialog dialog(m_parent, request.title, start);
-  polishFileDialog(dialog, true);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  if (!request.filters.isEmpty()) {
-    dialog.setNameFilters(request.filters);
-    if (request.filterIndex >= 0 && request.filterIndex < request.filters.size())
-      dialog.selectNameFilter(request.filters.at(request.filterIndex));
-  }
-  if (!request.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(request.defaultSuffix);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
-  m_lastDirectory = dialog.directory().absolutePath();
-  return dialog.selectedFiles().constFirst();
+  return runFileDialog(request, true);
 }
 
 QString QtPrompter::existingDirectory(const QString& title, const QString& start) {

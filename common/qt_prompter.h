@@ -21,6 +21,8 @@ public:
   std::optional<QFont> chooseFont(const QFont& initial) override;
 
 private:
+  QString runFileDialog(const FileDialogRequest& request, bool save);
+
   QWidget* m_parent;
   QString m_messageCaption;
   QString m_lastDirectory;

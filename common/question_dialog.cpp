@@ -33,17 +33,17 @@ QuestionDialog::QuestionDialog(const QString& caption, const QString& message, b
     QString text;
     bool shown;
     int answer;
-  } specs[] = {
+  } buttonRows[] = {
       {"BitBtn1", QStringLiteral("&Tak"), showYes, 1},
       {"BitBtn2", QStringLiteral("&Nie"), showNo, 2},
       {"BitBtn3", QStringLiteral("&Cofnij"), showCancel, 3},
   };
-  for (const auto& spec : specs) {
-    if (!spec.shown) continue;
-    auto* button = new QPushButton(spec.text, this);
-    button->setObjectName(QLatin1String(spec.name));
+  for (const auto& row : buttonRows) {
+    if (!row.shown) continue;
+    auto* button = new QPushButton(row.text, this);
+    button->setObjectName(QLatin1String(row.name));
     button->setMinimumWidth(88);
-    const int answer = spec.answer;
+    const int answer = row.answer;
     connect(button, &QPushButton::clicked, this, [this, answer] { finishWith(answer); });
     buttons->addWidget(button);
     if (!first) first = button;

@@ -12,6 +12,7 @@ constexpr int kLargestChunk = 1 << 16;
 // The position of the nearest "<" or ">" at or before `start`, 0 when there is none.
 int findBracketBackwards(int start, const PositionedText& text, QChar* found) {
   int end = std::min(start, text.length());
+  if (text.bracketFinder()) return end >= 1 ? text.bracketFinder()(end, found) : 0;
   int chunk = kFirstChunk;
   while (end >= 1) {
     const int from = std::max(1, end - chunk + 1);

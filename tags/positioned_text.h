@@ -12,7 +12,12 @@ public:
   // Characters [from, to) - positions from 1; `to` at most length() + 1.
   using RangeReader = std::function<QString(int from, int to)>;
 
-  PositionedText(int length, RangeReader reader) : m_length(length), m_reader(std::move(reader)) {}
+  // The position of the nearest "<" or ">" at or before a position, 0 when there is none; the
+  // bracket found goes to the QChar. Optional: without it the text is read back in pieces.
+  using BracketFinder = std::function<int(int start, QChar* found)>;
+
+  PositionedText(int length, RangeReader reader, BracketFinder finder = {})
+      : m_length(length), m_reader(std::move(reader)), m_finder(std::move(finder)) {}
 
   // A view of a string held elsewhere; the string must outlive the view.
   static PositionedText ofString(const QString& text);
@@ -23,8 +28,10 @@ public:
   int length() const { return m_length; }
   // Clamped to the text: positions outside it give fewer characters.
   QString range(int from, int to) const;
+  const BracketFinder& bracketFinder() const { return m_finder; }
 
 private:
   int m_length;
   RangeReader m_reader;
+  BracketFinder m_finder;
 };

@@ -71,6 +71,7 @@ void ReeditDialog::buildControls() {
   m_grid->setHorizontalHeaderLabels({QStringLiteral("PARAMETRY"), QStringLiteral("WARTOŚCI")});
   m_grid->horizontalHeader()->setStretchLastSection(true);
   m_grid->verticalHeader()->hide();
+  m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 8);
   m_grid->setColumnWidth(0, 140);
   m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
   m_grid->setEditTriggers(QAbstractItemView::AllEditTriggers);

@@ -1,0 +1,174 @@
+// The tag module on a 50 MB page: the key-up handling of an editor (status bar, tag detection,
+// selection in the tag list) wherever the caret stands, and "Usuń znaczniki".
+#include <benchmark/benchmark.h>
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "command_registry.h"
+#include "desktop_services.h"
+#include "editor_operations.h"
+#include "main_window.h"
+#include "program_dir.h"
+#include "prompter.h"
+#include "tag_removal.h"
+#include "tags_controller.h"
+#include "tags_module.h"
+#include "text_file.h"
+#include "workspace.h"
+
+namespace {
+
+constexpr qint64 kPageBytes = 50'000'000;
+
+QByteArray pageOfSize(qint64 bytes) {
+  const QByteArray block =
+      "<TABLE BORDER=1 WIDTH=\"100%\"><TR><TD ALIGN=center>Za\xbf\xf3\xb3\xe6 g\xea\x9cl\xb9 "
+      "ja\x9f\xf1</TD>\r\n<TD><A HREF=\"strona.html\">odno\x9cnik</A> &nbsp; <!-- uwaga -->"
+      "</TD></TR></TABLE>\r\n<P>Zwyk\xb3y akapit tekstu z <B>pogrubieniem</B> i <I>kursyw\xb9</I>."
+      "</P>\r\n";
+  QByteArray page;
+  page.reserve(bytes + block.size());
+  while (page.size() < bytes) page += block;
+  return page;
+}
+
+class SilentPrompter : public Prompter {
+public:
+  int askQuestion(const QString&, const QString&, bool, bool, bool) override { return Yes; }
+  void showMessage(const QString&) override {}
+  std::optional<QString> inputQuery(const QString&, const QString&, const QString&) override {
+    return std::nullopt;
+  }
+  QString openFileName(const FileDialogRequest&) override { return {}; }
+  QString saveFileName(const FileDialogRequest&) override { return {}; }
+  QString existingDirectory(const QString&, const QString&) override { return {}; }
+  std::optional<QColor> chooseColor(const QColor&) override { return std::nullopt; }
+  std::optional<QFont> chooseFont(const QFont&) override { return std::nullopt; }
+};
+
+class NoDesktop : public DesktopServices {
+public:
+  bool openUrl(const QUrl&) override { return false; }
+  bool startProgram(const QString&, const QStringList&, const QString&) override { return false; }
+};
+
+// One main window with the tag module and the page open, shared by all benchmarks.
+struct Session {
+  SilentPrompter prompter;
+  NoDesktop desktop;
+  MainWindow window{&prompter, &desktop};
+  TagsController* tags = nullptr;
+  QTemporaryDir dir;
+  QsciScintilla* editor = nullptr;
+
+  Session() {
+    // The build folder, one level above bench/, holds the copy of data/.
+    programdir::setPath(QDir(QCoreApplication::applicationDirPath() + "/..").absolutePath());
+    installTagsModule(window);
+    tags = tagsController(window);
+    tags->loadTagList();
+    const QString file = dir.filePath("page.html");
+    textfile::writeBytes(file, pageOfSize(kPageBytes));
+    const int index = window.workspace().newDocumentTab(file);
+    QString error;
+    if (!window.workspace().loadFile(index, file, &error)) qFatal("%s", qPrintable(error));
+    editor = window.workspace().editor(index);
+    if (EditorOperations(editor).length() < kPageBytes) qFatal("page not loaded");
+    window.show();
+  }
+  EditorOperations ops() const { return EditorOperations(editor); }
+  // A caret inside the first tag at or after a fraction of the page.
+  int caretInTag(double fraction) const {
+    const EditorOperations o = ops();
+    int position = std::max(1, int(o.length() * fraction));
+    while (position <= o.length() && o.charAt(position) != u'<') ++position;
+    return position + 3;
+  }
+};
+
+Session& session() {
+  static Session* s = new Session;
+  return *s;
+}
+
+// The caret stays inside one tag: detection and status bar only, no file is read.
+void BM_KeyUpInSameTag(benchmark::State& state) {
+  Session& s = session();
+  s.ops().setCaretPosition(s.caretInTag(state.range(0) / 100.0));
+  s.tags->keyReleased(s.editor, Qt::Key_Right);
+  for (auto _ : state) s.tags->keyReleased(s.editor, Qt::Key_Right);
+}
+BENCHMARK(BM_KeyUpInSameTag)->Arg(0)->Arg(50)->Arg(99)->Unit(benchmark::kMicrosecond);
+
+// Every release enters another tag (TABLE, then TD): the attribute and description files of
+// the tag are read as well.
+void BM_KeyUpEnteringAnotherTag(benchmark::State& state) {
+  Session& s = session();
+  const int table = s.caretInTag(state.range(0) / 100.0);
+  const int td = table + 30;
+  bool flip = false;
+  for (auto _ : state) {
+    s.ops().setCaretPosition(flip ? table : td);
+    s.tags->keyReleased(s.editor, Qt::Key_Right);
+    flip = !flip;
+  }
+}
+BENCHMARK(BM_KeyUpEnteringAnotherTag)->Arg(0)->Arg(50)->Arg(99)->Unit(benchmark::kMicrosecond);
+
+// Caret at the end of a long stretch without "<" or ">": the scan goes back to the start.
+// Argument: characters per line (0: all on one line) of 10 MB of text.
+void BM_KeyUpAfterLongTextWithoutTags(benchmark::State& state) {
+  Session& s = session();
+  EditorOperations o = s.ops();
+  const QString saved = o.text();
+  const int lineLength = int(state.range(0));
+  QString text;
+  if (lineLength == 0) {
+    text = QString(10'000'000, u'x');
+  } else {
+    const QString line = QString(lineLength, u'x') + QStringLiteral("\r\n");
+    text.reserve(10'000'000 + line.size());
+    while (text.size() < 10'000'000) text += line;
+  }
+  o.setText(text);
+  o.setCaretPosition(o.length() + 1);
+  for (auto _ : state) s.tags->keyReleased(s.editor, Qt::Key_Right);
+  o.setText(saved);
+}
+BENCHMARK(BM_KeyUpAfterLongTextWithoutTags)->Arg(80)->Arg(0)->Unit(benchmark::kMillisecond);
+
+void BM_RemoveTagsText(benchmark::State& state) {
+  const QString page = QString::fromLatin1(pageOfSize(kPageBytes));
+  for (auto _ : state) benchmark::DoNotOptimize(removeTags(page));
+  state.SetBytesProcessed(state.iterations() * page.size());
+}
+BENCHMARK(BM_RemoveTagsText)->Unit(benchmark::kMillisecond);
+
+// The whole command on the open page: text out of the editor, tags removed, text back in.
+void BM_RemoveTagsCommand(benchmark::State& state) {
+  Session& s = session();
+  EditorOperations o = s.ops();
+  const QString page = o.text();
+  for (auto _ : state) {
+    s.window.commands().trigger("tags.removeTags");
+    state.PauseTiming();
+    o.setText(page);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_RemoveTagsCommand)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

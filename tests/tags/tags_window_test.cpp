@@ -85,6 +85,26 @@ TEST_F(TagsWindowTest, PanelsStartWithTheTagListAndTheFirstHelpText) {
   EXPECT_TRUE(speedlista()->isHidden());
 }
 
+TEST_F(TagsWindowTest, TagListFileIsShownSortedAndLowerCaseNamesFindTheirFiles) {
+  program.writeFile("dane/tagi.dat", "ZZZ\r\nA\r\nimg\r\n");
+  tags->loadTagList();
+  EXPECT_EQ(entries(obiekty()), QStringList({"A", "img", "ZZZ"}));
+  type("<Img ");
+  EXPECT_EQ(obiekty()->currentItem()->text(), "img");
+  EXPECT_EQ(entries(props()), shippedLines("dane/IMG.par"));
+}
+
+TEST_F(TagsWindowTest, AltSpaceOpensTheValuesOfTheLastAttribute) {
+  emit tags->panel()->attributeClicked(-1);
+  type("<P ");
+  emit tags->panel()->attributeClicked(entries(props()).indexOf("ALIGN"));
+  editor->setFocus();
+  key(Qt::Key_Space, Qt::AltModifier);
+  ASSERT_TRUE(speedlista()->isVisible());
+  EXPECT_EQ(speedlista()->mode(), CompletionList::Values);
+  EXPECT_EQ(entries(speedlista()), shippedLines("dane/ALIGN.val"));
+}
+
 TEST_F(TagsWindowTest, TypingAnImgTagSelectsItAndLoadsAttributesAndDescription) {
   type("<IMG ");
   EXPECT_EQ(tags->lastTag(), "IMG");

@@ -179,6 +179,9 @@ void MainWindow::buildCentre() {
   m_workspace = new Workspace(m_documentTabs, m_openList, this);
   m_workspace->setLexer(m_syntax);
   connect(m_workspace, &Workspace::countChanged, this, &MainWindow::onDocumentCountChanged);
+  connect(m_workspace, &Workspace::activeChanged, this, [this] {
+    if (QWidget* editor = m_workspace->activeEditor()) editor->setFocus();
+  });
   connect(m_workspace, &Workspace::editorCreated, this, [this](QsciScintilla* editor) {
     connect(editor, &QWidget::customContextMenuRequested, editor,
             [this, editor](const QPoint& pos) { m_editorMenu->popup(editor->mapToGlobal(pos)); });
@@ -541,6 +544,8 @@ void MainWindow::startUp(const QStringList& arguments, const std::function<void(
   for (auto& [which, bar] : m_toolbars)
     if (auto* dock = qobject_cast<QDockWidget*>(bar->parent()); dock && dock->isFloating())
       dock->raise();
+  // Typing goes to the document from the first key.
+  if (QWidget* editor = m_workspace->activeEditor()) editor->setFocus();
 }
 
 void MainWindow::openFirstDocuments(const QStringList& arguments) {

@@ -3,6 +3,8 @@
 // replacement, every replacement one undo step.
 #include <benchmark/benchmark.h>
 
+#include "bench_support.h"
+
 #include <Qsci/qsciscintilla.h>
 
 #include <QApplication>
@@ -13,19 +15,6 @@
 
 namespace {
 
-class SilentPrompter : public Prompter {
-public:
-  int askQuestion(const QString&, const QString&, bool, bool, bool) override { return Cancel; }
-  void showMessage(const QString&) override {}
-  std::optional<QString> inputQuery(const QString&, const QString&, const QString&) override {
-    return std::nullopt;
-  }
-  QString openFileName(const FileDialogRequest&) override { return {}; }
-  QString saveFileName(const FileDialogRequest&) override { return {}; }
-  QString existingDirectory(const QString&, const QString&) override { return {}; }
-  std::optional<QColor> chooseColor(const QColor&) override { return std::nullopt; }
-  std::optional<QFont> chooseFont(const QFont&) override { return std::nullopt; }
-};
 
 std::unique_ptr<QsciScintilla> makeEditor() {
   auto editor = std::make_unique<QsciScintilla>();
@@ -57,7 +46,7 @@ void BM_FindNotFound(benchmark::State& state) {
   auto editor = makeEditor();
   EditorOperations ops(editor.get());
   ops.setText(pageText(state.range(0), 0));
-  SilentPrompter prompter;
+  benchsupport::SilentPrompter prompter;
   SearchState search;
   FindReplace find(search, prompter);
   for (auto _ : state) benchmark::DoNotOptimize(find.findNext(ops, "NEEDLE", false));
@@ -69,7 +58,7 @@ void BM_FindNextNearTheEnd(benchmark::State& state) {
   auto editor = makeEditor();
   EditorOperations ops(editor.get());
   ops.setText(pageText(state.range(0), 0) + "NEEDLE");
-  SilentPrompter prompter;
+  benchsupport::SilentPrompter prompter;
   SearchState search;
   FindReplace find(search, prompter);
   for (auto _ : state) {
@@ -87,7 +76,7 @@ void BM_ReplaceAll(benchmark::State& state) {
       "<TR><TD>Zażółć gęślą jaźń</TD><TD>żaba <B>NEEDLE</B> i tekst w komórce tabeli</TD></TR>\r\n");
   QString text;
   for (int i = 0; i < state.range(0); ++i) text += line;
-  SilentPrompter prompter;
+  benchsupport::SilentPrompter prompter;
   int count = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -111,11 +100,4 @@ BENCHMARK(BM_FindNotFound)->Arg(1 << 20)->Arg(10 << 20)->Arg(50 << 20)->Unit(ben
 BENCHMARK(BM_FindNextNearTheEnd)->Arg(10 << 20)->Arg(50 << 20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplaceAll)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv); }

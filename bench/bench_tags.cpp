@@ -2,6 +2,8 @@
 // selection in the tag list) wherever the caret stands, and "Usuń znaczniki".
 #include <benchmark/benchmark.h>
 
+#include "bench_support.h"
+
 #include <Qsci/qsciscintilla.h>
 
 #include <QApplication>
@@ -24,42 +26,13 @@ namespace {
 
 constexpr qint64 kPageBytes = 50'000'000;
 
-QByteArray pageOfSize(qint64 bytes) {
-  const QByteArray block =
-      "<TABLE BORDER=1 WIDTH=\"100%\"><TR><TD ALIGN=center>Za\xbf\xf3\xb3\xe6 g\xea\x9cl\xb9 "
-      "ja\x9f\xf1</TD>\r\n<TD><A HREF=\"strona.html\">odno\x9cnik</A> &nbsp; <!-- uwaga -->"
-      "</TD></TR></TABLE>\r\n<P>Zwyk\xb3y akapit tekstu z <B>pogrubieniem</B> i <I>kursyw\xb9</I>."
-      "</P>\r\n";
-  QByteArray page;
-  page.reserve(bytes + block.size());
-  while (page.size() < bytes) page += block;
-  return page;
-}
 
-class SilentPrompter : public Prompter {
-public:
-  int askQuestion(const QString&, const QString&, bool, bool, bool) override { return Yes; }
-  void showMessage(const QString&) override {}
-  std::optional<QString> inputQuery(const QString&, const QString&, const QString&) override {
-    return std::nullopt;
-  }
-  QString openFileName(const FileDialogRequest&) override { return {}; }
-  QString saveFileName(const FileDialogRequest&) override { return {}; }
-  QString existingDirectory(const QString&, const QString&) override { return {}; }
-  std::optional<QColor> chooseColor(const QColor&) override { return std::nullopt; }
-  std::optional<QFont> chooseFont(const QFont&) override { return std::nullopt; }
-};
 
-class NoDesktop : public DesktopServices {
-public:
-  bool openUrl(const QUrl&) override { return false; }
-  bool startProgram(const QString&, const QStringList&, const QString&) override { return false; }
-};
 
 // One main window with the tag module and the page open, shared by all benchmarks.
 struct Session {
-  SilentPrompter prompter;
-  NoDesktop desktop;
+  benchsupport::SilentPrompter prompter{Prompter::Yes};
+  benchsupport::NoDesktop desktop;
   MainWindow window{&prompter, &desktop};
   TagsController* tags = nullptr;
   QTemporaryDir dir;
@@ -72,7 +45,7 @@ struct Session {
     tags = tagsController(window);
     tags->loadTagList();
     const QString file = dir.filePath("page.html");
-    textfile::writeBytes(file, pageOfSize(kPageBytes));
+    textfile::writeBytes(file, benchsupport::pageOfSize(kPageBytes));
     const int index = window.workspace().newDocumentTab(file);
     QString error;
     if (!window.workspace().loadFile(index, file, &error)) qFatal("%s", qPrintable(error));
@@ -142,7 +115,7 @@ void BM_KeyUpAfterLongTextWithoutTags(benchmark::State& state) {
 BENCHMARK(BM_KeyUpAfterLongTextWithoutTags)->Arg(80)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_RemoveTagsText(benchmark::State& state) {
-  const QString page = QString::fromLatin1(pageOfSize(kPageBytes));
+  const QString page = QString::fromLatin1(benchsupport::pageOfSize(kPageBytes));
   for (auto _ : state) benchmark::DoNotOptimize(removeTags(page));
   state.SetBytesProcessed(state.iterations() * page.size());
 }
@@ -164,11 +137,4 @@ BENCHMARK(BM_RemoveTagsCommand)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv); }

@@ -1,6 +1,8 @@
 // Opening, saving, colouring and position look-ups of documents of 100 KB, 5 MB and 50 MB.
 #include <benchmark/benchmark.h>
 
+#include "bench_support.h"
+
 #include <Qsci/qsciscintilla.h>
 
 #include <QApplication>
@@ -15,18 +17,6 @@
 
 namespace {
 
-// A page of realistic markup with Polish letters, repeated up to the size asked for.
-QByteArray pageOfSize(qint64 bytes) {
-  const QByteArray block =
-      "<TABLE BORDER=1 WIDTH=\"100%\"><TR><TD ALIGN=center>Za\xbf\xf3\xb3\xe6 g\xea\x9cl\xb9 "
-      "ja\x9f\xf1</TD>\r\n<TD><A HREF=\"strona.html\">odno\x9cnik</A> &nbsp; <!-- uwaga -->"
-      "</TD></TR></TABLE>\r\n<P>Zwyk\xb3y akapit tekstu z <B>pogrubieniem</B> i <I>kursyw\xb9</I>."
-      "</P>\r\n";
-  QByteArray page;
-  page.reserve(bytes + block.size());
-  while (page.size() < bytes) page += block;
-  return page;
-}
 
 struct Fixture {
   QTabWidget tabs;
@@ -39,7 +29,7 @@ struct Fixture {
   explicit Fixture(qint64 bytes) {
     workspace.setLexer(&lexer);
     file = dir.filePath("page.html");
-    textfile::writeBytes(file, pageOfSize(bytes));
+    textfile::writeBytes(file, benchsupport::pageOfSize(bytes));
     tabs.resize(1000, 700);
     tabs.show();
   }
@@ -148,11 +138,4 @@ BENCHMARK(BM_TypeAKey)->Apply(sizes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv); }

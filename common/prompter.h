@@ -37,6 +37,9 @@ public:
   // File dialogs: the chosen path, or an empty string when cancelled.
   virtual QString openFileName(const FileDialogRequest& request) = 0;
   virtual QString saveFileName(const FileDialogRequest& request) = 0;
+  // The filter that was selected when the last open or save dialog closed with a choice;
+  // -1 when it is not known.
+  virtual int chosenFilterIndex() const { return -1; }
   virtual QString existingDirectory(const QString& title, const QString& start) = 0;
   virtual std::optional<QColor> chooseColor(const QColor& initial) = 0;
   virtual std::optional<QFont> chooseFont(const QFont& initial) = 0;

@@ -70,6 +70,7 @@ QString QtPrompter::runFileDialog(const FileDialogRequest& request, bool save) {
   if (!request.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(request.defaultSuffix);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
   m_lastDirectory = dialog.directory().absolutePath();
+  m_chosenFilter = int(request.filters.indexOf(dialog.selectedNameFilter()));
   return dialog.selectedFiles().constFirst();
 }
 

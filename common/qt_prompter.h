@@ -16,6 +16,7 @@ public:
                                     const QString& defaultValue) override;
   QString openFileName(const FileDialogRequest& request) override;
   QString saveFileName(const FileDialogRequest& request) override;
+  int chosenFilterIndex() const override { return m_chosenFilter; }
   QString existingDirectory(const QString& title, const QString& start) override;
   std::optional<QColor> chooseColor(const QColor& initial) override;
   std::optional<QFont> chooseFont(const QFont& initial) override;
@@ -26,4 +27,5 @@ private:
   QWidget* m_parent;
   QString m_messageCaption;
   QString m_lastDirectory;
+  int m_chosenFilter = -1;
 };

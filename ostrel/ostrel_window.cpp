@@ -510,9 +510,13 @@ void OstrelWindow::saveToFile() {
                      QStringLiteral("Plik tekstowy (*.txt)"), QStringLiteral("Wszystkie (*)")};
   const QString path = m_prompter.saveFileName(request);
   if (path.isEmpty()) return;
-  // The prompter hands back the name only; the page filter is the one that ends in .htm/.html.
+  // The page is built when the first filter was chosen; where the dialog cannot tell, a name
+  // ending in .htm/.html stands for it.
+  const int filter = m_prompter.chosenFilterIndex();
   const QString suffix = QFileInfo(path).suffix().toLower();
-  m_addHtml->setChecked(suffix == QLatin1String("htm") || suffix == QLatin1String("html"));
+  m_addHtml->setChecked(filter >= 0 ? filter == 0
+                                    : suffix == QLatin1String("htm") ||
+                                          suffix == QLatin1String("html"));
   const QString code = getCode();
   QString error;
   if (!textfile::writeBytes(path, cp1250::encode(code), &error)) m_prompter.showMessage(error);

@@ -89,6 +89,7 @@ TEST(QtPrompter, SaveDialogHonoursTheRequestAndRemembersTheFolder) {
     static_cast<QDialog*>(d)->accept();  // runs QFileDialog::accept
   });
   EXPECT_EQ(prompter.saveFileName(request), QDir(dir.path()).absoluteFilePath("strona.htm"));
+  EXPECT_EQ(prompter.chosenFilterIndex(), 1);
 
   // An empty starting folder means the last one used.
   request.directory.clear();

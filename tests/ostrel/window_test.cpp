@@ -245,6 +245,19 @@ TEST_F(WindowTest, SaveAsTextFileWritesNoPageAndUnticks) {
   EXPECT_FALSE(addHtml()->isChecked());
 }
 
+TEST_F(WindowTest, TextFilterWinsOverTheHtmlExtension) {
+  addHtml()->click();
+  QTemporaryDir out;
+  // "Plik tekstowy" chosen, the name given the dialog's default extension.
+  m_prompter.chosenFilter = 1;
+  m_prompter.saveAnswers.enqueue(out.path() + "/kod");
+  button("&Zapisz do pliku")->click();
+  QFile f(out.path() + "/kod.html");
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.readAll().startsWith("<APPLET"));
+  EXPECT_FALSE(addHtml()->isChecked());
+}
+
 TEST_F(WindowTest, SaveAsPageTicksAndWraps) {
   addHtml()->click();
   QTemporaryDir out;

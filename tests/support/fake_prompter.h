@@ -25,6 +25,7 @@ public:
   QQueue<QString> openAnswers;                    // "" : Cancel
   QQueue<QString> saveAnswers;                    // "" : Cancel
   QQueue<QString> directoryAnswers;
+  int chosenFilter = -1;                          // what chosenFilterIndex() reports
   QQueue<std::optional<QColor>> colorAnswers;
   QQueue<std::optional<QFont>> fontAnswers;
 
@@ -45,6 +46,7 @@ public:
                                     const QString& defaultValue) override;
   QString openFileName(const FileDialogRequest& request) override;
   QString saveFileName(const FileDialogRequest& request) override;
+  int chosenFilterIndex() const override { return chosenFilter; }
   QString existingDirectory(const QString& title, const QString& start) override;
   std::optional<QColor> chooseColor(const QColor& initial) override;
   std::optional<QFont> chooseFont(const QFont& initial) override;

@@ -55,6 +55,7 @@ void HtmlLexer::setClassStyle(HtmlTokenClass tokenClass, const QColor& foregroun
     setDefaultColor(foreground);
   }
   applyFont(tokenClass);
+  emit stylesChanged();
 }
 
 QColor HtmlLexer::classForeground(HtmlTokenClass tokenClass) const { return color(tokenClass); }
@@ -65,6 +66,24 @@ void HtmlLexer::setEditorFont(const QFont& font) {
   m_font = font;
   setDefaultFont(font);
   for (int i = 0; i < kHtmlTokenClassCount; ++i) applyFont(HtmlTokenClass(i));
+  emit stylesChanged();
+}
+
+void HtmlLexer::follow(const HtmlLexer* shared) {
+  copyFrom(shared);
+  connect(shared, &HtmlLexer::stylesChanged, this, [this, shared] { copyFrom(shared); });
+}
+
+void HtmlLexer::copyFrom(const HtmlLexer* shared) {
+  const QSignalBlocker quiet(this);
+  for (int i = 0; i < kHtmlTokenClassCount; ++i) {
+    const auto c = HtmlTokenClass(i);
+    setClassStyle(c, shared->classForeground(c), shared->classBackground(c),
+                  shared->classStyleBits(c));
+  }
+  setEditorFont(shared->editorFont());
+  // The editor shows new colours at its next paint only when told.
+  if (QsciScintilla* ed = editor()) ed->recolor();
 }
 
 void HtmlLexer::applyFont(HtmlTokenClass tokenClass) {

@@ -27,8 +27,16 @@ public:
   void setEditorFont(const QFont& font);
   QFont editorFont() const { return m_font; }
 
+  // The control colours one editor per colourer, so every document gets its own colourer that
+  // takes its classes and font from one shared colourer and follows its changes.
+  void follow(const HtmlLexer* shared);
+
+signals:
+  void stylesChanged();
+
 private:
   void applyFont(HtmlTokenClass tokenClass);
+  void copyFrom(const HtmlLexer* shared);
   QFont m_font;
   int m_styleBits[kHtmlTokenClassCount] = {};
 };

@@ -12,6 +12,7 @@
 #include "editor_operations.h"
 #include "find_dialog.h"
 #include "find_replace.h"
+#include "html_lexer.h"
 #include "main_window.h"
 #include "markup_commands.h"
 #include "markup_icons.h"
@@ -373,8 +374,7 @@ void MarkupModule::replaceAll() {
 }
 
 void MarkupModule::toggleSyntax() {
-  Workspace& w = m_window.workspace();
-  QsciScintilla* editor = w.activeEditor();
+  QsciScintilla* editor = m_window.workspace().activeEditor();
   if (!editor) return;
-  editor->setLexer(editor->lexer() == w.lexer() && w.lexer() ? nullptr : w.lexer());
+  editor->setLexer(editor->lexer() ? nullptr : Workspace::colourerOf(editor));
 }

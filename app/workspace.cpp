@@ -9,13 +9,14 @@
 #include <QFileInfo>
 
 #include "cp1250.h"
+#include "html_lexer.h"
 #include "text_file.h"
 
 const QString Workspace::kNewDocument = QStringLiteral("nowy dokument");
 
 namespace {
 
-void configureEditor(QsciScintilla* editor, QsciLexer* lexer) {
+void configureEditor(QsciScintilla* editor, HtmlLexer* shared) {
   editor->setUtf8(true);
   editor->setEolMode(QsciScintilla::EolWindows);
   // Positions are counted in UTF-16 units; this index keeps the conversion per line.
@@ -35,7 +36,11 @@ void configureEditor(QsciScintilla* editor, QsciLexer* lexer) {
   editor->SendScintilla(QsciScintillaBase::SCI_SETIDLESTYLING,
                         long(QsciScintillaBase::SC_IDLESTYLING_TOVISIBLE));
   editor->setContextMenuPolicy(Qt::CustomContextMenu);
-  if (lexer) editor->setLexer(lexer);
+  if (shared) {
+    auto* own = new HtmlLexer(editor);
+    own->follow(shared);
+    editor->setLexer(own);
+  }
 }
 
 }  // namespace
@@ -121,6 +126,10 @@ void Workspace::remove(int index) {
   m_tabs->removeTab(index);
   delete editor;
   emit countChanged(count());
+}
+
+HtmlLexer* Workspace::colourerOf(const QsciScintilla* editor) {
+  return editor ? editor->findChild<HtmlLexer*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 QString Workspace::captionForPath(const QString& path) {

@@ -9,7 +9,7 @@
 
 class QListWidget;
 class QTabWidget;
-class QsciLexer;
+class HtmlLexer;
 class QsciScintilla;
 
 class Workspace : public QObject {
@@ -19,9 +19,11 @@ public:
 
   Workspace(QTabWidget* tabs, QListWidget* list, QObject* parent = nullptr);
 
-  // The lexer every new editor uses (the shared HTML colourer).
-  void setLexer(QsciLexer* lexer) { m_lexer = lexer; }
-  QsciLexer* lexer() const { return m_lexer; }
+  // The shared HTML colourer; every editor gets a colourer of its own that follows it.
+  void setLexer(HtmlLexer* lexer) { m_lexer = lexer; }
+  HtmlLexer* lexer() const { return m_lexer; }
+  // The colourer of one editor (also while its colouring is switched off).
+  static HtmlLexer* colourerOf(const QsciScintilla* editor);
 
   int count() const;
   int activeIndex() const;   // -1 with no document
@@ -59,5 +61,5 @@ signals:
 private:
   QTabWidget* m_tabs;
   QListWidget* m_list;
-  QsciLexer* m_lexer = nullptr;
+  HtmlLexer* m_lexer = nullptr;
 };

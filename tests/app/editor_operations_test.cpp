@@ -3,6 +3,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include "editor_operations.h"
+#include "html_lexer.h"
 #include "workspace.h"
 
 #include <QListWidget>
@@ -102,6 +103,35 @@ TEST_F(EditorOperationsTest, TextRangeReadsOnlyTheSlice) {
   EXPECT_EQ(ops().textRange(11, 16), QString::fromUtf8("ż.gif"));
   EXPECT_EQ(ops().charAt(19), QChar('\n'));
   EXPECT_EQ(ops().charAt(100), QChar());
+}
+
+}  // namespace
+
+namespace {
+
+// Every tab is coloured, not only the last one opened, and all follow the shared colourer.
+TEST(DocumentColouring, EveryTabIsColouredAndFollowsTheSharedColourer) {
+  QTabWidget tabs;
+  QListWidget list;
+  HtmlLexer shared;
+  Workspace workspace(&tabs, &list);
+  workspace.setLexer(&shared);
+  const int first = workspace.newDocumentTab("a");
+  workspace.newDocumentTab("b");
+  for (int i : {first, 1}) {
+    QsciScintilla* editor = workspace.editor(i);
+    workspace.operations(i).setText("<B>x</B>");
+    editor->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0L, -1L);
+    EXPECT_EQ(editor->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, 1L), long(HtmlKnownTag))
+        << i;
+  }
+  shared.setClassStyle(HtmlKnownTag, Qt::red, Qt::yellow, 1);
+  for (int i : {first, 1}) {
+    HtmlLexer* own = Workspace::colourerOf(workspace.editor(i));
+    EXPECT_EQ(own->classForeground(HtmlKnownTag), QColor(Qt::red));
+    EXPECT_EQ(own->classBackground(HtmlKnownTag), QColor(Qt::yellow));
+    EXPECT_EQ(own->classStyleBits(HtmlKnownTag), 1);
+  }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "command_registry.h"
 #include "fake_prompter.h"
 #include "find_dialog.h"
+#include "html_lexer.h"
 #include "main_window.h"
 #include "markup_module.h"
 #include "markup_table.h"
@@ -207,16 +208,17 @@ TEST_F(MarkupModuleTest, RedoButtonRedoesAndNavigationMovesTheCaret) {
 
 TEST_F(MarkupModuleTest, SyntaxSwitchIsPerDocument) {
   QsciScintilla* first = window.workspace().activeEditor();
-  QsciLexer* shared = window.workspace().lexer();
-  ASSERT_NE(shared, nullptr);
-  EXPECT_EQ(first->lexer(), shared);
+  QsciLexer* own = static_cast<QsciLexer*>(Workspace::colourerOf(first));
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(first->lexer(), own);
   window.commands().trigger("edit.toggleSyntax");
   EXPECT_EQ(first->lexer(), nullptr);
   window.workspace().newDocumentTab(Workspace::kNewDocument);
-  EXPECT_EQ(window.workspace().activeEditor()->lexer(), shared);
+  QsciScintilla* second = window.workspace().activeEditor();
+  EXPECT_EQ(second->lexer(), static_cast<QsciLexer*>(Workspace::colourerOf(second)));
   window.workspace().setActive(0);
   window.commands().trigger("edit.toggleSyntax");
-  EXPECT_EQ(first->lexer(), shared);
+  EXPECT_EQ(first->lexer(), own);
 }
 
 TEST_F(MarkupModuleTest, CtrlWInTheEditorSwitchesTheColouring) {
@@ -228,7 +230,7 @@ TEST_F(MarkupModuleTest, CtrlWInTheEditorSwitchesTheColouring) {
   QTest::keyClick(editor, Qt::Key_W, Qt::ControlModifier);
   EXPECT_EQ(editor->lexer(), nullptr);
   QTest::keyClick(editor, Qt::Key_W, Qt::ControlModifier);
-  EXPECT_EQ(editor->lexer(), window.workspace().lexer());
+  EXPECT_EQ(editor->lexer(), static_cast<QsciLexer*>(Workspace::colourerOf(editor)));
 }
 
 TEST_F(MarkupModuleTest, EditMenuHoldsTheTextCommands) {

@@ -16,13 +16,8 @@ FindDialog::FindDialog(QWidget* parent) : QDialog(parent) {
   auto* layout = new QHBoxLayout(this);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   auto* fields = new QFormLayout;
-  m_text = new QLineEdit;
-  m_text->setObjectName(QStringLiteral("szukany"));
-  m_text->setMinimumWidth(240);
-  fields->addRow(QStringLiteral("&Znajdź:"), m_text);
-  m_matchCase = new QCheckBox(QStringLiteral("&Uwzględniaj wielkość liter"));
-  m_matchCase->setObjectName(QStringLiteral("wielkoscLiter"));
-  fields->addRow(m_matchCase);
+  m_text = searchdialog::addSearchedText(fields);
+  m_matchCase = searchdialog::addMatchCase(fields);
   layout->addLayout(fields);
   auto* buttons = new QVBoxLayout;
   m_findNext = searchdialog::addButton(buttons, QStringLiteral("Znajdź &następny"), "znajdzNastepny");

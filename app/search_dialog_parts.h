@@ -1,5 +1,8 @@
 #pragma once
 // Small pieces the two search dialogs share.
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <functional>
@@ -12,6 +15,23 @@ inline QPushButton* addButton(QVBoxLayout* column, const QString& caption, const
   b->setObjectName(QString::fromLatin1(name));
   column->addWidget(b);
   return b;
+}
+
+// The searched-text field of both dialogs.
+inline QLineEdit* addSearchedText(QFormLayout* fields) {
+  auto* text = new QLineEdit;
+  text->setObjectName(QStringLiteral("szukany"));
+  text->setMinimumWidth(240);
+  fields->addRow(QStringLiteral("&Znajdź:"), text);
+  return text;
+}
+
+// The letter-case switch of both dialogs.
+inline QCheckBox* addMatchCase(QFormLayout* fields) {
+  auto* box = new QCheckBox(QStringLiteral("&Uwzględniaj wielkość liter"));
+  box->setObjectName(QStringLiteral("wielkoscLiter"));
+  fields->addRow(box);
+  return box;
 }
 
 // Runs a callback the owner may have left unset.

@@ -2,7 +2,8 @@
 // (drawing one button, encoding one picture).
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include "bench_support.h"
+
 #include <QTemporaryDir>
 
 #include "button_generator.h"
@@ -70,12 +71,4 @@ BENCHMARK(BM_EncodeOne)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // Text drawing needs a GUI application, not a screen.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv); }

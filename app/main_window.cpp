@@ -240,7 +240,7 @@ void MainWindow::buildToolbars() {
     const int key = int(which);
     // Closing a floating toolbar with its close box clears its check mark.
     connect(dock, &QDockWidget::visibilityChanged, this, [this, dock, key] {
-      if (!dock->isVisible() && dock->isHidden()) m_commands->setChecked(panelCommand(key), false);
+      if (dock->isHidden()) m_commands->setChecked(panelCommand(key), false);
     });
   }
 }

@@ -26,7 +26,6 @@ public:
     layout->setSpacing(2);
     layout->addWidget(m_caption, 1);
     layout->addWidget(m_close);
-    update();
   }
 
   void adapt() {
@@ -37,8 +36,8 @@ public:
   }
 
   QSize sizeHint() const override {
-    if (m_dock->isFloating()) return QWidget::sizeHint();
-    return vertical() ? QSize(8, 8) : QSize(8, 8);
+    // Docked, the grip is a thin strip along the bar's edge.
+    return m_dock->isFloating() ? QWidget::sizeHint() : QSize(8, 8);
   }
   QSize minimumSizeHint() const override { return sizeHint(); }
 

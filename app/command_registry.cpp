@@ -1,4 +1,4 @@
-#include "command_registry.h"
+#include "app/command_registry.h"
 
 #include <QAction>
 

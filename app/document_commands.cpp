@@ -1,11 +1,11 @@
-#include "document_commands.h"
+#include "app/document_commands.h"
 
 #include <QFileInfo>
 
-#include "program_dir.h"
-#include "prompter.h"
-#include "recent_files.h"
-#include "workspace.h"
+#include "common/program_dir.h"
+#include "common/prompter.h"
+#include "app/recent_files.h"
+#include "app/workspace.h"
 
 namespace {
 const QString kSaveTitle = QStringLiteral("Zapisz plik");

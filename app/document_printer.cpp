@@ -1,4 +1,4 @@
-#include "document_printer.h"
+#include "app/document_printer.h"
 
 #include <Qsci/qscilexer.h>
 #include <Qsci/qsciprinter.h>
@@ -8,8 +8,8 @@
 #include <QPainter>
 #include <QPrinterInfo>
 
-#include "editor_operations.h"
-#include "prompter.h"
+#include "app/editor_operations.h"
+#include "common/prompter.h"
 
 namespace documentprinter {
 

@@ -1,9 +1,9 @@
-#include "editor_operations.h"
+#include "app/editor_operations.h"
 
 #include <Qsci/qsciscintilla.h>
 
-#include "cp1250.h"
-#include "text_lines.h"
+#include "common/cp1250.h"
+#include "common/text_lines.h"
 
 // Positions are UTF-16 units of the document from 1. The control keeps UTF-8 bytes and a line
 // index in UTF-16 units (allocated by the workspace for every editor), so each conversion is a

@@ -1,4 +1,4 @@
-#include "file_browser.h"
+#include "app/file_browser.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -17,12 +17,12 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "desktop_services.h"
-#include "document_commands.h"
-#include "file_insertions.h"
-#include "prompter.h"
-#include "text_file.h"
-#include "workspace.h"
+#include "common/desktop_services.h"
+#include "app/document_commands.h"
+#include "app/file_insertions.h"
+#include "common/prompter.h"
+#include "common/text_file.h"
+#include "app/workspace.h"
 
 namespace {
 struct FilterEntry {

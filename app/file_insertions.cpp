@@ -1,6 +1,6 @@
-#include "file_insertions.h"
+#include "app/file_insertions.h"
 
-#include "text_lines.h"
+#include "common/text_lines.h"
 
 namespace fileinsert {
 

@@ -1,4 +1,4 @@
-#include "find_dialog.h"
+#include "app/find_dialog.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "search_dialog_parts.h"
+#include "app/search_dialog_parts.h"
 
 FindDialog::FindDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("dialogZnajdz"));

@@ -1,10 +1,10 @@
-#include "find_replace.h"
+#include "app/find_replace.h"
 
 #include <Qsci/qsciscintilla.h>
 
-#include "editor_operations.h"
-#include "prompter.h"
-#include "text_search.h"
+#include "app/editor_operations.h"
+#include "common/prompter.h"
+#include "app/text_search.h"
 
 const QString FindReplace::kNotFound = QStringLiteral("Nie ma!");
 const QString FindReplace::kReplaceDone = QStringLiteral("Skończyłem zamianę.");

@@ -4,7 +4,7 @@
 // around; they read the editor's bytes in place, so a search on a 50 MB page copies nothing.
 #include <QString>
 
-#include "search_state.h"
+#include "app/search_state.h"
 
 class EditorOperations;
 class Prompter;

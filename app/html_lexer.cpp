@@ -1,10 +1,10 @@
-#include "html_lexer.h"
+#include "app/html_lexer.h"
 
 #include <Qsci/qsciscintilla.h>
 
 #include <QTimer>
 
-#include "editor_operations.h"
+#include "app/editor_operations.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QColor>
 #include <QFont>
 
-#include "html_tokenizer.h"
+#include "app/html_tokenizer.h"
 
 class HtmlLexer : public QsciLexerCustom {
   Q_OBJECT

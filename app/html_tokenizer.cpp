@@ -1,4 +1,4 @@
-#include "html_tokenizer.h"
+#include "app/html_tokenizer.h"
 
 #include <QSet>
 

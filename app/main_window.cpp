@@ -1,4 +1,4 @@
-#include "main_window.h"
+#include "app/main_window.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -20,16 +20,16 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "command_registry.h"
-#include "document_commands.h"
-#include "file_browser.h"
-#include "html_lexer.h"
-#include "panel_dock.h"
-#include "program_dir.h"
-#include "prompter.h"
-#include "recent_files.h"
-#include "shortcut_groups.h"
-#include "workspace.h"
+#include "app/command_registry.h"
+#include "app/document_commands.h"
+#include "app/file_browser.h"
+#include "app/html_lexer.h"
+#include "app/panel_dock.h"
+#include "common/program_dir.h"
+#include "common/prompter.h"
+#include "app/recent_files.h"
+#include "app/shortcut_groups.h"
+#include "app/workspace.h"
 
 namespace {
 

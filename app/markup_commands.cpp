@@ -1,11 +1,11 @@
-#include "markup_commands.h"
+#include "app/markup_commands.h"
 
 #include <QLocale>
 #include <QTime>
 
-#include "editor_operations.h"
-#include "prompter.h"
-#include "text_case.h"
+#include "app/editor_operations.h"
+#include "common/prompter.h"
+#include "app/text_case.h"
 
 bool MarkupCommands::run(const MarkupCommand& command, EditorOperations& ops) {
   QString value;

@@ -3,7 +3,7 @@
 // needs, then ends with SetSelText of the result (the generators with several).
 #include <QString>
 
-#include "markup_table.h"
+#include "app/markup_table.h"
 
 class EditorOperations;
 class Prompter;

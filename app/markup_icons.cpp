@@ -1,4 +1,4 @@
-#include "markup_icons.h"
+#include "app/markup_icons.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "markup_module.h"
+#include "app/markup_module.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -7,18 +7,18 @@
 #include <QMenu>
 #include <QToolBar>
 
-#include "command_registry.h"
-#include "document_printer.h"
-#include "editor_operations.h"
-#include "find_dialog.h"
-#include "find_replace.h"
-#include "html_lexer.h"
-#include "main_window.h"
-#include "markup_commands.h"
-#include "markup_icons.h"
-#include "markup_table.h"
-#include "replace_dialog.h"
-#include "workspace.h"
+#include "app/command_registry.h"
+#include "app/document_printer.h"
+#include "app/editor_operations.h"
+#include "app/find_dialog.h"
+#include "app/find_replace.h"
+#include "app/html_lexer.h"
+#include "app/main_window.h"
+#include "app/markup_commands.h"
+#include "app/markup_icons.h"
+#include "app/markup_table.h"
+#include "app/replace_dialog.h"
+#include "app/workspace.h"
 
 using markupicons::Picture;
 

@@ -6,7 +6,7 @@
 // pop-up menus and the two search dialogs.
 #include <QObject>
 
-#include "search_state.h"
+#include "app/search_state.h"
 
 class EditorOperations;
 class FindDialog;

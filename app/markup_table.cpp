@@ -1,4 +1,4 @@
-#include "markup_table.h"
+#include "app/markup_table.h"
 
 namespace markup {
 namespace {

@@ -1,4 +1,4 @@
-#include "panel_dock.h"
+#include "app/panel_dock.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,11 +1,11 @@
-#include "recent_files.h"
+#include "app/recent_files.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 
-#include "text_file.h"
+#include "common/text_file.h"
 
 RecentFiles::RecentFiles(QMenu* menu, QObject* parent) : QObject(parent), m_menu(menu) {
   m_menu->addSeparator();

@@ -1,4 +1,4 @@
-#include "shortcut_groups.h"
+#include "app/shortcut_groups.h"
 
 #include <QKeySequence>
 

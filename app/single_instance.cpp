@@ -1,4 +1,4 @@
-#include "single_instance.h"
+#include "app/single_instance.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -6,9 +6,9 @@
 #include <QDBusReply>
 #include <QFileInfo>
 
-#include "main_window.h"
-#include "text_lines.h"
-#include "workspace.h"
+#include "app/main_window.h"
+#include "common/text_lines.h"
+#include "app/workspace.h"
 
 namespace singleinstance {
 

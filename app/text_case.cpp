@@ -1,4 +1,4 @@
-#include "text_case.h"
+#include "app/text_case.h"
 
 namespace textcase {
 

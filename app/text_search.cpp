@@ -1,4 +1,4 @@
-#include "text_search.h"
+#include "app/text_search.h"
 
 #include <algorithm>
 #include <cstring>

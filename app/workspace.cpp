@@ -1,4 +1,4 @@
-#include "workspace.h"
+#include "app/workspace.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -8,9 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "cp1250.h"
-#include "html_lexer.h"
-#include "text_file.h"
+#include "common/cp1250.h"
+#include "app/html_lexer.h"
+#include "common/text_file.h"
 
 const QString Workspace::kNewDocument = QStringLiteral("nowy dokument");
 

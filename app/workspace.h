@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QString>
 
-#include "editor_operations.h"
+#include "app/editor_operations.h"
 
 class QListWidget;
 class QTabWidget;

@@ -6,10 +6,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include "cp1250.h"
-#include "ini_file.h"
-#include "text_file.h"
-#include "text_lines.h"
+#include "common/cp1250.h"
+#include "common/ini_file.h"
+#include "common/text_file.h"
+#include "common/text_lines.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 // (drawing one button, encoding one picture).
 #include <benchmark/benchmark.h>
 
-#include "bench_support.h"
+#include "bench/bench_support.h"
 
 #include <QTemporaryDir>
 
-#include "button_generator.h"
-#include "image_writers.h"
-#include "pattern_library.h"
+#include "drelko/button_generator.h"
+#include "drelko/image_writers.h"
+#include "drelko/pattern_library.h"
 
 using namespace drelko;
 

@@ -3,15 +3,15 @@
 // replacement, every replacement one undo step.
 #include <benchmark/benchmark.h>
 
-#include "bench_support.h"
+#include "bench/bench_support.h"
 
 #include <Qsci/qsciscintilla.h>
 
 #include <QApplication>
 
-#include "editor_operations.h"
-#include "find_replace.h"
-#include "prompter.h"
+#include "app/editor_operations.h"
+#include "app/find_replace.h"
+#include "common/prompter.h"
 
 namespace {
 

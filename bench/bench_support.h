@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <QByteArray>
 
-#include "desktop_services.h"
-#include "prompter.h"
+#include "common/desktop_services.h"
+#include "common/prompter.h"
 
 namespace benchsupport {
 

@@ -2,7 +2,7 @@
 // selection in the tag list) wherever the caret stands, and "Usuń znaczniki".
 #include <benchmark/benchmark.h>
 
-#include "bench_support.h"
+#include "bench/bench_support.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -10,17 +10,17 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "command_registry.h"
-#include "desktop_services.h"
-#include "editor_operations.h"
-#include "main_window.h"
-#include "program_dir.h"
-#include "prompter.h"
-#include "tag_removal.h"
-#include "tags_controller.h"
-#include "tags_module.h"
-#include "text_file.h"
-#include "workspace.h"
+#include "app/command_registry.h"
+#include "common/desktop_services.h"
+#include "app/editor_operations.h"
+#include "app/main_window.h"
+#include "common/program_dir.h"
+#include "common/prompter.h"
+#include "tags/tag_removal.h"
+#include "tags/tags_controller.h"
+#include "tags/tags_module.h"
+#include "common/text_file.h"
+#include "app/workspace.h"
 
 namespace {
 

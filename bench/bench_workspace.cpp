@@ -1,7 +1,7 @@
 // Opening, saving, colouring and position look-ups of documents of 100 KB, 5 MB and 50 MB.
 #include <benchmark/benchmark.h>
 
-#include "bench_support.h"
+#include "bench/bench_support.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -10,10 +10,10 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
-#include "editor_operations.h"
-#include "html_lexer.h"
-#include "text_file.h"
-#include "workspace.h"
+#include "app/editor_operations.h"
+#include "app/html_lexer.h"
+#include "common/text_file.h"
+#include "app/workspace.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "desktop_services.h"
+#include "common/desktop_services.h"
 
 #include <QDesktopServices>
 #include <QProcess>

@@ -1,11 +1,11 @@
-#include "ini_file.h"
+#include "common/ini_file.h"
 
 #include <QFileInfo>
 #include <limits>
 
-#include "cp1250.h"
-#include "text_file.h"
-#include "text_lines.h"
+#include "common/cp1250.h"
+#include "common/text_file.h"
+#include "common/text_lines.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "qt_prompter.h"
+#include "common/qt_prompter.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -8,7 +8,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
-#include "question_dialog.h"
+#include "common/question_dialog.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The Prompter that shows real Qt dialogs over a parent window.
-#include "prompter.h"
+#include "common/prompter.h"
 
 class QWidget;
 

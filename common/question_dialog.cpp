@@ -1,4 +1,4 @@
-#include "question_dialog.h"
+#include "common/question_dialog.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

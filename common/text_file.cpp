@@ -1,12 +1,12 @@
-#include "text_file.h"
+#include "common/text_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "cp1250.h"
-#include "text_lines.h"
+#include "common/cp1250.h"
+#include "common/text_lines.h"
 
 namespace textfile {
 namespace {

@@ -1,13 +1,13 @@
-#include "about_box.h"
+#include "config/about_box.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "contact.h"
-#include "desktop_services.h"
-#include "hover_label.h"
+#include "config/contact.h"
+#include "common/desktop_services.h"
+#include "config/hover_label.h"
 
 namespace {
 QLabel* heading(const QString& text) {

@@ -1,4 +1,4 @@
-#include "calculator.h"
+#include "config/calculator.h"
 
 #include <cmath>
 

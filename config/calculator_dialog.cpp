@@ -1,4 +1,4 @@
-#include "calculator_dialog.h"
+#include "config/calculator_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

@@ -3,7 +3,7 @@
 // Enter for "=", Backspace, Esc to cancel). OK ends it with the value shown.
 #include <QDialog>
 
-#include "calculator.h"
+#include "config/calculator.h"
 
 class QLabel;
 

@@ -1,8 +1,8 @@
-#include "color_value.h"
+#include "config/color_value.h"
 
 #include <limits>
 
-#include "ini_file.h"
+#include "common/ini_file.h"
 
 namespace colorvalue {
 namespace {

@@ -1,4 +1,4 @@
-#include "config_module.h"
+#include "config/config_module.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -7,20 +7,20 @@
 #include <QUrl>
 #include <memory>
 
-#include "about_box.h"
-#include "calculator_dialog.h"
-#include "command_registry.h"
-#include "configuration_dialog.h"
-#include "configuration_loader.h"
-#include "contact.h"
-#include "desktop_services.h"
-#include "main_window.h"
-#include "main_window_target.h"
-#include "prompter.h"
-#include "tip_window.h"
-#include "tips.h"
-#include "user_tool_runner.h"
-#include "workspace.h"
+#include "config/about_box.h"
+#include "config/calculator_dialog.h"
+#include "app/command_registry.h"
+#include "config/configuration_dialog.h"
+#include "config/configuration_loader.h"
+#include "config/contact.h"
+#include "common/desktop_services.h"
+#include "app/main_window.h"
+#include "config/main_window_target.h"
+#include "common/prompter.h"
+#include "config/tip_window.h"
+#include "config/tips.h"
+#include "config/user_tool_runner.h"
+#include "app/workspace.h"
 
 namespace {
 

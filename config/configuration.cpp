@@ -1,9 +1,9 @@
-#include "configuration.h"
+#include "config/configuration.h"
 
-#include "color_value.h"
-#include "cp1250.h"
-#include "ini_file.h"
-#include "text_file.h"
+#include "config/color_value.h"
+#include "common/cp1250.h"
+#include "common/ini_file.h"
+#include "common/text_file.h"
 
 namespace configuration {
 

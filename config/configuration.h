@@ -5,7 +5,7 @@
 #include <QString>
 #include <array>
 
-#include "html_tokenizer.h"
+#include "app/html_tokenizer.h"
 
 constexpr int kToolbarKeyCount = 13;
 

@@ -1,4 +1,4 @@
-#include "configuration_dialog.h"
+#include "config/configuration_dialog.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -24,19 +24,19 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "color_value.h"
-#include "configuration_loader.h"
-#include "configuration_target.h"
-#include "desktop_entry.h"
-#include "html_lexer.h"
-#include "prompter.h"
-#include "save_configuration.h"
-#include "shortcut_edit.h"
-#include "shortcut_file.h"
-#include "shortcut_groups.h"
-#include "tag_dictionary_page.h"
-#include "text_file.h"
-#include "text_lines.h"
+#include "config/color_value.h"
+#include "config/configuration_loader.h"
+#include "config/configuration_target.h"
+#include "config/desktop_entry.h"
+#include "app/html_lexer.h"
+#include "common/prompter.h"
+#include "config/save_configuration.h"
+#include "config/shortcut_edit.h"
+#include "config/shortcut_file.h"
+#include "app/shortcut_groups.h"
+#include "config/tag_dictionary_page.h"
+#include "common/text_file.h"
+#include "common/text_lines.h"
 
 namespace {
 

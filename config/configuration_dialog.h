@@ -5,9 +5,9 @@
 // what the pages hold (shortcut groups switched away from and tag files are already written).
 #include <QDialog>
 
-#include "configuration.h"
-#include "templates.h"
-#include "user_tools.h"
+#include "config/configuration.h"
+#include "config/templates.h"
+#include "config/user_tools.h"
 
 class ConfigurationTarget;
 class HtmlLexer;

@@ -1,11 +1,11 @@
-#include "configuration_loader.h"
+#include "config/configuration_loader.h"
 
-#include "color_value.h"
-#include "configuration.h"
-#include "configuration_target.h"
-#include "ini_file.h"
-#include "program_dir.h"
-#include "shortcut_groups.h"
+#include "config/color_value.h"
+#include "config/configuration.h"
+#include "config/configuration_target.h"
+#include "common/ini_file.h"
+#include "common/program_dir.h"
+#include "app/shortcut_groups.h"
 
 namespace configpaths {
 QString konfig() { return programdir::file(QStringLiteral("dane/konfig.ini")); }

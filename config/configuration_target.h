@@ -4,9 +4,9 @@
 #include <QList>
 #include <QString>
 
-#include "html_tokenizer.h"
-#include "templates.h"
-#include "user_tools.h"
+#include "app/html_tokenizer.h"
+#include "config/templates.h"
+#include "config/user_tools.h"
 
 class ConfigurationTarget {
 public:

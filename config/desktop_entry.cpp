@@ -1,4 +1,4 @@
-#include "desktop_entry.h"
+#include "config/desktop_entry.h"
 
 #include <QDir>
 #include <QSaveFile>

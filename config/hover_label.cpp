@@ -1,4 +1,4 @@
-#include "hover_label.h"
+#include "config/hover_label.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

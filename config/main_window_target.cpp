@@ -1,16 +1,16 @@
-#include "main_window_target.h"
+#include "config/main_window_target.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QVariant>
 
-#include "color_value.h"
-#include "html_lexer.h"
-#include "main_window.h"
-#include "shortcut_groups.h"
-#include "template_menu.h"
-#include "user_tool_runner.h"
+#include "config/color_value.h"
+#include "app/html_lexer.h"
+#include "app/main_window.h"
+#include "app/shortcut_groups.h"
+#include "config/template_menu.h"
+#include "config/user_tool_runner.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The main window as the configuration loader and dialog see it: browsers, panels, the shared
 // colourer and editor font, the fifteen group menus and the "Szablony" / "&Własne" menus.
-#include "configuration_target.h"
+#include "config/configuration_target.h"
 
 class MainWindow;
 

@@ -1,8 +1,8 @@
-#include "save_configuration.h"
+#include "config/save_configuration.h"
 
-#include "configuration_loader.h"
-#include "text_file.h"
-#include "text_lines.h"
+#include "config/configuration_loader.h"
+#include "common/text_file.h"
+#include "common/text_lines.h"
 
 bool SaveConfiguration(const ConfigurationDialogState& state, QString* error) {
   return textfile::writeLines(configpaths::defaultText(), textlines::split(state.defaultText),

@@ -6,9 +6,9 @@
 #include <QList>
 #include <QString>
 
-#include "configuration.h"
-#include "templates.h"
-#include "user_tools.h"
+#include "config/configuration.h"
+#include "config/templates.h"
+#include "config/user_tools.h"
 
 struct ConfigurationDialogState {
   QString defaultText;

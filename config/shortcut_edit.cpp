@@ -1,8 +1,8 @@
-#include "shortcut_edit.h"
+#include "config/shortcut_edit.h"
 
 #include <QKeyEvent>
 
-#include "shortcut_groups.h"
+#include "app/shortcut_groups.h"
 
 ShortcutEdit::ShortcutEdit(QWidget* parent) : QLineEdit(parent) {
   setReadOnly(true);  // typed letters must not land in the field as text

@@ -1,6 +1,6 @@
-#include "shortcut_file.h"
+#include "config/shortcut_file.h"
 
-#include "ini_file.h"
+#include "common/ini_file.h"
 
 namespace shortcutfile {
 

@@ -1,4 +1,4 @@
-#include "splash_window.h"
+#include "config/splash_window.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

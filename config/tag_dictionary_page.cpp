@@ -1,4 +1,4 @@
-#include "tag_dictionary_page.h"
+#include "config/tag_dictionary_page.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -10,10 +10,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "program_dir.h"
-#include "prompter.h"
-#include "text_file.h"
-#include "text_lines.h"
+#include "common/program_dir.h"
+#include "common/prompter.h"
+#include "common/text_file.h"
+#include "common/text_lines.h"
 
 namespace {
 

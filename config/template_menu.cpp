@@ -1,11 +1,11 @@
-#include "template_menu.h"
+#include "config/template_menu.h"
 
 #include <QAction>
 #include <QMenu>
 
-#include "main_window.h"
-#include "shortcut_groups.h"
-#include "workspace.h"
+#include "app/main_window.h"
+#include "app/shortcut_groups.h"
+#include "app/workspace.h"
 
 QList<TemplateEntry> currentTemplates(const MainWindow& window) {
   QList<TemplateEntry> out;

@@ -3,7 +3,7 @@
 // and their insertion: the template text follows the active document's selection.
 #include <QList>
 
-#include "templates.h"
+#include "config/templates.h"
 
 class MainWindow;
 

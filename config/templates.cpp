@@ -1,7 +1,7 @@
-#include "templates.h"
+#include "config/templates.h"
 
-#include "ini_file.h"
-#include "line_break_encoding.h"
+#include "common/ini_file.h"
+#include "config/line_break_encoding.h"
 
 namespace templates {
 namespace {

@@ -1,4 +1,4 @@
-#include "tip_window.h"
+#include "config/tip_window.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "configuration_loader.h"
-#include "prompter.h"
-#include "tips.h"
+#include "config/configuration_loader.h"
+#include "common/prompter.h"
+#include "config/tips.h"
 
 namespace {
 // A label that flips the tick box beside it when clicked.

@@ -1,10 +1,10 @@
-#include "tips.h"
+#include "config/tips.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
-#include "text_file.h"
+#include "common/text_file.h"
 
 namespace tips {
 

@@ -1,13 +1,13 @@
-#include "user_tool_runner.h"
+#include "config/user_tool_runner.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-#include "desktop_services.h"
-#include "main_window.h"
-#include "program_dir.h"
-#include "prompter.h"
-#include "workspace.h"
+#include "common/desktop_services.h"
+#include "app/main_window.h"
+#include "common/program_dir.h"
+#include "common/prompter.h"
+#include "app/workspace.h"
 
 namespace {
 std::function<QStringList()>& projectSource() {

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "user_tools.h"
+#include "config/user_tools.h"
 
 class MainWindow;
 

@@ -1,10 +1,10 @@
-#include "user_tools.h"
+#include "config/user_tools.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-#include "ini_file.h"
-#include "program_dir.h"
+#include "common/ini_file.h"
+#include "common/program_dir.h"
 
 namespace usertools {
 namespace {

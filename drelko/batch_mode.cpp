@@ -1,14 +1,14 @@
-#include "batch_mode.h"
+#include "drelko/batch_mode.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QStringDecoder>
 
-#include "button_generator.h"
-#include "cp1250.h"
-#include "pattern_library.h"
-#include "text_lines.h"
+#include "drelko/button_generator.h"
+#include "common/cp1250.h"
+#include "drelko/pattern_library.h"
+#include "common/text_lines.h"
 
 namespace drelko {
 namespace {

@@ -6,7 +6,7 @@
 #include <QTextStream>
 #include <array>
 
-#include "button_design.h"
+#include "drelko/button_design.h"
 
 namespace drelko {
 

@@ -1,4 +1,4 @@
-#include "button_design.h"
+#include "drelko/button_design.h"
 
 namespace drelko {
 

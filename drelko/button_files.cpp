@@ -1,6 +1,6 @@
-#include "button_files.h"
+#include "drelko/button_files.h"
 
-#include "text_lines.h"
+#include "common/text_lines.h"
 
 namespace drelko {
 

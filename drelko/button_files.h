@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "button_design.h"
+#include "drelko/button_design.h"
 
 namespace drelko {
 

@@ -1,11 +1,11 @@
-#include "button_generator.h"
+#include "drelko/button_generator.h"
 
 #include <QDir>
 
-#include "button_files.h"
-#include "button_page.h"
-#include "image_writers.h"
-#include "text_file.h"
+#include "drelko/button_files.h"
+#include "drelko/button_page.h"
+#include "drelko/image_writers.h"
+#include "common/text_file.h"
 
 namespace drelko {
 namespace {

@@ -5,8 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "button_design.h"
-#include "button_renderer.h"
+#include "drelko/button_design.h"
+#include "drelko/button_renderer.h"
 
 namespace drelko {
 

@@ -1,4 +1,4 @@
-#include "button_page.h"
+#include "drelko/button_page.h"
 
 namespace drelko {
 

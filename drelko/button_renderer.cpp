@@ -1,4 +1,4 @@
-#include "button_renderer.h"
+#include "drelko/button_renderer.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -5,7 +5,7 @@
 #include <QSize>
 #include <QString>
 
-#include "button_design.h"
+#include "drelko/button_design.h"
 
 namespace drelko {
 

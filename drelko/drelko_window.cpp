@@ -1,4 +1,4 @@
-#include "drelko_window.h"
+#include "drelko/drelko_window.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -27,19 +27,19 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "button_files.h"
-#include "button_renderer.h"
-#include "desktop_services.h"
-#include "font_page.h"
-#include "generate_command.h"
-#include "help_text.h"
-#include "pattern_gallery.h"
-#include "picture_chooser.h"
-#include "progress_bars.h"
-#include "qt_prompter.h"
-#include "stamp_canvas.h"
-#include "text_file.h"
-#include "text_lines.h"
+#include "drelko/button_files.h"
+#include "drelko/button_renderer.h"
+#include "common/desktop_services.h"
+#include "drelko/font_page.h"
+#include "drelko/generate_command.h"
+#include "drelko/help_text.h"
+#include "drelko/pattern_gallery.h"
+#include "drelko/picture_chooser.h"
+#include "drelko/progress_bars.h"
+#include "common/qt_prompter.h"
+#include "drelko/stamp_canvas.h"
+#include "common/text_file.h"
+#include "common/text_lines.h"
 
 namespace drelko {
 namespace {

@@ -7,8 +7,8 @@
 #include <array>
 #include <memory>
 
-#include "button_design.h"
-#include "pattern_library.h"
+#include "drelko/button_design.h"
+#include "drelko/pattern_library.h"
 
 class DesktopServices;
 class Prompter;

@@ -1,4 +1,4 @@
-#include "font_page.h"
+#include "drelko/font_page.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -11,7 +11,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "prompter.h"
+#include "common/prompter.h"
 
 namespace drelko {
 

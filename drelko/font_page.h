@@ -3,7 +3,7 @@
 // change is reported at once.
 #include <QWidget>
 
-#include "button_design.h"
+#include "drelko/button_design.h"
 
 class Prompter;
 class QButtonGroup;

@@ -1,9 +1,9 @@
-#include "generate_command.h"
+#include "drelko/generate_command.h"
 
 #include <QDir>
 
-#include "desktop_services.h"
-#include "prompter.h"
+#include "common/desktop_services.h"
+#include "common/prompter.h"
 
 namespace drelko {
 

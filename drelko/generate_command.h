@@ -3,7 +3,7 @@
 // where the pictures are), reporting a failure instead.
 #include <QString>
 
-#include "button_generator.h"
+#include "drelko/button_generator.h"
 
 class DesktopServices;
 class Prompter;

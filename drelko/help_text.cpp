@@ -1,4 +1,4 @@
-#include "help_text.h"
+#include "drelko/help_text.h"
 
 namespace drelko {
 

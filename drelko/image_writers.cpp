@@ -1,4 +1,4 @@
-#include "image_writers.h"
+#include "drelko/image_writers.h"
 
 #include <QBuffer>
 #include <QDir>

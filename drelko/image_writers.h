@@ -9,7 +9,7 @@
 #include <QString>
 #include <optional>
 
-#include "button_design.h"
+#include "drelko/button_design.h"
 
 namespace drelko {
 

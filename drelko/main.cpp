@@ -5,12 +5,12 @@
 #include <QTextStream>
 #include <cstdio>
 
-#include "batch_mode.h"
-#include "pattern_library.h"
-#include "program_dir.h"
+#include "drelko/batch_mode.h"
+#include "drelko/pattern_library.h"
+#include "common/program_dir.h"
 
 #ifndef DRELKO_NO_WINDOW
-#include "drelko_window.h"
+#include "drelko/drelko_window.h"
 #endif
 
 namespace {

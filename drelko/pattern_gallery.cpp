@@ -1,4 +1,4 @@
-#include "pattern_gallery.h"
+#include "drelko/pattern_gallery.h"
 
 #include <QEvent>
 #include <QGroupBox>

@@ -4,7 +4,7 @@
 #include <QList>
 #include <QScrollArea>
 
-#include "pattern_library.h"
+#include "drelko/pattern_library.h"
 
 class QGroupBox;
 

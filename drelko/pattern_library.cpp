@@ -1,4 +1,4 @@
-#include "pattern_library.h"
+#include "drelko/pattern_library.h"
 
 #include <QDir>
 #include <QFileInfo>

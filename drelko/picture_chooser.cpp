@@ -1,4 +1,4 @@
-#include "picture_chooser.h"
+#include "drelko/picture_chooser.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -16,7 +16,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "prompter.h"
+#include "common/prompter.h"
 
 namespace drelko {
 

@@ -1,4 +1,4 @@
-#include "progress_bars.h"
+#include "drelko/progress_bars.h"
 
 #include <QProgressBar>
 

@@ -3,7 +3,7 @@
 // states show while generating, each counting that state's pictures.
 #include <array>
 
-#include "button_generator.h"
+#include "drelko/button_generator.h"
 
 class QProgressBar;
 

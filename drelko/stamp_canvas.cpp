@@ -1,4 +1,4 @@
-#include "stamp_canvas.h"
+#include "drelko/stamp_canvas.h"
 
 #include <QMouseEvent>
 #include <QPainter>

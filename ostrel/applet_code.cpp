@@ -1,4 +1,4 @@
-#include "applet_code.h"
+#include "ostrel/applet_code.h"
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 // The APPLET element built from the applet maker's state, optionally inside a minimal page.
 #include <QString>
 
-#include "applet_session.h"
+#include "ostrel/applet_session.h"
 
 namespace ostrel {
 

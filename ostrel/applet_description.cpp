@@ -1,11 +1,11 @@
-#include "applet_description.h"
+#include "ostrel/applet_description.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 
-#include "cp1250.h"
-#include "ini_file.h"
+#include "common/cp1250.h"
+#include "common/ini_file.h"
 
 namespace ostrel {
 

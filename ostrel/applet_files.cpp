@@ -1,12 +1,12 @@
-#include "applet_files.h"
+#include "ostrel/applet_files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include "applet_code.h"
-#include "program_dir.h"
-#include "text_file.h"
+#include "ostrel/applet_code.h"
+#include "common/program_dir.h"
+#include "common/text_file.h"
 
 namespace ostrel {
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "applet_session.h"
+#include "ostrel/applet_session.h"
 
 namespace ostrel {
 

@@ -1,4 +1,4 @@
-#include "applet_session.h"
+#include "ostrel/applet_session.h"
 
 namespace ostrel {
 

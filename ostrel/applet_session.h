@@ -6,7 +6,7 @@
 #include <QString>
 #include <array>
 
-#include "applet_description.h"
+#include "ostrel/applet_description.h"
 
 namespace ostrel {
 

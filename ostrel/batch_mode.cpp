@@ -1,12 +1,12 @@
-#include "batch_mode.h"
+#include "ostrel/batch_mode.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-#include "applet_code.h"
-#include "applet_description.h"
-#include "applet_session.h"
-#include "program_dir.h"
+#include "ostrel/applet_code.h"
+#include "ostrel/applet_description.h"
+#include "ostrel/applet_session.h"
+#include "common/program_dir.h"
 
 namespace ostrel {
 

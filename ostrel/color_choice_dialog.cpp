@@ -1,4 +1,4 @@
-#include "color_choice_dialog.h"
+#include "ostrel/color_choice_dialog.h"
 
 #include <QFormLayout>
 #include <QFrame>
@@ -12,8 +12,8 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include "color_format.h"
-#include "prompter.h"
+#include "ostrel/color_format.h"
+#include "common/prompter.h"
 
 namespace ostrel {
 

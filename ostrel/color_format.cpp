@@ -1,4 +1,4 @@
-#include "color_format.h"
+#include "ostrel/color_format.h"
 
 namespace ostrel {
 

@@ -7,11 +7,11 @@
 #include <QScreen>
 #include <cstdio>
 
-#include "batch_mode.h"
-#include "desktop_services.h"
-#include "ostrel_window.h"
-#include "program_dir.h"
-#include "qt_prompter.h"
+#include "ostrel/batch_mode.h"
+#include "common/desktop_services.h"
+#include "ostrel/ostrel_window.h"
+#include "common/program_dir.h"
+#include "common/qt_prompter.h"
 
 namespace {
 

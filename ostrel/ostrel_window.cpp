@@ -1,4 +1,4 @@
-#include "ostrel_window.h"
+#include "ostrel/ostrel_window.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,17 +20,17 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "applet_code.h"
-#include "applet_description.h"
-#include "applet_files.h"
-#include "color_choice_dialog.h"
-#include "color_format.h"
-#include "cp1250.h"
-#include "desktop_services.h"
-#include "program_dir.h"
-#include "prompter.h"
-#include "text_file.h"
-#include "text_lines.h"
+#include "ostrel/applet_code.h"
+#include "ostrel/applet_description.h"
+#include "ostrel/applet_files.h"
+#include "ostrel/color_choice_dialog.h"
+#include "ostrel/color_format.h"
+#include "common/cp1250.h"
+#include "common/desktop_services.h"
+#include "common/program_dir.h"
+#include "common/prompter.h"
+#include "common/text_file.h"
+#include "common/text_lines.h"
 
 namespace ostrel {
 

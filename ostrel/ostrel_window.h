@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <array>
 
-#include "applet_session.h"
+#include "ostrel/applet_session.h"
 
 class DesktopServices;
 class Prompter;

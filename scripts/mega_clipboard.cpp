@@ -1,6 +1,6 @@
-#include "mega_clipboard.h"
+#include "scripts/mega_clipboard.h"
 
-#include "editor_operations.h"
+#include "app/editor_operations.h"
 
 QString MegaClipboard::slot(int k) const {
   return k >= 0 && k < kSlotCount ? m_slots[k] : QString();

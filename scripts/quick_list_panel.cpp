@@ -1,4 +1,4 @@
-#include "quick_list_panel.h"
+#include "scripts/quick_list_panel.h"
 
 #include <QCursor>
 #include <QHBoxLayout>
@@ -8,11 +8,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "editor_operations.h"
-#include "main_window.h"
-#include "program_dir.h"
-#include "prompter.h"
-#include "workspace.h"
+#include "app/editor_operations.h"
+#include "app/main_window.h"
+#include "common/program_dir.h"
+#include "common/prompter.h"
+#include "app/workspace.h"
 
 QuickListPanel::QuickListPanel(MainWindow& window, QWidget* parent)
     : QWidget(parent), m_window(window) {

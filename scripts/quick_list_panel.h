@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "quick_lists.h"
+#include "scripts/quick_lists.h"
 
 class MainWindow;
 class QLineEdit;

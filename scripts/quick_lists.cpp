@@ -1,9 +1,9 @@
-#include "quick_lists.h"
+#include "scripts/quick_lists.h"
 
 #include <QFileInfo>
 
-#include "text_file.h"
-#include "text_lines.h"
+#include "common/text_file.h"
+#include "common/text_lines.h"
 
 namespace quicklists {
 

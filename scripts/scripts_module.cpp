@@ -1,4 +1,4 @@
-#include "scripts_module.h"
+#include "scripts/scripts_module.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -8,11 +8,11 @@
 #include <QMenu>
 #include <QPointer>
 
-#include "command_registry.h"
-#include "editor_operations.h"
-#include "main_window.h"
-#include "quick_list_panel.h"
-#include "workspace.h"
+#include "app/command_registry.h"
+#include "app/editor_operations.h"
+#include "app/main_window.h"
+#include "scripts/quick_list_panel.h"
+#include "app/workspace.h"
 
 void installScriptsModule(MainWindow& window) { new ScriptsModule(window); }
 

@@ -4,7 +4,7 @@
 // The script editor and the automation object reach the slots through ScriptsModule::of().
 #include <QObject>
 
-#include "mega_clipboard.h"
+#include "scripts/mega_clipboard.h"
 
 class MainWindow;
 class QMenu;

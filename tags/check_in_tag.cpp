@@ -1,4 +1,4 @@
-#include "check_in_tag.h"
+#include "tags/check_in_tag.h"
 
 #include <algorithm>
 

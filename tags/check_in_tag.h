@@ -2,7 +2,7 @@
 // `CheckInTag`: whether a position of a text lies inside a tag, and the tag's name.
 #include <QString>
 
-#include "positioned_text.h"
+#include "tags/positioned_text.h"
 
 struct TagAtPosition {
   bool inTag = false;

@@ -1,4 +1,4 @@
-#include "completion_list.h"
+#include "tags/completion_list.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

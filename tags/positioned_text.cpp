@@ -1,10 +1,10 @@
-#include "positioned_text.h"
+#include "tags/positioned_text.h"
 
 #include <Qsci/qsciscintilla.h>
 
 #include <algorithm>
 
-#include "editor_operations.h"
+#include "app/editor_operations.h"
 
 namespace {
 

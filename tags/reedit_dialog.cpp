@@ -1,4 +1,4 @@
-#include "reedit_dialog.h"
+#include "tags/reedit_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QFontDatabase>
@@ -16,11 +16,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "program_dir.h"
-#include "prompter.h"
-#include "tag_dictionary.h"
-#include "tag_reedit.h"
-#include "text_file.h"
+#include "common/program_dir.h"
+#include "common/prompter.h"
+#include "tags/tag_dictionary.h"
+#include "tags/tag_reedit.h"
+#include "common/text_file.h"
 
 namespace {
 

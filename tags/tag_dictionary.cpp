@@ -1,11 +1,11 @@
-#include "tag_dictionary.h"
+#include "tags/tag_dictionary.h"
 
 #include <QFileInfo>
 #include <algorithm>
 
-#include "program_dir.h"
-#include "text_file.h"
-#include "text_lines.h"
+#include "common/program_dir.h"
+#include "common/text_file.h"
+#include "common/text_lines.h"
 
 namespace tagdict {
 namespace {

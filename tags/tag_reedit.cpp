@@ -1,7 +1,7 @@
-#include "tag_reedit.h"
+#include "tags/tag_reedit.h"
 
-#include "check_in_tag.h"
-#include "text_lines.h"
+#include "tags/check_in_tag.h"
+#include "common/text_lines.h"
 
 ReeditTarget findReeditTarget(const PositionedText& text, int selStart,
                               const std::function<bool(const QString&)>& hasAttributeFile) {

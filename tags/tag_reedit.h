@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "positioned_text.h"
+#include "tags/positioned_text.h"
 
 struct ReeditTarget {
   enum Status {

@@ -1,4 +1,4 @@
-#include "tag_removal.h"
+#include "tags/tag_removal.h"
 
 QString removeTags(const QString& text) {
   QString out(text.size(), Qt::Uninitialized);

@@ -1,4 +1,4 @@
-#include "tags_controller.h"
+#include "tags/tags_controller.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -9,17 +9,17 @@
 #include <QVBoxLayout>
 #include <Qsci/qsciscintilla.h>
 
-#include "check_in_tag.h"
-#include "command_registry.h"
-#include "editor_operations.h"
-#include "main_window.h"
-#include "prompter.h"
-#include "reedit_dialog.h"
-#include "tag_reedit.h"
-#include "tag_removal.h"
-#include "tags_panel.h"
-#include "template_source.h"
-#include "workspace.h"
+#include "tags/check_in_tag.h"
+#include "app/command_registry.h"
+#include "app/editor_operations.h"
+#include "app/main_window.h"
+#include "common/prompter.h"
+#include "tags/reedit_dialog.h"
+#include "tags/tag_reedit.h"
+#include "tags/tag_removal.h"
+#include "tags/tags_panel.h"
+#include "tags/template_source.h"
+#include "app/workspace.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <QString>
 #include <functional>
 
-#include "completion_list.h"
-#include "tag_dictionary.h"
+#include "tags/completion_list.h"
+#include "tags/tag_dictionary.h"
 
 class MainWindow;
 class QPlainTextEdit;

@@ -1,10 +1,10 @@
-#include "tags_module.h"
+#include "tags/tags_module.h"
 
 #include <Qsci/qsciscintilla.h>
 
-#include "main_window.h"
-#include "tags_controller.h"
-#include "workspace.h"
+#include "app/main_window.h"
+#include "tags/tags_controller.h"
+#include "app/workspace.h"
 
 void installTagsModule(MainWindow& window) {
   auto* controller = new TagsController(window);

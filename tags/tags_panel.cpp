@@ -1,4 +1,4 @@
-#include "tags_panel.h"
+#include "tags/tags_panel.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>

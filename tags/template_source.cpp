@@ -1,4 +1,4 @@
-#include "template_source.h"
+#include "tags/template_source.h"
 
 #include <QAction>
 #include <QMenu>

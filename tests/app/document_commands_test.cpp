@@ -9,13 +9,13 @@
 #include <QMenu>
 #include <QTabWidget>
 
-#include "command_registry.h"
-#include "document_commands.h"
-#include "fake_prompter.h"
-#include "main_window.h"
-#include "recent_files.h"
-#include "temp_program_dir.h"
-#include "workspace.h"
+#include "app/command_registry.h"
+#include "app/document_commands.h"
+#include "tests/support/fake_prompter.h"
+#include "app/main_window.h"
+#include "app/recent_files.h"
+#include "tests/support/temp_program_dir.h"
+#include "app/workspace.h"
 
 namespace {
 

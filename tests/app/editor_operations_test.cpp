@@ -2,9 +2,9 @@
 
 #include <Qsci/qsciscintilla.h>
 
-#include "editor_operations.h"
-#include "html_lexer.h"
-#include "workspace.h"
+#include "app/editor_operations.h"
+#include "app/html_lexer.h"
+#include "app/workspace.h"
 
 #include <QListWidget>
 #include <QTabWidget>

@@ -7,13 +7,13 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "document_commands.h"
-#include "fake_prompter.h"
-#include "file_browser.h"
-#include "file_insertions.h"
-#include "main_window.h"
-#include "temp_program_dir.h"
-#include "workspace.h"
+#include "app/document_commands.h"
+#include "tests/support/fake_prompter.h"
+#include "app/file_browser.h"
+#include "app/file_insertions.h"
+#include "app/main_window.h"
+#include "tests/support/temp_program_dir.h"
+#include "app/workspace.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Find, replace and replace-all with the shared search state.
 #include <gtest/gtest.h>
 
-#include "find_replace.h"
-#include "markup_test_editor.h"
-#include "text_search.h"
+#include "app/find_replace.h"
+#include "tests/app/markup_test_editor.h"
+#include "app/text_search.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "html_tokenizer.h"
+#include "app/html_tokenizer.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "command_registry.h"
-#include "fake_prompter.h"
-#include "main_window.h"
-#include "shortcut_groups.h"
-#include "temp_program_dir.h"
-#include "workspace.h"
+#include "app/command_registry.h"
+#include "tests/support/fake_prompter.h"
+#include "app/main_window.h"
+#include "app/shortcut_groups.h"
+#include "tests/support/temp_program_dir.h"
+#include "app/workspace.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <QRegularExpression>
 #include <QTime>
 
-#include "markup_commands.h"
-#include "markup_test_editor.h"
+#include "app/markup_commands.h"
+#include "tests/app/markup_test_editor.h"
 
 namespace {
 

@@ -14,17 +14,17 @@
 #include <QTest>
 #include <QToolBar>
 
-#include "command_registry.h"
-#include "fake_prompter.h"
-#include "find_dialog.h"
-#include "html_lexer.h"
-#include "main_window.h"
-#include "markup_module.h"
-#include "markup_table.h"
-#include "replace_dialog.h"
-#include "shortcut_groups.h"
-#include "temp_program_dir.h"
-#include "workspace.h"
+#include "app/command_registry.h"
+#include "tests/support/fake_prompter.h"
+#include "app/find_dialog.h"
+#include "app/html_lexer.h"
+#include "app/main_window.h"
+#include "app/markup_module.h"
+#include "app/markup_table.h"
+#include "app/replace_dialog.h"
+#include "app/shortcut_groups.h"
+#include "tests/support/temp_program_dir.h"
+#include "app/workspace.h"
 
 namespace {
 

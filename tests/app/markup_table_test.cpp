@@ -5,8 +5,8 @@
 
 #include <QSet>
 
-#include "markup_table.h"
-#include "shortcut_groups.h"
+#include "app/markup_table.h"
+#include "app/shortcut_groups.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "editor_operations.h"
-#include "fake_prompter.h"
+#include "app/editor_operations.h"
+#include "tests/support/fake_prompter.h"
 
 struct MarkupEditor {
   MarkupEditor() : editor(std::make_unique<QsciScintilla>()), ops(editor.get()) {

@@ -8,8 +8,8 @@
 
 #include <Qsci/qsciprinter.h>
 
-#include "document_printer.h"
-#include "markup_test_editor.h"
+#include "app/document_printer.h"
+#include "tests/app/markup_test_editor.h"
 
 namespace {
 

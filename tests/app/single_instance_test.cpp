@@ -9,7 +9,7 @@
 #include <QProcess>
 #include <QThread>
 
-#include "temp_program_dir.h"
+#include "tests/support/temp_program_dir.h"
 
 namespace {
 

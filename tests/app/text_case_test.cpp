@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "text_case.h"
+#include "app/text_case.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "ini_file.h"
+#include "common/ini_file.h"
 
 namespace {
 

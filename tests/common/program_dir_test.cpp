@@ -5,8 +5,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "program_dir.h"
-#include "temp_program_dir.h"
+#include "common/program_dir.h"
+#include "tests/support/temp_program_dir.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include <QTimer>
 #include <functional>
 
-#include "desktop_services.h"
-#include "qt_prompter.h"
-#include "question_dialog.h"
+#include "common/desktop_services.h"
+#include "common/qt_prompter.h"
+#include "common/question_dialog.h"
 
 namespace {
 

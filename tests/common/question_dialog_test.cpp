@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "question_dialog.h"
+#include "common/question_dialog.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "text_file.h"
+#include "common/text_file.h"
 
 namespace {
 

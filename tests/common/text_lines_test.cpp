@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "text_lines.h"
+#include "common/text_lines.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "color_value.h"
+#include "config/color_value.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "config_module.h"
+#include "config/config_module.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -8,18 +8,18 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "about_box.h"
-#include "calculator_dialog.h"
-#include "configuration_loader.h"
-#include "contact.h"
-#include "hover_label.h"
-#include "html_lexer.h"
-#include "shortcut_groups.h"
-#include "template_menu.h"
-#include "test_files.h"
-#include "tip_window.h"
-#include "user_tool_runner.h"
-#include "window_fixture.h"
+#include "config/about_box.h"
+#include "config/calculator_dialog.h"
+#include "config/configuration_loader.h"
+#include "config/contact.h"
+#include "config/hover_label.h"
+#include "app/html_lexer.h"
+#include "app/shortcut_groups.h"
+#include "config/template_menu.h"
+#include "tests/config/test_files.h"
+#include "config/tip_window.h"
+#include "config/user_tool_runner.h"
+#include "tests/config/window_fixture.h"
 
 namespace {
 QKeySequence seq(int value) { return QKeySequence(keyCombinationFromShortcutValue(value)); }

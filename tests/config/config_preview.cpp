@@ -3,16 +3,16 @@
 #include <QApplication>
 #include <QTabWidget>
 
-#include "about_box.h"
-#include "calculator_dialog.h"
-#include "configuration_dialog.h"
-#include "configuration_loader.h"
-#include "fake_prompter.h"
-#include "main_window.h"
-#include "main_window_target.h"
-#include "program_dir.h"
-#include "splash_window.h"
-#include "tip_window.h"
+#include "config/about_box.h"
+#include "config/calculator_dialog.h"
+#include "config/configuration_dialog.h"
+#include "config/configuration_loader.h"
+#include "tests/support/fake_prompter.h"
+#include "app/main_window.h"
+#include "config/main_window_target.h"
+#include "common/program_dir.h"
+#include "config/splash_window.h"
+#include "config/tip_window.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

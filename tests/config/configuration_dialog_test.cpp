@@ -1,4 +1,4 @@
-#include "configuration_dialog.h"
+#include "config/configuration_dialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,15 +16,15 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
-#include "color_value.h"
-#include "configuration_loader.h"
-#include "html_lexer.h"
-#include "ini_file.h"
-#include "shortcut_edit.h"
-#include "shortcut_groups.h"
-#include "tag_dictionary_page.h"
-#include "test_files.h"
-#include "window_fixture.h"
+#include "config/color_value.h"
+#include "config/configuration_loader.h"
+#include "app/html_lexer.h"
+#include "common/ini_file.h"
+#include "config/shortcut_edit.h"
+#include "app/shortcut_groups.h"
+#include "config/tag_dictionary_page.h"
+#include "tests/config/test_files.h"
+#include "tests/config/window_fixture.h"
 
 namespace {
 template <typename T>

@@ -1,12 +1,12 @@
-#include "configuration_loader.h"
+#include "config/configuration_loader.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
 
-#include "color_value.h"
-#include "recording_target.h"
-#include "temp_program_dir.h"
-#include "test_files.h"
+#include "config/color_value.h"
+#include "tests/config/recording_target.h"
+#include "tests/support/temp_program_dir.h"
+#include "tests/config/test_files.h"
 
 namespace {
 QByteArray fixture(const char* name) {

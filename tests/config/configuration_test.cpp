@@ -1,10 +1,10 @@
-#include "configuration.h"
+#include "config/configuration.h"
 
 #include <gtest/gtest.h>
 
-#include "color_value.h"
-#include "temp_program_dir.h"
-#include "test_files.h"
+#include "config/color_value.h"
+#include "tests/support/temp_program_dir.h"
+#include "tests/config/test_files.h"
 
 namespace {
 Configuration sample() {

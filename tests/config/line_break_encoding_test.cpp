@@ -1,8 +1,8 @@
-#include "line_break_encoding.h"
+#include "config/line_break_encoding.h"
 
 #include <gtest/gtest.h>
 
-#include "cp1250.h"
+#include "common/cp1250.h"
 
 TEST(LineBreakEncoding, EncodesCrAndLfAsFeAndFfBytes) {
   const QString encoded = EncodeLineBreaks(QStringLiteral("<B>\r\nx\n\ry"));

@@ -4,8 +4,8 @@
 #include <QMap>
 #include <QStringList>
 
-#include "configuration_target.h"
-#include "shortcut_groups.h"
+#include "config/configuration_target.h"
+#include "app/shortcut_groups.h"
 
 class RecordingTarget : public ConfigurationTarget {
 public:

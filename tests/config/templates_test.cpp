@@ -1,11 +1,11 @@
-#include "templates.h"
+#include "config/templates.h"
 
 #include <gtest/gtest.h>
 
-#include "ini_file.h"
-#include "temp_program_dir.h"
-#include "test_files.h"
-#include "user_tools.h"
+#include "common/ini_file.h"
+#include "tests/support/temp_program_dir.h"
+#include "tests/config/test_files.h"
+#include "config/user_tools.h"
 
 TEST(TemplatesFile, MultiLineTextIsStoredOnOneLineAndComesBack) {
   TempProgramDir dir(TempProgramDir::Empty);

@@ -5,7 +5,7 @@
 #include <QString>
 #include <initializer_list>
 
-#include "cp1250.h"
+#include "common/cp1250.h"
 
 inline QByteArray cp1250Lines(std::initializer_list<const char*> lines) {
   QString text;

@@ -1,9 +1,9 @@
-#include "tips.h"
+#include "config/tips.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
-#include "temp_program_dir.h"
+#include "tests/support/temp_program_dir.h"
 
 TEST(Tips, ElevenTextsWithTheFixedFirstOne) {
   ASSERT_EQ(tips::texts().size(), 11);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "user_tools.h"
+#include "config/user_tools.h"
 
 namespace {
 const QString kNew = QStringLiteral("nowy dokument");

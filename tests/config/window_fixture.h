@@ -5,13 +5,13 @@
 #include <QMenu>
 #include <memory>
 
-#include "command_registry.h"
-#include "config_module.h"
-#include "fake_prompter.h"
-#include "main_window.h"
-#include "main_window_target.h"
-#include "temp_program_dir.h"
-#include "workspace.h"
+#include "app/command_registry.h"
+#include "config/config_module.h"
+#include "tests/support/fake_prompter.h"
+#include "app/main_window.h"
+#include "config/main_window_target.h"
+#include "tests/support/temp_program_dir.h"
+#include "app/workspace.h"
 
 struct WindowFixture {
   explicit WindowFixture(TempProgramDir::Content content = TempProgramDir::CopyOfData)

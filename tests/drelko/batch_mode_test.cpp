@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "batch_mode.h"
+#include "drelko/batch_mode.h"
 
 using namespace drelko;
 

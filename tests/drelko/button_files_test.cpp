@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "button_files.h"
+#include "drelko/button_files.h"
 
 using namespace drelko;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "button_page.h"
+#include "drelko/button_page.h"
 
 using namespace drelko;
 

@@ -1,6 +1,6 @@
 #pragma once
 // A measurer that gives every text the same size, so placement can be checked exactly.
-#include "button_renderer.h"
+#include "drelko/button_renderer.h"
 
 class FixedMeasurer : public drelko::TextMeasurer {
 public:

@@ -6,10 +6,10 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "button_generator.h"
-#include "fake_measurer.h"
-#include "fake_prompter.h"
-#include "generate_command.h"
+#include "drelko/button_generator.h"
+#include "tests/drelko/fake_measurer.h"
+#include "tests/support/fake_prompter.h"
+#include "drelko/generate_command.h"
 
 using namespace drelko;
 

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <random>
 
-#include "image_writers.h"
+#include "drelko/image_writers.h"
 
 using namespace drelko;
 

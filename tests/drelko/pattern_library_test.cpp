@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "pattern_library.h"
+#include "drelko/pattern_library.h"
 
 using namespace drelko;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "button_renderer.h"
-#include "fake_measurer.h"
+#include "drelko/button_renderer.h"
+#include "tests/drelko/fake_measurer.h"
 
 using namespace drelko;
 

@@ -14,12 +14,12 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 
-#include "drelko_window.h"
-#include "fake_prompter.h"
-#include "help_text.h"
-#include "pattern_gallery.h"
-#include "picture_chooser.h"
-#include "progress_bars.h"
+#include "drelko/drelko_window.h"
+#include "tests/support/fake_prompter.h"
+#include "drelko/help_text.h"
+#include "drelko/pattern_gallery.h"
+#include "drelko/picture_chooser.h"
+#include "drelko/progress_bars.h"
 
 using namespace drelko;
 

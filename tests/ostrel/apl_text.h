@@ -4,7 +4,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "cp1250.h"
+#include "common/cp1250.h"
 
 inline QByteArray aplBytes(const QString& text) {
   QString t = text;

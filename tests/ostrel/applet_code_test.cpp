@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "applet_code.h"
-#include "applet_session.h"
+#include "ostrel/applet_code.h"
+#include "ostrel/applet_session.h"
 
 using namespace ostrel;
 

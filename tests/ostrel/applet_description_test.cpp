@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "applet_description.h"
-#include "apl_text.h"
-#include "temp_program_dir.h"
+#include "ostrel/applet_description.h"
+#include "tests/ostrel/apl_text.h"
+#include "tests/support/temp_program_dir.h"
 
 using namespace ostrel;
 

@@ -4,11 +4,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "applet_description.h"
-#include "applet_files.h"
-#include "applet_session.h"
-#include "apl_text.h"
-#include "temp_program_dir.h"
+#include "ostrel/applet_description.h"
+#include "ostrel/applet_files.h"
+#include "ostrel/applet_session.h"
+#include "tests/ostrel/apl_text.h"
+#include "tests/support/temp_program_dir.h"
 
 using namespace ostrel;
 

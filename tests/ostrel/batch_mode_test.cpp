@@ -2,9 +2,9 @@
 
 #include <QProcess>
 
-#include "apl_text.h"
-#include "batch_mode.h"
-#include "temp_program_dir.h"
+#include "tests/ostrel/apl_text.h"
+#include "ostrel/batch_mode.h"
+#include "tests/support/temp_program_dir.h"
 
 using namespace ostrel;
 

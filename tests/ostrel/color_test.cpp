@@ -5,9 +5,9 @@
 #include <QRadioButton>
 #include <QSlider>
 
-#include "color_choice_dialog.h"
-#include "color_format.h"
-#include "fake_prompter.h"
+#include "ostrel/color_choice_dialog.h"
+#include "ostrel/color_format.h"
+#include "tests/support/fake_prompter.h"
 
 using namespace ostrel;
 

@@ -3,8 +3,8 @@
 #include <QFileInfo>
 #include <QSet>
 
-#include "applet_description.h"
-#include "program_dir.h"
+#include "ostrel/applet_description.h"
+#include "common/program_dir.h"
 
 using namespace ostrel;
 

@@ -14,10 +14,10 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
-#include "apl_text.h"
-#include "fake_prompter.h"
-#include "ostrel_window.h"
-#include "temp_program_dir.h"
+#include "tests/ostrel/apl_text.h"
+#include "tests/support/fake_prompter.h"
+#include "ostrel/ostrel_window.h"
+#include "tests/support/temp_program_dir.h"
 
 using namespace ostrel;
 

@@ -2,8 +2,8 @@
 
 #include <Qsci/qsciscintilla.h>
 
-#include "editor_operations.h"
-#include "mega_clipboard.h"
+#include "app/editor_operations.h"
+#include "scripts/mega_clipboard.h"
 
 namespace {
 

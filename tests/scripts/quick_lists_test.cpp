@@ -2,9 +2,9 @@
 
 #include <QFile>
 
-#include "cp1250.h"
-#include "quick_lists.h"
-#include "temp_program_dir.h"
+#include "common/cp1250.h"
+#include "scripts/quick_lists.h"
+#include "tests/support/temp_program_dir.h"
 
 namespace {
 

@@ -12,15 +12,15 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "command_registry.h"
-#include "editor_operations.h"
-#include "fake_prompter.h"
-#include "main_window.h"
-#include "quick_list_panel.h"
-#include "scripts_module.h"
-#include "shortcut_groups.h"
-#include "temp_program_dir.h"
-#include "workspace.h"
+#include "app/command_registry.h"
+#include "app/editor_operations.h"
+#include "tests/support/fake_prompter.h"
+#include "app/main_window.h"
+#include "scripts/quick_list_panel.h"
+#include "scripts/scripts_module.h"
+#include "app/shortcut_groups.h"
+#include "tests/support/temp_program_dir.h"
+#include "app/workspace.h"
 
 namespace {
 

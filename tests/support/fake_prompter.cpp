@@ -1,4 +1,4 @@
-#include "fake_prompter.h"
+#include "tests/support/fake_prompter.h"
 
 int FakePrompter::askQuestion(const QString& caption, const QString& message, bool showYes,
                               bool showNo, bool showCancel) {

@@ -6,8 +6,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "desktop_services.h"
-#include "prompter.h"
+#include "common/desktop_services.h"
+#include "common/prompter.h"
 
 class FakePrompter : public Prompter {
 public:

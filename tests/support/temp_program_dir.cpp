@@ -1,11 +1,11 @@
-#include "temp_program_dir.h"
+#include "tests/support/temp_program_dir.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
-#include "program_dir.h"
+#include "common/program_dir.h"
 
 namespace {
 void copyTree(const QString& from, const QString& to) {

@@ -1,8 +1,8 @@
-#include "check_in_tag.h"
+#include "tags/check_in_tag.h"
 
 #include <gtest/gtest.h>
 
-#include "qstring_printer.h"
+#include "tests/tags/qstring_printer.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <Qsci/qsciscintilla.h>
 
-#include "check_in_tag.h"
-#include "editor_operations.h"
-#include "qstring_printer.h"
-#include "tag_reedit.h"
+#include "tags/check_in_tag.h"
+#include "app/editor_operations.h"
+#include "tests/tags/qstring_printer.h"
+#include "tags/tag_reedit.h"
 
 namespace {
 

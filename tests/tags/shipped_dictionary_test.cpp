@@ -6,10 +6,10 @@
 #include <QDir>
 #include <QFile>
 
-#include "cp1250.h"
-#include "qstring_printer.h"
-#include "tag_dictionary.h"
-#include "text_lines.h"
+#include "common/cp1250.h"
+#include "tests/tags/qstring_printer.h"
+#include "tags/tag_dictionary.h"
+#include "common/text_lines.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "tag_dictionary.h"
+#include "tags/tag_dictionary.h"
 
 #include <gtest/gtest.h>
 
-#include "qstring_printer.h"
+#include "tests/tags/qstring_printer.h"
 
 #include <QDir>
 
-#include "temp_program_dir.h"
+#include "tests/support/temp_program_dir.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "tag_reedit.h"
+#include "tags/tag_reedit.h"
 
 #include <gtest/gtest.h>
 
-#include "qstring_printer.h"
+#include "tests/tags/qstring_printer.h"
 
 namespace {
 

@@ -15,20 +15,20 @@
 #include <QToolBar>
 #include <Qsci/qsciscintilla.h>
 
-#include "command_registry.h"
-#include "completion_list.h"
-#include "editor_operations.h"
-#include "fake_prompter.h"
-#include "main_window.h"
-#include "qstring_printer.h"
-#include "reedit_dialog.h"
-#include "tag_dictionary.h"
-#include "tags_controller.h"
-#include "tags_module.h"
-#include "tags_panel.h"
-#include "temp_program_dir.h"
-#include "text_file.h"
-#include "workspace.h"
+#include "app/command_registry.h"
+#include "tags/completion_list.h"
+#include "app/editor_operations.h"
+#include "tests/support/fake_prompter.h"
+#include "app/main_window.h"
+#include "tests/tags/qstring_printer.h"
+#include "tags/reedit_dialog.h"
+#include "tags/tag_dictionary.h"
+#include "tags/tags_controller.h"
+#include "tags/tags_module.h"
+#include "tags/tags_panel.h"
+#include "tests/support/temp_program_dir.h"
+#include "common/text_file.h"
+#include "app/workspace.h"
 
 namespace {
 

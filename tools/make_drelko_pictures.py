@@ -3,7 +3,7 @@
 each) and 13 stamps of 15 x 15 on white. Only the standard library is used; the output is
 deterministic, so running it again gives the same files.
 
-    python3 scripts/make_drelko_pictures.py [data folder, default: data]
+    python3 tools/make_drelko_pictures.py [data folder, default: data]
 
 State 1 is the button at rest (raised bevel), state 2 the same texture lighter (mouse over),
 state 3 the texture darker, moved one pixel down and right, under a sunken bevel (pressed).

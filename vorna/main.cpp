@@ -2,19 +2,14 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "desktop_services.h"
-#include "main_window.h"
-#include "program_dir.h"
-#include "qt_prompter.h"
-#include "single_instance.h"
-#include "vorna_modules.h"
+#include "common/desktop_services.h"
+#include "app/main_window.h"
+#include "common/program_dir.h"
+#include "common/qt_prompter.h"
+#include "app/single_instance.h"
+#include "vorna/vorna_modules.h"
 
-#ifdef VORNA_HAVE_CONFIG
-#if __has_include("splash_window.h")
-#include "splash_window.h"
-#define VORNA_HAVE_SPLASH
-#endif
-#endif
+#include "config/splash_window.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -26,11 +21,9 @@ int main(int argc, char** argv) {
   if (singleinstance::handOverToRunningCopy(arguments)) return 0;
 
   programdir::initialize();
-#ifdef VORNA_HAVE_SPLASH
   auto* splash = new SplashWindow;
   splash->show();
   app.processEvents();
-#endif
 
   QtPrompter prompter(nullptr, QStringLiteral("VORNA"));
   RealDesktopServices desktop;
@@ -40,10 +33,8 @@ int main(int argc, char** argv) {
   singleinstance::publish(&window);
   window.show();
   window.startUp(arguments, [&] {
-#ifdef VORNA_HAVE_SPLASH
     delete splash;
     splash = nullptr;
-#endif
   });
   return app.exec();
 }

@@ -10,7 +10,7 @@ The re-edit dialog finds attributes in a tag by plain substring matching, in the
 .par file, so a name that holds another name (VALIGN holds ALIGN, WIDTH holds ID) is listed
 before it; attributes of the tag itself come before the common ones.
 
-Run from anywhere: python3 scripts/make_dictionary.py
+Run from anywhere: python3 tools/make_dictionary.py
 """
 import os
 import sys

@@ -1,7 +1,7 @@
 #include "config/templates.h"
 
 #include "common/ini_file.h"
-#include "config/line_break_encoding.h"
+#include "common/line_break_encoding.h"
 
 namespace templates {
 namespace {

@@ -1,4 +1,4 @@
-#include "config/line_break_encoding.h"
+#include "common/line_break_encoding.h"
 
 namespace {
 constexpr char16_t kCrStandIn = u'\u0163';  // byte 0xFE in Windows-1250

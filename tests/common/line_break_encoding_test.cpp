@@ -1,4 +1,4 @@
-#include "config/line_break_encoding.h"
+#include "common/line_break_encoding.h"
 
 #include <gtest/gtest.h>
 

@@ -12,6 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   dbus dbus-x11 xvfb xauth
   fonts-dejavu-core imagemagick
+  nodejs
 )
 
 missing=()

@@ -1,0 +1,5 @@
+<SCRIPT LANGUAGE="JavaScript">
+<!--
+document.write("Ostatnia zmiana strony: " + document.lastModified);
+//-->
+</SCRIPT>

@@ -1,0 +1,1 @@
+<FORM><INPUT TYPE="button" VALUE="Zamknij okno" onClick="window.close()"></FORM>

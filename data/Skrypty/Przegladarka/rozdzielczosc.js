@@ -1,0 +1,6 @@
+<SCRIPT LANGUAGE="JavaScript">
+<!--
+document.write("Twój ekran: " + screen.width + " x " + screen.height + " punktów, " +
+  screen.colorDepth + " bitów na kolor.");
+//-->
+</SCRIPT>

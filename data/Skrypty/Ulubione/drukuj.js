@@ -1,0 +1,1 @@
+<FORM><INPUT TYPE="button" VALUE="Drukuj stronê" onClick="window.print()"></FORM>

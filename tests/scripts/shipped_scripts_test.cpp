@@ -11,6 +11,7 @@
 
 #include "common/ini_file.h"
 #include "common/text_file.h"
+#include "scripts/script_expert.h"
 #include "scripts/script_library.h"
 #include "tests/tags/qstring_printer.h"
 
@@ -174,6 +175,42 @@ TEST(ShippedScripts, EveryJavaScriptParsesAndEveryVBScriptIsClosed) {
     }
   }
   EXPECT_GE(checked, 40);
+}
+
+TEST(ShippedScripts, EveryExpertBuildsWorkingCodeFromItsDefaults) {
+  NodeCheck node;
+  if (!node.available()) GTEST_FAIL() << "node is not installed (tools/install-deps.sh installs nodejs)";
+  const QString folder = kData + kex::kFolder;
+  const QStringList experts = ScriptExpertWizard(folder).experts();
+  EXPECT_GE(experts.size(), 8);
+  for (const QString& name : experts) {
+    const IniFile file(folder + "/" + name);
+    for (const char* key : {"opis", "autor", "wersja", "start", "bye", "lparam"})
+      EXPECT_TRUE(file.value("WIZARD", key)) << name << " " << key;
+    const int n = file.readInteger("WIZARD", "lparam");
+    EXPECT_TRUE(file.hasSection(QStringLiteral("PARAM%1").arg(n))) << name;
+    EXPECT_FALSE(file.hasSection(QStringLiteral("PARAM%1").arg(n + 1))) << name;
+
+    ScriptExpertWizard w(folder);
+    w.pick(name);
+    EXPECT_FALSE(w.info().contains(kex::kMissingText)) << name;
+    w.next();
+    ASSERT_EQ(w.stepCount(), n) << name;
+    while (!w.closed()) {
+      const kex::Parameter& p = w.parameters().at(w.step());
+      EXPECT_NE(w.page(), ScriptExpertWizard::Page::Powitanie) << name << " typ " << p.typ;
+      for (const char* key : {"ops", "def", "pre", "kod", "enb"})
+        EXPECT_TRUE(file.value(QStringLiteral("PARAM%1").arg(w.step() + 1), key)) << name << " " << key;
+      EXPECT_FALSE(w.input().isEmpty()) << name;
+      w.next(w.input());
+    }
+    const QString result = w.result();
+    EXPECT_FALSE(result.contains(kex::kMissingText) || result.contains(kex::kMissingParameterText))
+        << name;
+    const QStringList pieces = javaScriptPieces(result);
+    if (name != "email.kex") EXPECT_FALSE(pieces.isEmpty()) << name;
+    for (const QString& piece : pieces) EXPECT_EQ(node.check(piece), "") << name << "\n" << piece;
+  }
 }
 
 }  // namespace

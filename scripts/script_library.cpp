@@ -6,8 +6,14 @@
 #include "app/editor_operations.h"
 #include "common/ini_file.h"
 #include "common/line_break_encoding.h"
+#include "common/program_dir.h"
 #include "common/text_file.h"
 #include "common/text_lines.h"
+
+namespace scriptlib {
+QString libraryPath() { return programdir::file(kLibraryFolder); }
+QString indexPath() { return programdir::file(kIndexFile); }
+}  // namespace scriptlib
 
 std::optional<QString> ScriptLocations::value(const QString& key) const {
   for (const auto& pair : m_pairs)

@@ -24,6 +24,10 @@ inline const QString kDescriptionsSection = QStringLiteral("OPISY");
 inline const QString kNoCategoryDescription = QStringLiteral("Brak opisu kategorii...");
 inline const QString kNoScriptDescription = QStringLiteral("Brak opisu skryptu...");
 
+// The library folder and the index of the program folder, found without regard to case.
+QString libraryPath();
+QString indexPath();
+
 }  // namespace scriptlib
 
 // Icons of the tree's image list.

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "common/line_break_encoding.h"
+#include "common/program_dir.h"
 #include "common/prompter.h"
 #include "common/text_file.h"
 #include "common/text_lines.h"
@@ -153,6 +154,19 @@ bool save(const QString& treePath, const QString& textPath, const SnippetTree& t
     return false;
   }
   return true;
+}
+
+SnippetTree loadAtStart(Prompter& prompter) {
+  LoadResult loaded = load(programdir::file(kTreeFile), programdir::file(kTextFile));
+  if (!loaded.error.isEmpty()) prompter.showMessage(loaded.error);
+  return std::move(loaded.tree);
+}
+
+bool saveAtClose(const SnippetTree& tree, Prompter& prompter) {
+  QString error;
+  if (save(programdir::file(kTreeFile), programdir::file(kTextFile), tree, &error)) return true;
+  prompter.showMessage(error);
+  return false;
 }
 
 SnippetNode* nodeAt(SnippetTree& tree, const SnippetPath& path) {

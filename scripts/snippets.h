@@ -58,6 +58,13 @@ LoadResult load(const QString& treePath, const QString& textPath);
 bool save(const QString& treePath, const QString& textPath, const SnippetTree& tree,
           QString* error);
 
+// Start-up: the two files of the program folder; the message of a bad tree file or of a file
+// that cannot be read is shown, and the nodes read up to it are kept.
+SnippetTree loadAtStart(Prompter& prompter);
+// A close request: writes the two files of the program folder. When that fails the message is
+// shown and false returned: the window stays open and nothing is lost.
+bool saveAtClose(const SnippetTree& tree, Prompter& prompter);
+
 // The node at a path, or nullptr.
 SnippetNode* nodeAt(SnippetTree& tree, const SnippetPath& path);
 const SnippetNode* nodeAt(const SnippetTree& tree, const SnippetPath& path);

@@ -55,6 +55,15 @@ TEST_F(ScriptLibraryTest, CategoryFolderWithScriptsOfBothKindsAndOtherFilesIgnor
   EXPECT_FALSE(tree.locations.value("Formularze_c.txt"));
 }
 
+TEST_F(ScriptLibraryTest, ProgramFolderPathsIgnoreLetterCase) {
+  program.writeFile("skrypty/Formularze/a.js", "x");
+  program.writeFile("SKRYPTY.INI", "[KATEGORIE]\r\nFormularze=Pola\r\n");
+  EXPECT_EQ(scriptlib::libraryPath(), program.file("skrypty"));
+  EXPECT_EQ(scriptlib::indexPath(), program.file("SKRYPTY.INI"));
+  const IniFile found(scriptlib::indexPath());
+  EXPECT_EQ(LoadScriptTree(scriptlib::libraryPath(), found).categories.first().caption, "Pola");
+}
+
 TEST_F(ScriptLibraryTest, MissingFolderAndMissingIndex) {
   EXPECT_TRUE(load().categories.isEmpty());
   EXPECT_TRUE(load().locations.pairs().isEmpty());

@@ -235,3 +235,33 @@ TEST(ShippedSnippets, LoadWithoutErrorsAndSaveBackToTheSameBytes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SnippetsAtStartAndClose, ProgramFolderFilesAndMessages) {
+  TempProgramDir program(TempProgramDir::Empty);
+  FakePrompter prompter;
+  // Nothing there yet: an empty tree, no message.
+  EXPECT_TRUE(snippets::loadAtStart(prompter).isEmpty());
+  EXPECT_TRUE(prompter.messages.isEmpty());
+
+  program.writeFile("dane/snippets.lst", "A\r\n\t\tB\r\n");
+  program.writeFile("dane/snippets.txt", "a\r\nb\r\n");
+  SnippetTree tree = snippets::loadAtStart(prompter);
+  EXPECT_EQ(tree, (SnippetTree{{"A", "a", {}}}));
+  EXPECT_EQ(prompter.messages, QStringList({"Invalid level (2) for item \"B\""}));
+
+  tree.append(SnippetNode{"C", "c", {}});
+  EXPECT_TRUE(snippets::saveAtClose(tree, prompter));
+  EXPECT_EQ(program.readFile("dane/snippets.lst"), "A\r\nC\r\n");
+  EXPECT_EQ(program.readFile("dane/snippets.txt"), "a\r\nc\r\n");
+
+  // A file that cannot be written: the message, and the close is refused.
+  QFile::remove(program.file("dane/snippets.txt"));
+  QDir().mkpath(program.file("dane/snippets.txt"));
+  EXPECT_FALSE(snippets::saveAtClose(tree, prompter));
+  ASSERT_EQ(prompter.messages.size(), 2);
+  EXPECT_TRUE(prompter.messages[1].contains("snippets.txt")) << prompter.messages[1];
+}
+
+}  // namespace

@@ -40,6 +40,13 @@ std::optional<QString> captionProblem(const QString& caption) {
   return std::nullopt;
 }
 
+std::optional<QString> descriptionProblem(const QString& description) {
+  // The index keeps at most this much of a value; a longer text would come back cut.
+  if (EncodeLineBreaks(description).trimmed().size() > IniFile::kMaxValueBytes)
+    return QStringLiteral("Opis jest za długi: może mieć najwyżej %1 znaki.").arg(IniFile::kMaxValueBytes);
+  return std::nullopt;
+}
+
 }  // namespace scriptmanager
 
 using scriptmanager::nameProblem;
@@ -191,6 +198,8 @@ ScriptManager::Result ScriptManager::saveScript(int category, int script, const 
   const ScriptCategory* c = categoryAt(category);
   const ScriptEntry* s = scriptAt(category, script);
   if (!s) return {};
+  if (const auto problem = scriptmanager::descriptionProblem(description))
+    return {Outcome::Refused, *problem};
   QString error;
   if (!textfile::writeLines(s->path, textlines::split(code), &error))
     return {Outcome::Failed, error};
@@ -204,6 +213,8 @@ ScriptManager::Result ScriptManager::saveCategoryDescription(int category,
                                                              const QString& description) {
   const ScriptCategory* c = categoryAt(category);
   if (!c) return {};
+  if (const auto problem = scriptmanager::descriptionProblem(description))
+    return {Outcome::Refused, *problem};
   if (!m_index.writeString(scriptlib::kDescriptionsSection, c->caption,
                            EncodeLineBreaks(description)))
     return indexFailure();

@@ -38,6 +38,8 @@ inline const QString kNewVBScriptDefault = QStringLiteral("Nowy Skrypt VB");
 std::optional<QString> nameProblem(const QString& name);
 // The same for a caption typed in the tree: not empty, no control characters, no "=".
 std::optional<QString> captionProblem(const QString& caption);
+// A description longer than the index can keep in one value.
+std::optional<QString> descriptionProblem(const QString& description);
 
 }  // namespace scriptmanager
 
@@ -80,7 +82,8 @@ public:
   // Only a category without scripts; its folder must be empty to go.
   Result deleteCategory(int category);
   Result deleteScript(int category, int script);
-  // Writes the code (lines ended by CR LF) and the description of a script.
+  // Writes the code (lines ended by CR LF) and the description of a script; a description
+  // too long for the index refuses the whole save, so that nothing comes back cut.
   Result saveScript(int category, int script, const QString& code, const QString& description);
   Result saveCategoryDescription(int category, const QString& description);
   // Moves the script file into the target category's folder under the same file name; the

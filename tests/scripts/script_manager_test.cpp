@@ -196,11 +196,21 @@ TEST_F(ScriptManagerTest, SavingCodeAndDescriptions) {
   EXPECT_EQ(program.readFile("skrypty.ini"),
             "[OPISY]\r\nFormularze_a.js=opis\xFE\xFF" "dwa\r\nFormularze=Pola formularzy\r\n");
 
+  // A description the index could not keep whole is refused, with the code unsaved.
+  const QString tooLong(1024, u'x');
+  ScriptManager::Result r = m.saveScript(0, 0, "nowy", tooLong);
+  EXPECT_EQ(r.outcome, Outcome::Refused);
+  EXPECT_EQ(r.message, QString::fromUtf8("Opis jest za długi: może mieć najwyżej 1023 znaki."));
+  EXPECT_EQ(m.saveCategoryDescription(0, tooLong).outcome, Outcome::Refused);
+  EXPECT_EQ(program.readFile("Skrypty/Formularze/a.js"), cp1250::encode(QString::fromUtf8("x\r\ny żółw\r\n")));
+  EXPECT_TRUE(m.saveCategoryDescription(0, QString(1023, u'y')).ok());
+  EXPECT_EQ(m.view(0).description, QString(1023, u'y'));
+
   // A script file that cannot be read or written reports the system's message.
   QFile::remove(program.file("Skrypty/Formularze/a.js"));
   QDir().mkpath(program.file("Skrypty/Formularze/a.js"));
   EXPECT_FALSE(m.view(0, 0).readError.isEmpty());
-  const ScriptManager::Result r = m.saveScript(0, 0, "x", "y");
+  r = m.saveScript(0, 0, "x", "y");
   EXPECT_EQ(r.outcome, Outcome::Failed);
   EXPECT_TRUE(r.message.contains("a.js")) << r.message.toStdString();
 }

@@ -69,21 +69,28 @@ void applyShortcuts(ConfigurationTarget& target) {
 ConfigurationLoadResult LoadConfiguration(ConfigurationTarget& target) {
   ConfigurationLoadResult result;
   const IniFile konfig(configpaths::konfig());
+  // A file that exists but cannot be read (a pipe, a device, a read error) gives the defaults,
+  // as a missing one does, and says so.
+  if (!konfig.errorString().isEmpty()) result.problems << konfig.errorString();
   applyGeneral(konfig, target);
   if (!applyFonts(konfig, target, &result.failedKey)) {
     result.ok = false;
     return result;
   }
   applyShortcuts(target);
-  BuildTemplatesMenu(target);
-  BuildUserToolsMenu(target);
+  for (const QString& problem : {BuildTemplatesMenu(target), BuildUserToolsMenu(target)})
+    if (!problem.isEmpty()) result.problems << problem;
   return result;
 }
 
-void BuildTemplatesMenu(ConfigurationTarget& target) {
-  target.setTemplates(templates::read(configpaths::templates()));
+QString BuildTemplatesMenu(ConfigurationTarget& target) {
+  QString problem;
+  target.setTemplates(templates::read(configpaths::templates(), &problem));
+  return problem;
 }
 
-void BuildUserToolsMenu(ConfigurationTarget& target) {
-  target.setUserTools(usertools::read(configpaths::userTools()));
+QString BuildUserToolsMenu(ConfigurationTarget& target) {
+  QString problem;
+  target.setUserTools(usertools::read(configpaths::userTools(), &problem));
+  return problem;
 }

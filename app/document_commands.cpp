@@ -77,10 +77,12 @@ bool DocumentCommands::openInNewTab(const QString& path) {
 QString DocumentCommands::unencodableQuestion(const QString& path, char32_t first,
                                               qsizetype count) {
   const QString code = QString::number(quint32(first), 16).toUpper().rightJustified(4, u'0');
+  // Short lines: the question box does not wrap.
   return QStringLiteral(
-             "Dokument %1 zawiera znaki, których nie ma w stronie kodowej Windows-1250: pierwszy "
-             "to „%2” (U+%3), a wszystkich jest %4.\n"
-             "Czy zapisać je jako kody HTML (na przykład %5)? "
+             "Dokument %1\n"
+             "zawiera znaki, których nie ma w stronie kodowej Windows-1250:\n"
+             "pierwszy to „%2” (U+%3), a wszystkich jest %4.\n"
+             "Czy zapisać je jako kody HTML (na przykład %5)?\n"
              "„Cofnij” przerywa zapisywanie.")
       .arg(path, QString::fromUcs4(&first, 1), code, QString::number(count),
            cp1250::reference(first));

@@ -60,9 +60,9 @@ TEST_F(DocumentSafetyTest, CharactersOutsideTheCodePageAreAskedAboutAndWrittenAs
   EXPECT_EQ(q.caption, "Znaki spoza Windows-1250");
   EXPECT_EQ(q.message,
             "Dokument " + path + QString::fromUtf8(
-                " zawiera znaki, których nie ma w stronie kodowej Windows-1250: pierwszy to "
-                "„😀” (U+1F600), a wszystkich jest 3.\n"
-                "Czy zapisać je jako kody HTML (na przykład &#128512;)? "
+                "\nzawiera znaki, których nie ma w stronie kodowej Windows-1250:\n"
+                "pierwszy to „😀” (U+1F600), a wszystkich jest 3.\n"
+                "Czy zapisać je jako kody HTML (na przykład &#128512;)?\n"
                 "„Cofnij” przerywa zapisywanie."));
   EXPECT_TRUE(q.yes);
   EXPECT_FALSE(q.no);

@@ -53,7 +53,8 @@ bool applyFonts(const IniFile& ini, ConfigurationTarget& target, QString* failed
   return true;
 }
 
-void applyShortcuts(ConfigurationTarget& target) {
+// Returns the message of a file that exists but could not be read.
+QString applyShortcuts(ConfigurationTarget& target) {
   const IniFile ini(configpaths::shortcuts());
   for (const ShortcutGroup& group : shortcutGroups()) {
     const int count = target.groupCommandCount(group.section);
@@ -62,6 +63,7 @@ void applyShortcuts(ConfigurationTarget& target) {
       target.setGroupShortcut(group.section, i,
                               ini.readInteger(group.section, QString::number(i), 0));
   }
+  return ini.errorString();
 }
 
 }  // namespace
@@ -77,8 +79,9 @@ ConfigurationLoadResult LoadConfiguration(ConfigurationTarget& target) {
     result.ok = false;
     return result;
   }
-  applyShortcuts(target);
-  for (const QString& problem : {BuildTemplatesMenu(target), BuildUserToolsMenu(target)})
+  const QString shortcutsProblem = applyShortcuts(target);
+  for (const QString& problem :
+       {shortcutsProblem, BuildTemplatesMenu(target), BuildUserToolsMenu(target)})
     if (!problem.isEmpty()) result.problems << problem;
   return result;
 }

@@ -148,7 +148,7 @@ TEST(LoadConfiguration, MalformedKonfigGivesDefaultsNeverACrash) {
 #include "config/user_tools.h"
 #include "tests/support/file_faults.h"
 
-// konfig.ini, szablony.ini, usertools.ini and tips.kfn replaced by a pipe or a link to
+// konfig.ini, skróty.ini, usertools.ini and tips.kfn replaced by a pipe, a socket or a link to
 // /dev/zero: the defaults, a message naming the file, and no hang.
 TEST(LoadConfiguration, PipesAndDevicesInPlaceOfFilesGiveDefaultsAndAMessage) {
   TempProgramDir dir(TempProgramDir::Empty);
@@ -156,6 +156,7 @@ TEST(LoadConfiguration, PipesAndDevicesInPlaceOfFilesGiveDefaultsAndAMessage) {
   ASSERT_TRUE(makeFifo(dir.file("dane/konfig.ini")));
   ASSERT_TRUE(QFile::link("/dev/zero", dir.file("dane/usertools.ini")));
   ASSERT_TRUE(makeFifo(dir.file("dane/tips.kfn")));
+  ASSERT_TRUE(makeSocket(dir.file("dane/skróty.ini")));
   FifoWatchdog konfigWatch(dir.file("dane/konfig.ini"), 30);
   FifoWatchdog tipsWatch(dir.file("dane/tips.kfn"), 30);
   RecordingTarget target;
@@ -164,6 +165,8 @@ TEST(LoadConfiguration, PipesAndDevicesInPlaceOfFilesGiveDefaultsAndAMessage) {
   EXPECT_EQ(result.problems,
             QStringList({"Nie mogę odczytać pliku " + dir.file("dane/konfig.ini") +
                              ": to jest potok (FIFO), nie zwykły plik.",
+                         "Nie mogę odczytać pliku " + dir.file("dane/skróty.ini") +
+                             ": to jest gniazdo, nie zwykły plik.",
                          "Nie mogę odczytać pliku " + dir.file("dane/usertools.ini") +
                              ": to jest urządzenie, nie zwykły plik."}));
   EXPECT_EQ(target.fontName, QStringLiteral("Courier"));

@@ -163,6 +163,8 @@ bool writeBytes(const QString& path, const QByteArray& bytes, QString* error) {
   struct stat old {};
   const bool existed = ::stat(encoded(target).constData(), &old) == 0;
   if (existed && !S_ISREG(old.st_mode)) return fail(fileerror::notRegular(old.st_mode));
+  // A file its owner made read-only is not replaced behind its back.
+  if (existed && ::access(encoded(target).constData(), W_OK) != 0) return fail(fileerror::reason(errno));
 
   const QFileInfo targetInfo(target);
   const QString folder = targetInfo.absolutePath();

@@ -240,6 +240,22 @@ TEST_F(TextFileTest, WritingKeepsOwnerGroupAndMode) {
   if (group == ::getegid()) GTEST_SKIP() << "the group could not be changed; mode checked only";
 }
 
+// A file made read-only is not replaced (whoever may write anything, as root may, is let through).
+TEST_F(TextFileTest, ReadOnlyFilesAreNotReplaced) {
+  put("ro.html", "old");
+  ASSERT_EQ(::chmod(QFile::encodeName(file("ro.html")).constData(), 0444), 0);
+  const bool mayWriteAnything = ::access(QFile::encodeName(file("ro.html")).constData(), W_OK) == 0;
+  QString error;
+  const bool written = textfile::writeText(file("ro.html"), "new", &error);
+  if (mayWriteAnything) {
+    EXPECT_TRUE(written);
+    GTEST_SKIP() << "running with the right to write any file";
+  }
+  EXPECT_FALSE(written);
+  EXPECT_EQ(error, "Nie mogę zapisać pliku " + file("ro.html") + ": brak uprawnień.");
+  EXPECT_EQ(bytesOf("ro.html"), QByteArray("old"));
+}
+
 TEST_F(TextFileTest, NewFilesFollowTheUmaskAndLinksStay) {
   const mode_t mask = ::umask(022);
   ASSERT_TRUE(textfile::writeText(file("new.html"), "x"));

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "common/cp1250.h"
 #include "common/program_dir.h"
 #include "common/prompter.h"
 #include "app/recent_files.h"
@@ -73,9 +74,36 @@ bool DocumentCommands::openInNewTab(const QString& path) {
   return false;
 }
 
+QString DocumentCommands::unencodableQuestion(const QString& path, char32_t first,
+                                              qsizetype count) {
+  const QString code = QString::number(quint32(first), 16).toUpper().rightJustified(4, u'0');
+  // Short lines: the question box does not wrap.
+  return QStringLiteral(
+             "Dokument %1\n"
+             "zawiera znaki, których nie ma w stronie kodowej Windows-1250:\n"
+             "pierwszy to „%2” (U+%3), a wszystkich jest %4.\n"
+             "Czy zapisać je jako kody HTML (na przykład %5)?\n"
+             "„Cofnij” przerywa zapisywanie.")
+      .arg(path, QString::fromUcs4(&first, 1), code, QString::number(count),
+           cp1250::reference(first));
+}
+
 bool DocumentCommands::saveIndexTo(int index, const QString& path) {
+  // Text pasted from elsewhere may hold characters the page's code page lacks; they are never
+  // written as '?' behind the user's back.
+  const cp1250::Unencodable unencodable = m_workspace.operations(index).unencodable();
+  if (unencodable.count > 0) {
+    const int answer = m_prompter->askQuestion(
+        QStringLiteral("Znaki spoza Windows-1250"),
+        unencodableQuestion(path, unencodable.first, unencodable.count), true, false, true);
+    if (answer != Prompter::Yes) {
+      // Not saved: a close or the exit question must not lose the text.
+      m_writeFailed = true;
+      return false;
+    }
+  }
   QString error;
-  if (m_workspace.saveToFile(index, path, &error)) return true;
+  if (m_workspace.saveToFile(index, path, &error, unencodable.count > 0)) return true;
   m_writeFailed = true;
   m_prompter->showMessage(error);
   return false;

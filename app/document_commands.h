@@ -37,6 +37,9 @@ public:
   // The exit question; true when the program may end.
   bool confirmExit();
 
+  // The question asked before saving a text with characters outside Windows-1250.
+  static QString unencodableQuestion(const QString& path, char32_t first, qsizetype count);
+
 private:
   bool saveIndexTo(int index, const QString& path);
   bool saveWithDialog(int index, const QString& title);

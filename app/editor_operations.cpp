@@ -123,14 +123,22 @@ void EditorOperations::setTextUtf8(const QByteArray& bytes) {
   m_editor->setMarginWidth(0, QString(qMax(4, int(QString::number(lines).size()) + 1), '0'));
 }
 
-QByteArray EditorOperations::textCp1250() const {
+QByteArray EditorOperations::textCp1250(bool references) const {
   const long size = m_editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
   // The control's buffer made contiguous; valid until the next change.
   const auto* data = reinterpret_cast<const char*>(
       m_editor->SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
-  QByteArray bytes = cp1250::fromUtf8(data, size);
+  QByteArray bytes = references ? cp1250::fromUtf8WithReferences(data, size)
+                                : cp1250::fromUtf8(data, size);
   if (!bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r')) bytes += "\r\n";
   return bytes;
+}
+
+cp1250::Unencodable EditorOperations::unencodable() const {
+  const long size = m_editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+  const auto* data = reinterpret_cast<const char*>(
+      m_editor->SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+  return cp1250::findUnencodableUtf8(data, size);
 }
 
 int EditorOperations::selStart() const {

@@ -5,6 +5,8 @@
 // None of the position operations copies the document: they cost the same on 100 KB and 50 MB.
 #include <QString>
 
+#include "common/cp1250.h"
+
 class QsciScintilla;
 
 class EditorOperations {
@@ -24,8 +26,11 @@ public:
   // The same from UTF-8 bytes whose line breaks are CR LF already (the fast way of loading).
   void setTextUtf8(const QByteArray& bytes);
   // text() as Windows-1250 bytes, read straight from the control's buffer (the fast way of
-  // saving); characters outside the code page become '?'.
-  QByteArray textCp1250() const;
+  // saving); characters outside the code page become '?', or with `references` HTML numeric
+  // character references ("&#8364;").
+  QByteArray textCp1250(bool references = false) const;
+  // The characters of the text that Windows-1250 has no byte for.
+  cp1250::Unencodable unencodable() const;
 
   int selStart() const;
   void setSelStart(int position);

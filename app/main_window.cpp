@@ -201,6 +201,8 @@ void MainWindow::buildMenus() {
           [this](const QString& path) { m_documentCommands->openInNewTab(path); });
   connect(m_recentFiles, &RecentFiles::missingFile, this,
           [this](const QString& message) { m_prompter->showMessage(message); });
+  connect(m_recentFiles, &RecentFiles::writeFailed, this,
+          [this](const QString& message) { m_prompter->showMessage(message); });
 
   m_templatesMenu = new QMenu(QStringLiteral("Szablony"), this);
   m_templatesMenu->setObjectName(QStringLiteral("Szablony"));

@@ -64,8 +64,20 @@ void RecentFiles::addFile(const QString& path) {
 
 void RecentFiles::refreshMenu() {
   QDir().mkpath(QFileInfo(m_file).absolutePath());
-  textfile::writeLines(m_file, m_entries);
-  read();
+  QString error;
+  if (textfile::writeLines(m_file, m_entries, &error)) {
+    m_warned = false;
+    read();
+    return;
+  }
+  // Reading the old file back would drop the change: the list in memory stays as it is, and
+  // the user hears of it once rather than at every file opened.
+  rebuildItems();
+  if (m_warned) return;
+  m_warned = true;
+  emit writeFailed(error + QStringLiteral(
+                               "\nLista ostatnio otwieranych plików będzie pamiętana tylko do "
+                               "zamknięcia programu."));
 }
 
 void RecentFiles::clear() {
@@ -77,7 +89,9 @@ void RecentFiles::openItem(int index) {
   if (index < 0 || index >= m_entries.size()) return;
   const QString caption = itemCaption(index, m_entries[index]);
   const QString path = caption.mid(caption.indexOf(' ') + 1);
-  if (QFileInfo(path).isFile()) {
+  // Anything that exists is handed on; the loader refuses folders, pipes and devices with a
+  // message of its own.
+  if (QFileInfo::exists(path)) {
     emit openRequested(path);
     m_entries.move(index, 0);
   } else {

@@ -35,6 +35,8 @@ signals:
   void openRequested(const QString& path);
   // A recent file is gone; the message to show.
   void missingFile(const QString& message);
+  // The list could not be written (said once until a write succeeds again); the message to show.
+  void writeFailed(const QString& message);
 
 private:
   void rebuildItems();
@@ -42,4 +44,5 @@ private:
   QMenu* m_menu;
   QString m_file;
   QStringList m_entries;
+  bool m_warned = false;
 };

@@ -5,7 +5,6 @@
 #include <QListWidget>
 #include <QTabWidget>
 
-#include <QFile>
 #include <QFileInfo>
 
 #include "common/cp1250.h"
@@ -105,18 +104,19 @@ int Workspace::newDocumentTab(const QString& path) {
 }
 
 bool Workspace::loadFile(int index, const QString& file, QString* error) {
-  QFile f(file);
-  if (QFileInfo(file).isDir() || !f.open(QIODevice::ReadOnly)) {
-    // The shared reader words the reason in Polish.
-    if (error) *error = textfile::read(file).error;
+  textfile::BytesResult read = textfile::readBytes(file);
+  if (!read.ok) {
+    if (error) *error = read.error;
     return false;
   }
-  operations(index).setTextUtf8(cp1250::toUtf8WithCrLf(f.readAll()));
+  const QByteArray utf8 = cp1250::toUtf8WithCrLf(read.bytes);
+  read.bytes.clear();  // a large page is held once less while the editor takes it
+  operations(index).setTextUtf8(utf8);
   return true;
 }
 
-bool Workspace::saveToFile(int index, const QString& file, QString* error) {
-  return textfile::writeBytes(file, operations(index).textCp1250(), error);
+bool Workspace::saveToFile(int index, const QString& file, QString* error, bool references) {
+  return textfile::writeBytes(file, operations(index).textCp1250(references), error);
 }
 
 void Workspace::remove(int index) {

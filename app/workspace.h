@@ -46,7 +46,9 @@ public:
   // Loads a file's text into a document (lines split at CR LF / CR / LF, kept as CR LF).
   bool loadFile(int index, const QString& file, QString* error = nullptr);
   // Writes a document's text (every line followed by CR LF) to a file, atomically.
-  bool saveToFile(int index, const QString& file, QString* error = nullptr);
+  // With `references` characters outside Windows-1250 are written as "&#8364;" and the like.
+  bool saveToFile(int index, const QString& file, QString* error = nullptr,
+                  bool references = false);
   void remove(int index);
 
   // The tab caption for a path: the text after its last '/' or '\\'; the path itself otherwise.

@@ -140,16 +140,19 @@ QByteArray toUtf8WithCrLf(const QByteArray& bytes) {
   return out;
 }
 
-QByteArray fromUtf8(const char* data, qsizetype size) {
+namespace {
+
+// Walks UTF-8 text: `byte` gets every character the code page holds (malformed sequences as
+// one '?' per byte), `other` every code point it lacks.
+template <typename Byte, typename Other>
+void walkUtf8(const char* data, qsizetype size, Byte byte, Other other) {
   const auto& table = tables().fromUnicode;
   const auto* in = reinterpret_cast<const unsigned char*>(data);
-  QByteArray out(size, Qt::Uninitialized);
-  char* o = out.data();
   qsizetype i = 0;
   while (i < size) {
     const unsigned char b = in[i];
     if (b < 0x80) {
-      *o++ = char(b);
+      byte(char(b));
       ++i;
       continue;
     }
@@ -164,16 +167,60 @@ QByteArray fromUtf8(const char* data, qsizetype size) {
       else code = (code << 6) | (in[i + k] & 0x3F);
     }
     if (!valid) {
-      *o++ = '?';
+      byte('?');
       ++i;
       continue;
     }
     i += length;
     const unsigned char mapped = code < 0x10000 ? table[code] : 0;
-    *o++ = mapped ? char(mapped) : '?';
+    if (mapped) byte(char(mapped));
+    else other(code);
   }
+}
+
+void appendReference(QByteArray& out, char32_t code) {
+  out += "&#";
+  out += QByteArray::number(quint32(code));
+  out += ';';
+}
+
+}  // namespace
+
+QByteArray fromUtf8(const char* data, qsizetype size) {
+  QByteArray out(size, Qt::Uninitialized);
+  char* o = out.data();
+  walkUtf8(data, size, [&](char c) { *o++ = c; }, [&](char32_t) { *o++ = '?'; });
   out.truncate(o - out.data());
   return out;
+}
+
+QByteArray fromUtf8WithReferences(const char* data, qsizetype size) {
+  QByteArray out;
+  out.reserve(size);
+  walkUtf8(data, size, [&](char c) { out += c; }, [&](char32_t code) { appendReference(out, code); });
+  return out;
+}
+
+Unencodable findUnencodableUtf8(const char* data, qsizetype size) {
+  Unencodable found;
+  walkUtf8(data, size, [](char) {}, [&](char32_t code) {
+    if (found.count++ == 0) found.first = code;
+  });
+  return found;
+}
+
+Unencodable findUnencodable(const QString& text) {
+  const QByteArray utf8 = text.toUtf8();
+  return findUnencodableUtf8(utf8.constData(), utf8.size());
+}
+
+QByteArray encodeWithReferences(const QString& text) {
+  const QByteArray utf8 = text.toUtf8();
+  return fromUtf8WithReferences(utf8.constData(), utf8.size());
+}
+
+QString reference(char32_t code) {
+  return QStringLiteral("&#%1;").arg(quint32(code));
 }
 
 }  // namespace cp1250

@@ -25,4 +25,19 @@ QByteArray toUtf8WithCrLf(const QByteArray& bytes);
 // page become '?', and a malformed sequence gives one '?' per byte.
 QByteArray fromUtf8(const char* data, qsizetype size);
 
+// Characters outside the code page: the first one (a whole code point, so an emoji is one) and
+// how many there are.
+struct Unencodable {
+  char32_t first = 0;
+  qsizetype count = 0;
+};
+Unencodable findUnencodableUtf8(const char* data, qsizetype size);
+Unencodable findUnencodable(const QString& text);
+// As fromUtf8 / encode, but every code point outside the code page becomes an HTML numeric
+// character reference ("&#8364;"), so nothing is lost.
+QByteArray fromUtf8WithReferences(const char* data, qsizetype size);
+QByteArray encodeWithReferences(const QString& text);
+// "&#8364;" for U+20AC.
+QString reference(char32_t code);
+
 }  // namespace cp1250

@@ -1,5 +1,6 @@
 #include "common/ini_file.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <limits>
 
@@ -130,6 +131,21 @@ int IniFile::readInteger(const QString& section, const QString& key, int def) co
       *number > qint64(std::numeric_limits<quint32>::max()))
     return def;
   return static_cast<int>(static_cast<quint32>(*number));
+}
+
+int IniFile::readCount(const QString& section, const QString& key, int maxCount,
+                       QString* problem) const {
+  const std::optional<QString> text = value(section, key);
+  if (!text) return 0;
+  const std::optional<qint64> number = parseInteger(*text);
+  if (!number || *number <= 0) return 0;
+  if (*number <= maxCount) return int(*number);
+  if (problem)
+    *problem = QStringLiteral("Plik %1: wartość %2=%3 w sekcji [%4] jest za duża (najwyżej %5); "
+                              "wpisy z tego pliku pominięto.")
+                   .arg(QDir::toNativeSeparators(m_path), key, text->trimmed(), section,
+                        QString::number(maxCount));
+  return 0;
 }
 
 std::optional<qint64> IniFile::parseInteger(const QString& text) {

@@ -27,6 +27,11 @@ public:
   QString readString(const QString& section, const QString& key, const QString& def = {}) const;
   int readInteger(const QString& section, const QString& key, int def = 0) const;
   std::optional<QString> value(const QString& section, const QString& key) const;
+  // A count of entries that the file itself gives (templates, tools, applet files): negative
+  // counts read as 0, and a count beyond `maxCount` is refused as 0 with a Polish message
+  // naming the file in *problem, so no reader loops over a count nobody meant.
+  int readCount(const QString& section, const QString& key, int maxCount,
+                QString* problem = nullptr) const;
   bool hasSection(const QString& section) const;
   QStringList sections() const;
   QStringList keys(const QString& section) const;

@@ -24,25 +24,41 @@ void polishFileDialog(QFileDialog& dialog, bool save) {
 
 }  // namespace
 
+QWidget* QtPrompter::owner(bool* onTop) const {
+  // A window of ours that stays on top (the tip of the day) would hide a box owned by the main
+  // window: the box is owned by that window instead and stays on top itself.
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->isVisible() && w->windowType() != Qt::SplashScreen &&
+        w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+      if (onTop) *onTop = true;
+      return w;
+    }
+  }
+  if (onTop) *onTop = false;
+  return m_parent;
+}
+
 QtPrompter::QtPrompter(QWidget* parent, QString messageCaption)
     : m_parent(parent), m_messageCaption(std::move(messageCaption)) {}
 
 int QtPrompter::askQuestion(const QString& caption, const QString& message, bool showYes,
                             bool showNo, bool showCancel) {
-  return QuestionDialog::ask(m_parent, caption, message, showYes, showNo, showCancel);
+  return QuestionDialog::ask(owner(), caption, message, showYes, showNo, showCancel);
 }
 
 void QtPrompter::showMessage(const QString& text) {
   const QString caption =
       m_messageCaption.isEmpty() ? QCoreApplication::applicationName() : m_messageCaption;
-  QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, m_parent);
+  bool onTop = false;
+  QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, owner(&onTop));
   box.setObjectName(QStringLiteral("MessageBox"));
+  if (onTop) box.setWindowFlag(Qt::WindowStaysOnTopHint);
   box.exec();
 }
 
 std::optional<QString> QtPrompter::inputQuery(const QString& caption, const QString& prompt,
                                               const QString& defaultValue) {
-  QInputDialog dialog(m_parent);
+  QInputDialog dialog(owner());
   dialog.setObjectName(QStringLiteral("InputQuery"));
   dialog.setInputMode(QInputDialog::TextInput);
   dialog.setWindowTitle(caption);

@@ -22,6 +22,8 @@ public:
   std::optional<QFont> chooseFont(const QFont& initial) override;
 
 private:
+  // The window a box belongs to: the parent, or a visible always-on-top window of ours.
+  QWidget* owner(bool* onTop = nullptr) const;
   QString runFileDialog(const FileDialogRequest& request, bool save);
 
   QWidget* m_parent;

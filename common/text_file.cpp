@@ -1,69 +1,142 @@
 #include "common/text_file.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/cp1250.h"
+#include "common/file_error.h"
 #include "common/text_lines.h"
 
 namespace textfile {
 namespace {
 
-QString readFailure(const QString& path, const QString& reason) {
-  return QStringLiteral("Nie mogę odczytać pliku %1: %2.").arg(QDir::toNativeSeparators(path), reason);
-}
-
-QString writeFailure(const QString& path, const QString& reason) {
-  return QStringLiteral("Nie mogę zapisać pliku %1: %2.").arg(QDir::toNativeSeparators(path), reason);
-}
-
-// A Polish reason for a failed open or write; Qt's own texts are English.
-QString reasonFor(QFileDevice::FileError error, const QString& qtText) {
-  switch (error) {
-    case QFileDevice::PermissionsError:
-      return QStringLiteral("brak uprawnień");
-    case QFileDevice::ResourceError:
-      return QStringLiteral("brak miejsca na dysku lub inny błąd zasobów");
-    case QFileDevice::ReadError:
-      return QStringLiteral("błąd odczytu");
-    case QFileDevice::WriteError:
-      return QStringLiteral("błąd zapisu");
-    default:
-      return qtText.isEmpty() ? QStringLiteral("nieznany błąd") : qtText;
-  }
-}
+Faults g_faults;
 
 void setError(QString* error, const QString& message) {
   if (error) *error = message;
 }
 
+QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
+
+// The reason a stat'ed path cannot be read, or empty.
+QString kindReason(const struct stat& st, qint64 limit) {
+  if (S_ISDIR(st.st_mode)) return fileerror::isFolder();
+  if (!S_ISREG(st.st_mode)) return fileerror::notRegular(st.st_mode);
+  if (qint64(st.st_size) > limit) return fileerror::tooLarge(st.st_size, limit);
+  return {};
+}
+
+// read(2) with the test seam in front of it.
+ssize_t readSome(int fd, char* buffer, size_t size, qint64 done) {
+  if (g_faults.readStopsAfter >= 0) {
+    if (done >= g_faults.readStopsAfter) return 0;
+    size = size_t(qMin<qint64>(qint64(size), g_faults.readStopsAfter - done));
+  }
+  if (g_faults.readErrno != 0) {
+    if (done >= g_faults.readAfter) {
+      errno = g_faults.readErrno;
+      return -1;
+    }
+    size = size_t(qMin<qint64>(qint64(size), g_faults.readAfter - done));
+  }
+  return ::read(fd, buffer, size);
+}
+
+ssize_t writeSome(int fd, const char* data, size_t size, qint64 done, bool faulty) {
+  if (faulty && g_faults.writeErrno != 0) {
+    if (done >= g_faults.writeAfter) {
+      errno = g_faults.writeErrno;
+      return -1;
+    }
+    size = size_t(qMin<qint64>(qint64(size), g_faults.writeAfter - done));
+  }
+  return ::write(fd, data, size);
+}
+
+class Fd {
+public:
+  explicit Fd(int fd) : m_fd(fd) {}
+  ~Fd() {
+    if (m_fd >= 0) ::close(m_fd);
+  }
+  int get() const { return m_fd; }
+  // Closes now; false with errno set when the close reports an error.
+  bool close() {
+    const int fd = m_fd;
+    m_fd = -1;
+    return ::close(fd) == 0;
+  }
+
+private:
+  int m_fd;
+};
+
 }  // namespace
+
+void setFaults(const Faults& faults) { g_faults = faults; }
+void clearFaults() { g_faults = Faults(); }
+
+QString unreadableReason(const QString& path, qint64 limit) {
+  if (path.isEmpty()) return fileerror::notFound();
+  struct stat st {};
+  if (::stat(encoded(path).constData(), &st) != 0) return fileerror::reason(errno);
+  return kindReason(st, limit);
+}
+
+BytesResult readBytes(const QString& path, qint64 limit) {
+  BytesResult result;
+  const auto fail = [&](const QString& reason) {
+    result.error = fileerror::cannotRead(path, reason);
+    return result;
+  };
+  // The kind is checked before opening: opening a pipe would wait for a writer.
+  if (const QString reason = unreadableReason(path, limit); !reason.isEmpty()) return fail(reason);
+  // O_NONBLOCK as well, in case the path was replaced by a pipe since.
+  Fd fd(::open(encoded(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (fd.get() < 0) return fail(fileerror::reason(errno));
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) return fail(fileerror::reason(errno));
+  if (const QString reason = kindReason(st, limit); !reason.isEmpty()) return fail(reason);
+
+  const qint64 expected = st.st_size;
+  // One byte beyond the expected size shows a file that grew while it was read.
+  QByteArray bytes(qMin(expected, limit) + 1, Qt::Uninitialized);
+  qint64 done = 0;
+  for (;;) {
+    if (done == bytes.size()) {
+      if (done > limit) return fail(fileerror::tooLarge(done, limit));
+      bytes.resize(qMin(limit + 1, done * 2 + 4096));
+    }
+    const ssize_t n = readSome(fd.get(), bytes.data() + done, size_t(bytes.size() - done), done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return fail(fileerror::reason(errno));
+    }
+    if (n == 0) break;
+    done += n;
+  }
+  if (done > limit) return fail(fileerror::tooLarge(done, limit));
+  if (done < expected) {
+    return fail(QStringLiteral("odczyt urwał się po %1 z %2 bajtów").arg(done).arg(expected));
+  }
+  bytes.truncate(done);
+  result.bytes = std::move(bytes);
+  result.ok = true;
+  return result;
+}
 
 ReadResult read(const QString& path) {
   ReadResult result;
-  const QFileInfo info(path);
-  if (path.isEmpty() || !info.exists()) {
-    result.error = readFailure(path, QStringLiteral("plik nie istnieje"));
-    return result;
-  }
-  if (info.isDir()) {
-    result.error = readFailure(path, QStringLiteral("to jest folder, nie plik"));
-    return result;
-  }
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    result.error = readFailure(path, reasonFor(file.error(), file.errorString()));
-    return result;
-  }
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    result.error = readFailure(path, reasonFor(file.error(), file.errorString()));
-    return result;
-  }
-  result.text = cp1250::decode(bytes);
-  result.ok = true;
+  BytesResult bytes = readBytes(path);
+  result.ok = bytes.ok;
+  result.error = bytes.error;
+  if (bytes.ok) result.text = cp1250::decode(bytes.bytes);
   return result;
 }
 
@@ -74,33 +147,74 @@ QStringList readLines(const QString& path, bool* ok) {
 }
 
 bool writeBytes(const QString& path, const QByteArray& bytes, QString* error) {
-  if (path.isEmpty()) {
-    setError(error, writeFailure(path, QStringLiteral("brak nazwy pliku")));
+  const auto fail = [&](const QString& reason) {
+    setError(error, fileerror::cannotWrite(path, reason));
     return false;
+  };
+  if (path.isEmpty()) return fail(QStringLiteral("brak nazwy pliku"));
+  // A link is followed: the file it points to is replaced, the link stays.
+  QString target = path;
+  const QFileInfo info(path);
+  if (info.isSymLink()) {
+    const QString canonical = info.canonicalFilePath();  // empty for a link to nothing
+    target = canonical.isEmpty() ? info.symLinkTarget() : canonical;
   }
-  if (QFileInfo(path).isDir()) {
-    setError(error, writeFailure(path, QStringLiteral("to jest folder, nie plik")));
-    return false;
+
+  struct stat old {};
+  const bool existed = ::stat(encoded(target).constData(), &old) == 0;
+  if (existed && !S_ISREG(old.st_mode)) return fail(fileerror::notRegular(old.st_mode));
+  // A file its owner made read-only is not replaced behind its back.
+  if (existed && ::access(encoded(target).constData(), W_OK) != 0) return fail(fileerror::reason(errno));
+
+  const QFileInfo targetInfo(target);
+  const QString folder = targetInfo.absolutePath();
+  struct stat folderStat {};
+  if (::stat(encoded(folder).constData(), &folderStat) != 0 || !S_ISDIR(folderStat.st_mode))
+    return fail(fileerror::folderNotFound());
+
+  // The temporary file is created with 0666 less the umask, as any new file would be.
+  QString temporary;
+  int raw = -1;
+  for (int attempt = 0; attempt < 100 && raw < 0; ++attempt) {
+    temporary = folder + QStringLiteral("/.") + targetInfo.fileName() +
+                QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16,
+                                              QLatin1Char('0'));
+    raw = ::open(encoded(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (raw < 0 && errno != EEXIST) break;
   }
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    const QFileInfo parent(QFileInfo(path).absolutePath());
-    const QString reason = !parent.exists() || !parent.isDir()
-                               ? QStringLiteral("folder nie istnieje")
-                               : reasonFor(file.error(), file.errorString());
-    setError(error, writeFailure(path, reason));
-    return false;
+  if (raw < 0) return fail(fileerror::reason(errno));
+  Fd fd(raw);
+  const QByteArray temporaryName = encoded(temporary);
+  const auto failAndRemove = [&](int errnum) {
+    ::unlink(temporaryName.constData());
+    return fail(fileerror::reason(errnum));
+  };
+
+  if (existed) {
+    // Owner and group first (a change of owner clears set-id bits), then the mode. Whoever may
+    // not give the file away still keeps its group when a member of it.
+    if (::fchown(fd.get(), old.st_uid, old.st_gid) != 0) ::fchown(fd.get(), uid_t(-1), old.st_gid);
+    ::fchmod(fd.get(), old.st_mode & 07777);
   }
-  if (file.write(bytes) != bytes.size()) {
-    const QString reason = reasonFor(file.error(), file.errorString());
-    file.cancelWriting();
-    setError(error, writeFailure(path, reason));
-    return false;
+
+  const bool faulty = g_faults.writeOnlyTo.isEmpty() || path.endsWith(g_faults.writeOnlyTo);
+  qint64 done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n =
+        writeSome(fd.get(), bytes.constData() + done, size_t(bytes.size() - done), done, faulty);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return failAndRemove(errno);
+    }
+    if (n == 0) return failAndRemove(EIO);
+    done += n;
   }
-  if (!file.commit()) {
-    setError(error, writeFailure(path, reasonFor(file.error(), file.errorString())));
-    return false;
-  }
+  // Some file systems report a full disk only when the data reach it.
+  if (faulty && g_faults.syncErrno != 0) return failAndRemove(g_faults.syncErrno);
+  if (::fsync(fd.get()) != 0 && errno != EINVAL && errno != EROFS) return failAndRemove(errno);
+  if (!fd.close()) return failAndRemove(errno);
+  if (::rename(temporaryName.constData(), encoded(target).constData()) != 0)
+    return failAndRemove(errno);
   return true;
 }
 

@@ -1,11 +1,24 @@
 #pragma once
-// Reading and writing the plain single-byte text files of the system (Windows-1250 bytes).
-// Writes go through a temporary file that replaces the target only when complete.
+// The one checked path by which the three programs read and write their files (documents,
+// INI files, lists, pictures, pages). Plain single-byte text is Windows-1250.
+//
+// Reading looks at the kind of file before opening it: folders, pipes, devices and sockets are
+// refused (so a pipe can never hang the program), and so is a regular file larger than
+// kMaxFileBytes. A read that ends early or fails is an error, never a shorter text.
+//
+// Writing goes unbuffered into a temporary file beside the target, checks every write, syncs it
+// to disk and only then puts it in place of the target, which keeps its owner, group and
+// permission bits as far as the system lets us set them. Any failure leaves the old file as it
+// was and no temporary file behind.
+//
+// Every failure comes with a Polish message naming the file (see common/file_error.h).
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 namespace textfile {
+
+inline constexpr qint64 kMaxFileBytes = qint64(512) * 1024 * 1024;
 
 struct ReadResult {
   bool ok = false;
@@ -13,15 +26,41 @@ struct ReadResult {
   QString error;      // Polish message naming the file when !ok
 };
 
+struct BytesResult {
+  bool ok = false;
+  QByteArray bytes;
+  QString error;
+};
+
+BytesResult readBytes(const QString& path, qint64 limit = kMaxFileBytes);
 ReadResult read(const QString& path);
 // The lines of a file (CR LF, CR, LF); empty list when the file cannot be read.
 QStringList readLines(const QString& path, bool* ok = nullptr);
 
-// Writes the bytes atomically; on failure returns false with a Polish message naming the file
-// and leaves any old file untouched.
+// Why a path cannot be read as a file, without opening it (a Polish reason such as
+// "plik nie istnieje" or "to jest potok (FIFO), nie zwykły plik"); empty when it can be tried.
+QString unreadableReason(const QString& path, qint64 limit = kMaxFileBytes);
+
+// Writes the bytes; on failure returns false with a Polish message naming the file and leaves
+// any old file untouched.
 bool writeBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// Characters outside Windows-1250 become '?': callers that may hold such text ask first.
 bool writeText(const QString& path, const QString& text, QString* error = nullptr);
 // Every line followed by CR LF.
 bool writeLines(const QString& path, const QStringList& lines, QString* error = nullptr);
+
+// Test seam: faults the reader and writer pretend to meet, as a full disk or a failing
+// device would. Zero errno values mean no fault.
+struct Faults {
+  QString writeOnlyTo;       // when set, the write faults hit only paths ending with this
+  int writeErrno = 0;        // every write fails with this error ...
+  qint64 writeAfter = 0;     // ... once this many bytes of the file are written
+  int syncErrno = 0;         // the final sync to disk fails with this error
+  qint64 readStopsAfter = -1;  // a read sees the end of the file after this many bytes
+  int readErrno = 0;         // a read fails with this error ...
+  qint64 readAfter = 0;      // ... after this many bytes
+};
+void setFaults(const Faults& faults);
+void clearFaults();
 
 }  // namespace textfile

@@ -112,7 +112,9 @@ void installConfigModule(MainWindow& window) {
   placeCommands(window);
   MainWindow* w = &window;
   window.setStartupStep(StartupStep::Configuration, [w, target] {
-    if (!LoadConfiguration(*target).ok) w->prompter().showMessage(kConfigurationLoadFailed);
+    const ConfigurationLoadResult result = LoadConfiguration(*target);
+    for (const QString& problem : result.problems) w->prompter().showMessage(problem);
+    if (!result.ok) w->prompter().showMessage(kConfigurationLoadFailed);
   });
   window.setStartupStep(StartupStep::TipOfTheDay, [w] {
     if (QFileInfo::exists(configpaths::tips())) showTip(*w);

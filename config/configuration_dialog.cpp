@@ -678,6 +678,8 @@ void ConfigurationDialog::save() {
     m_prompter.showMessage(error);
     return;
   }
-  if (!LoadConfiguration(m_target).ok) m_prompter.showMessage(kConfigurationLoadFailed);
+  const ConfigurationLoadResult result = LoadConfiguration(m_target);
+  for (const QString& problem : result.problems) m_prompter.showMessage(problem);
+  if (!result.ok) m_prompter.showMessage(kConfigurationLoadFailed);
   accept();
 }

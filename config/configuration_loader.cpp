@@ -53,7 +53,8 @@ bool applyFonts(const IniFile& ini, ConfigurationTarget& target, QString* failed
   return true;
 }
 
-void applyShortcuts(ConfigurationTarget& target) {
+// Returns the message of a file that exists but could not be read.
+QString applyShortcuts(ConfigurationTarget& target) {
   const IniFile ini(configpaths::shortcuts());
   for (const ShortcutGroup& group : shortcutGroups()) {
     const int count = target.groupCommandCount(group.section);
@@ -62,6 +63,7 @@ void applyShortcuts(ConfigurationTarget& target) {
       target.setGroupShortcut(group.section, i,
                               ini.readInteger(group.section, QString::number(i), 0));
   }
+  return ini.errorString();
 }
 
 }  // namespace
@@ -69,21 +71,29 @@ void applyShortcuts(ConfigurationTarget& target) {
 ConfigurationLoadResult LoadConfiguration(ConfigurationTarget& target) {
   ConfigurationLoadResult result;
   const IniFile konfig(configpaths::konfig());
+  // A file that exists but cannot be read (a pipe, a device, a read error) gives the defaults,
+  // as a missing one does, and says so.
+  if (!konfig.errorString().isEmpty()) result.problems << konfig.errorString();
   applyGeneral(konfig, target);
   if (!applyFonts(konfig, target, &result.failedKey)) {
     result.ok = false;
     return result;
   }
-  applyShortcuts(target);
-  BuildTemplatesMenu(target);
-  BuildUserToolsMenu(target);
+  const QString shortcutsProblem = applyShortcuts(target);
+  for (const QString& problem :
+       {shortcutsProblem, BuildTemplatesMenu(target), BuildUserToolsMenu(target)})
+    if (!problem.isEmpty()) result.problems << problem;
   return result;
 }
 
-void BuildTemplatesMenu(ConfigurationTarget& target) {
-  target.setTemplates(templates::read(configpaths::templates()));
+QString BuildTemplatesMenu(ConfigurationTarget& target) {
+  QString problem;
+  target.setTemplates(templates::read(configpaths::templates(), &problem));
+  return problem;
 }
 
-void BuildUserToolsMenu(ConfigurationTarget& target) {
-  target.setUserTools(usertools::read(configpaths::userTools()));
+QString BuildUserToolsMenu(ConfigurationTarget& target) {
+  QString problem;
+  target.setUserTools(usertools::read(configpaths::userTools(), &problem));
+  return problem;
 }

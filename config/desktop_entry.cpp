@@ -1,8 +1,10 @@
 #include "config/desktop_entry.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QStandardPaths>
+
+#include "common/file_error.h"
+#include "common/text_file.h"
 
 namespace desktopentry {
 namespace {
@@ -18,7 +20,8 @@ QString quoted(const QString& argument) {
 }  // namespace
 
 QString text(const QString& executable) {
-  QString exec = quoted(executable) + QStringLiteral(" %f");
+  // "--": a file whose name starts with a dash is opened, never read as an option.
+  QString exec = quoted(executable) + QStringLiteral(" -- %f");
   // In a desktop entry's value a backslash itself must be doubled.
   exec.replace(u'\\', QStringLiteral("\\\\"));
   return QStringLiteral(
@@ -40,17 +43,14 @@ QString folder() {
 
 bool write(const QString& executable, QString* error) {
   const QString path = folder() + u'/' + kFileName;
-  const auto fail = [&](const QString& reason) {
+  if (!QDir().mkpath(folder())) {
     if (error)
-      *error = QStringLiteral("Nie mogę zapisać pliku %1: %2.").arg(QDir::toNativeSeparators(path), reason);
+      *error = fileerror::cannotWrite(path, QStringLiteral("nie mogę utworzyć folderu %1")
+                                                .arg(QDir::toNativeSeparators(folder())));
     return false;
-  };
-  if (!QDir().mkpath(folder())) return fail(QStringLiteral("nie mogę utworzyć folderu"));
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
-  file.write(text(executable).toUtf8());
-  if (!file.commit()) return fail(file.errorString());
-  return true;
+  }
+  // Desktop entries are UTF-8, unlike the program's own files.
+  return textfile::writeBytes(path, text(executable).toUtf8(), error);
 }
 
 }  // namespace desktopentry

@@ -9,10 +9,11 @@ const QString kHead = QStringLiteral("HEAD");
 QString sectionName(int n) { return QStringLiteral("SZABLON%1").arg(n); }
 }  // namespace
 
-QList<TemplateEntry> read(const QString& path) {
+QList<TemplateEntry> read(const QString& path, QString* problem) {
   const IniFile ini(path);
   QList<TemplateEntry> out;
-  const int count = ini.readInteger(kHead, QStringLiteral("count"), 0);
+  if (problem) *problem = ini.errorString();
+  const int count = ini.readCount(kHead, QStringLiteral("count"), kMaxEntries, problem);
   for (int n = 1; n <= count; ++n) {
     const QString s = sectionName(n);
     TemplateEntry e;

@@ -15,7 +15,10 @@ struct TemplateEntry {
 
 namespace templates {
 
-QList<TemplateEntry> read(const QString& path);
+inline constexpr int kMaxEntries = 1000;
+// The templates; a file that cannot be read or a count beyond kMaxEntries gives none, with a
+// Polish message naming the file in *problem (empty otherwise).
+QList<TemplateEntry> read(const QString& path, QString* problem = nullptr);
 // Writes "count" and every template's keys into the existing file, in one save: sections of
 // templates beyond the new count stay in the file and are ignored on reading. When the file
 // cannot be written it stays as it was and the message names it.

@@ -4,7 +4,11 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include "common/file_error.h"
 #include "common/text_file.h"
+
+#include <cerrno>
+#include <unistd.h>
 
 namespace tips {
 
@@ -68,10 +72,8 @@ bool finish(const QString& path, int position, bool ticked, QString* error) {
   if (ticked)
     return textfile::writeLines(path, {QString::number(position + 1), QStringLiteral("t")}, error);
   if (!QFileInfo::exists(path)) return true;
-  QFile file(path);
-  if (file.remove()) return true;
-  if (error)
-    *error = QStringLiteral("Nie mogę usunąć pliku %1: %2.").arg(path, file.errorString());
+  if (::unlink(QFile::encodeName(path).constData()) == 0) return true;
+  if (error) *error = fileerror::cannotDelete(path, fileerror::reason(errno));
   return false;
 }
 

@@ -18,10 +18,11 @@ QStringList kindNames() {
           QStringLiteral("Otwarte dokumenty"), QStringLiteral("Pliki projektu")};
 }
 
-QList<UserTool> read(const QString& path) {
+QList<UserTool> read(const QString& path, QString* problem) {
   const IniFile ini(path);
   QList<UserTool> out;
-  const int count = ini.readInteger(kHead, QStringLiteral("count"), 0);
+  if (problem) *problem = ini.errorString();
+  const int count = ini.readCount(kHead, QStringLiteral("count"), kMaxEntries, problem);
   for (int n = 1; n <= count; ++n) {
     const QString s = sectionName(n);
     UserTool t;

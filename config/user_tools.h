@@ -20,7 +20,9 @@ namespace usertools {
 // The captions of the four kinds, in kind order.
 QStringList kindNames();
 
-QList<UserTool> read(const QString& path);
+inline constexpr int kMaxEntries = 1000;
+// As templates::read.
+QList<UserTool> read(const QString& path, QString* problem = nullptr);
 // As templates::write: key by key into the existing file, in one save.
 bool write(const QString& path, const QList<UserTool>& tools, QString* error);
 

@@ -1,12 +1,13 @@
 #include "drelko/batch_mode.h"
 
 #include <QDir>
-#include <QFile>
-#include <QImageReader>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 #include "drelko/button_generator.h"
 #include "common/cp1250.h"
+#include "common/text_file.h"
+#include "drelko/image_writers.h"
 #include "drelko/pattern_library.h"
 #include "common/text_lines.h"
 
@@ -25,13 +26,12 @@ private:
 };
 
 bool readListFile(const QString& path, QStringList* lines, QString* error) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    *error = QStringLiteral("Nie można odczytać pliku %1: %2")
-                 .arg(QDir::toNativeSeparators(path), file.errorString());
+  const textfile::BytesResult read = textfile::readBytes(path);
+  if (!read.ok) {
+    *error = read.error;
     return false;
   }
-  const QByteArray bytes = file.readAll();
+  const QByteArray& bytes = read.bytes;
   QStringDecoder utf8(QStringDecoder::Utf8);
   QString text = utf8.decode(bytes);
   if (utf8.hasError()) text = cp1250::decode(bytes);
@@ -316,12 +316,10 @@ int runBatch(const QStringList& arguments, const QString& dataFolder, QTextStrea
   ButtonDesign& design = request.design;
   if (!request.backgroundFiles[0].isEmpty()) {
     for (int k = 0; k < kStateCount; ++k) {
-      QImageReader reader(request.backgroundFiles[k]);
-      const QImage picture = reader.read();
+      QString error;
+      const QImage picture = readPicture(request.backgroundFiles[k], &error);
       if (picture.isNull()) {
-        err << QStringLiteral("Nie można odczytać obrazu %1: %2")
-                   .arg(QDir::toNativeSeparators(request.backgroundFiles[k]), reader.errorString())
-            << Qt::endl;
+        err << error << Qt::endl;
         return 1;
       }
       design.backgrounds[k] = picture.convertToFormat(QImage::Format_RGB32);
@@ -330,8 +328,12 @@ int runBatch(const QStringList& arguments, const QString& dataFolder, QTextStrea
     design.backgrounds =
         PatternLibrary(dataFolder).pattern(request.pattern >= 0 ? request.pattern : kInitialPattern);
   }
-  if (!QDir(design.folder).exists()) {
-    err << QStringLiteral("Katalog %1 nie istnieje.").arg(QDir::toNativeSeparators(design.folder))
+  const QFileInfo folder(design.folder);
+  if (!folder.isDir()) {
+    err << (folder.exists()
+                ? QStringLiteral("%1 to plik, nie katalog.")
+                : QStringLiteral("Katalog %1 nie istnieje."))
+               .arg(QDir::toNativeSeparators(design.folder))
         << Qt::endl;
     return 1;
   }

@@ -5,6 +5,7 @@
 #include "drelko/button_files.h"
 #include "drelko/button_page.h"
 #include "drelko/image_writers.h"
+#include "common/cp1250.h"
 #include "common/text_file.h"
 
 namespace drelko {
@@ -30,6 +31,17 @@ private:
   GenerationObserver* m_observer;
 };
 
+std::optional<QString> unencodableTextReason(const QString& text, int textIndex) {
+  const cp1250::Unencodable found = cp1250::findUnencodable(text);
+  if (found.count == 0) return std::nullopt;
+  return QStringLiteral(
+             "Napis w wierszu %1 („%2”) zawiera znak „%3”, którego nie ma w stronie kodowej "
+             "Windows-1250, więc strona %4 nie mogłaby wskazać jego obrazów. Zmień napis albo "
+             "wyłącz generowanie kodu HTML. Nie zapisano żadnego pliku.")
+      .arg(QString::number(textIndex + 1), text, QString::fromUcs4(&found.first, 1),
+           kPageFileName);
+}
+
 }  // namespace
 
 QString joinPath(const QString& folder, const QString& name) {
@@ -53,6 +65,17 @@ GenerationResult generateButtons(const ButtonDesign& design, const TextMeasurer&
   if (observer) observer->started(design.states, int(design.texts.size()));
   FinishGuard guard(observer);
   const SaveOptions options = saveOptionsFor(design);
+  // The page is Windows-1250 text: it could not name a picture whose text the code page lacks,
+  // so such a text is refused before anything is written.
+  if (design.generateHtml) {
+    for (int i = 0; i < design.texts.size(); ++i) {
+      if (const auto reason = unencodableTextReason(design.texts[i], i)) {
+        result.ok = false;
+        result.error = *reason;
+        return result;
+      }
+    }
+  }
   for (const PlannedFile& planned : plannedFiles(design.texts, design.states, design.format)) {
     if (observer) observer->advanced(planned.state);
     const QString& text = design.texts[planned.textIndex];

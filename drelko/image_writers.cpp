@@ -3,7 +3,9 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImageWriter>
-#include <QSaveFile>
+
+#include "common/file_error.h"
+#include "common/text_file.h"
 
 #include <gif_lib.h>
 #include <libimagequant.h>
@@ -199,16 +201,25 @@ bool writeButtonImage(const QString& path, const QImage& image, const SaveOption
                       QString* error) {
   QString reason;
   const QByteArray bytes = encodeImage(image, options, &reason);
-  if (!bytes.isEmpty()) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-      return true;
-    reason = file.errorString();
+  if (bytes.isEmpty()) {
+    if (error) *error = fileerror::cannotWrite(path, reason);
+    return false;
   }
-  if (error)
-    *error = QStringLiteral("Nie można zapisać pliku %1:\n%2").arg(QDir::toNativeSeparators(path),
-                                                                   reason);
-  return false;
+  // The one checked writer of the programs: a full disk leaves no empty picture behind.
+  return textfile::writeBytes(path, bytes, error);
+}
+
+QImage readPicture(const QString& path, QString* error) {
+  const textfile::BytesResult read = textfile::readBytes(path);
+  if (!read.ok) {
+    if (error) *error = read.error;
+    return {};
+  }
+  QImage picture = QImage::fromData(read.bytes);
+  if (picture.isNull() && error)
+    *error = fileerror::cannotRead(
+        path, QStringLiteral("to nie jest obraz w znanym formacie albo obraz jest uszkodzony"));
+  return picture;
 }
 
 }  // namespace drelko

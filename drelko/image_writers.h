@@ -36,4 +36,8 @@ QByteArray encodeImage(const QImage& image, const SaveOptions& options, QString*
 bool writeButtonImage(const QString& path, const QImage& image, const SaveOptions& options,
                       QString* error = nullptr);
 
+// Reads a picture (BMP, JPEG, GIF, PNG) through the checked reader, so a pipe or a device is
+// refused rather than waited on; a null image with a Polish message naming the file on failure.
+QImage readPicture(const QString& path, QString* error = nullptr);
+
 }  // namespace drelko

@@ -3,11 +3,12 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QTextStream>
-#include <cstdio>
+#include <unistd.h>
 
 #include "drelko/batch_mode.h"
 #include "drelko/pattern_library.h"
 #include "common/program_dir.h"
+#include "common/standard_output.h"
 
 #ifndef DRELKO_NO_WINDOW
 #include "drelko/drelko_window.h"
@@ -34,8 +35,18 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     programdir::initialize();
-    QTextStream out(stdout), err(stderr);
-    return drelko::runBatch(args, dataFolder(), out, err);
+    // Unbuffered and checked: a list of written files that cannot be printed (a full disk,
+    // /dev/full) makes the run fail.
+    DescriptorDevice outDevice(STDOUT_FILENO), errDevice(STDERR_FILENO);
+    QTextStream out(&outDevice), err(&errDevice);
+    int code = drelko::runBatch(args, dataFolder(), out, err);
+    out.flush();
+    if (outDevice.failed()) {
+      err << standardoutput::failure(outDevice.errorNumber()) << Qt::endl;
+      if (code == 0) code = 1;
+    }
+    err.flush();
+    return code;
   }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Drelko"));

@@ -1,5 +1,7 @@
 #include "drelko/pattern_library.h"
 
+#include "drelko/image_writers.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -48,7 +50,7 @@ PatternLibrary::PatternLibrary(QString dataFolder) : m_folder(std::move(dataFold
 std::array<QImage, 3> PatternLibrary::pattern(int index) const {
   std::array<QImage, 3> pictures;
   for (int k = 0; k < 3; ++k) {
-    QImage picture(QDir(m_folder).filePath(patternFile(index, k + 1)));
+    QImage picture = readPicture(QDir(m_folder).filePath(patternFile(index, k + 1)));
     if (picture.isNull()) {
       picture = QImage(80, 30, QImage::Format_RGB32);
       picture.fill(QColor(192, 192, 192));
@@ -59,7 +61,7 @@ std::array<QImage, 3> PatternLibrary::pattern(int index) const {
 }
 
 QImage PatternLibrary::stamp(int id) const {
-  QImage picture(QDir(m_folder).filePath(stampFile(id)));
+  QImage picture = readPicture(QDir(m_folder).filePath(stampFile(id)));
   if (picture.isNull()) {
     picture = QImage(kStampSize, kStampSize, QImage::Format_RGB32);
     picture.fill(Qt::white);

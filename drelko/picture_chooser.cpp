@@ -1,5 +1,7 @@
 #include "drelko/picture_chooser.h"
 
+#include "drelko/image_writers.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QDialogButtonBox>
@@ -102,11 +104,10 @@ void PictureChooser::showFolder(const QString& folder) {
 }
 
 bool PictureChooser::showFile(const QString& path) {
-  QImageReader reader(path);
-  const QImage picture = reader.read();
+  QString error;
+  const QImage picture = readPicture(path, &error);
   if (picture.isNull()) {
-    m_prompter.showMessage(QStringLiteral("Nie można odczytać obrazu %1:\n%2")
-                               .arg(QDir::toNativeSeparators(path), reader.errorString()));
+    m_prompter.showMessage(error);
     return false;
   }
   m_preview = picture.convertToFormat(QImage::Format_RGB32);

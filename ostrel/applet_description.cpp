@@ -51,12 +51,26 @@ bool parseParamType(const QString& text, ParamType* type) {
 AppletDescription readAppletDescription(const QString& path) {
   const IniFile ini(path);
   AppletDescription d;
+  // A missing file reads as all defaults; one that exists but cannot be read is reported.
+  if (!ini.errorString().isEmpty()) {
+    d.readError = ini.errorString();
+    d.problems << d.readError;
+    d.opis = kDefaultOpis;
+    d.files << QString();  // files + 1 entries, as for a missing file
+    return d;
+  }
   d.opis = decodeOpis(ini.readString(kAppletSection, QStringLiteral("opis"), kDefaultOpis));
   for (int i = 0; i < kAttributeCount; ++i)
     d.attributes[i] = ini.readString(kAppletSection, attributeKeys()[i]);
   d.dir = ini.readString(kAppletSection, QStringLiteral("dir"));
-  d.fileCount = ini.readInteger(kAppletSection, QStringLiteral("files"), 0);
-  d.paramCount = std::max(0, ini.readInteger(kAppletSection, QStringLiteral("params"), 0));
+  // Counts come from a file anyone may write: beyond the bound they are refused, never looped
+  // over (and "files" + 1 never overflows).
+  QString problem;
+  d.fileCount = ini.readCount(kAppletSection, QStringLiteral("files"), kMaxCount, &problem);
+  if (!problem.isEmpty()) d.problems << problem;
+  problem.clear();
+  d.paramCount = ini.readCount(kAppletSection, QStringLiteral("params"), kMaxCount, &problem);
+  if (!problem.isEmpty()) d.problems << problem;
 
   for (int i = 1; i <= d.fileCount + 1; ++i)
     d.files << ini.readString(kFilesSection, QStringLiteral("file%1").arg(i));

@@ -40,7 +40,12 @@ struct AppletDescription {
   QList<ParamDescription> params;
   // Polish messages about parts of the description that could not be used as written.
   QStringList problems;
+  // Set when the file exists but could not be read (the description is then all defaults).
+  QString readError;
 };
+
+// The largest "files" and "params" a description may give.
+inline constexpr int kMaxCount = 1000;
 
 inline const QString kDefaultOpis = QStringLiteral("opsik defaultowy;");
 

@@ -1,7 +1,6 @@
 #include "ostrel/applet_files.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include "ostrel/applet_code.h"
@@ -19,12 +18,10 @@ QString slashed(const QString& entry) {
 }
 
 bool copyOne(const QString& source, const QString& target) {
-  QFile in(source);
-  if (!QFileInfo(source).isFile() || !in.open(QIODevice::ReadOnly)) return false;
-  const QByteArray bytes = in.readAll();
-  if (in.error() != QFile::NoError) return false;
+  const textfile::BytesResult in = textfile::readBytes(source);
+  if (!in.ok) return false;
   QDir().mkpath(QFileInfo(target).absolutePath());
-  return textfile::writeBytes(target, bytes);
+  return textfile::writeBytes(target, in.bytes);
 }
 
 }  // namespace

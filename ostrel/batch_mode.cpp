@@ -1,12 +1,12 @@
 #include "ostrel/batch_mode.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include "ostrel/applet_code.h"
 #include "ostrel/applet_description.h"
 #include "ostrel/applet_session.h"
 #include "common/program_dir.h"
+#include "common/text_file.h"
 
 namespace ostrel {
 
@@ -23,13 +23,20 @@ BatchResult failure(int code, const QString& message) {
 }
 
 QString findDescription(const QString& name) {
-  if (QFileInfo(name).isFile()) return name;
+  // Anything but a folder counts as found (the reader says why a pipe cannot be read): the
+  // applet's own folder in "aplety" often bears the description's name.
+  const auto found = [](const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() && !info.isDir();
+  };
+  if (found(name)) return name;
   const QStringList candidates = {name, name + QStringLiteral(".apl")};
   for (const QString& c : candidates) {
     const QString path = programdir::file(QStringLiteral("aplety/") + c);
-    if (QFileInfo(path).isFile()) return path;
+    if (found(path)) return path;
   }
-  return {};
+  // A folder given by its path is named as one.
+  return QFileInfo::exists(name) ? name : QString();
 }
 
 struct Request {
@@ -61,7 +68,7 @@ QString batchHelpText() {
       "Atrybuty apletu są takie, jakie proponuje jego opis. Opcje mogą się powtarzać.\n"
       "Kod jest wypisywany w UTF-8, każdy wiersz kończy się znakami CR LF.\n"
       "Kod wyjścia: 0 gdy kod został wypisany, 1 gdy opisu apletu nie można odczytać,\n"
-      "2 przy błędnym wywołaniu.\n");
+      "2 przy błędnym wywołaniu, 3 gdy kodu nie można wypisać (np. pełny dysk).\n");
 }
 
 bool isBatchInvocation(const QStringList& arguments) {
@@ -110,13 +117,12 @@ BatchResult runBatch(const QStringList& arguments) {
     return failure(kUnreadable,
                    QStringLiteral("Nie można odczytać opisu apletu „%1”: nie ma takiego pliku.")
                        .arg(req.description));
-  QFile probe(path);
-  if (!probe.open(QIODevice::ReadOnly))
-    return failure(kUnreadable, QStringLiteral("Nie można odczytać opisu apletu „%1”: %2")
-                                    .arg(path, probe.errorString()));
-  probe.close();
+  if (const QString reason = textfile::unreadableReason(path); !reason.isEmpty())
+    return failure(kUnreadable,
+                   QStringLiteral("Nie można odczytać opisu apletu „%1”: %2.").arg(path, reason));
 
   const AppletDescription description = readAppletDescription(path);
+  if (!description.readError.isEmpty()) return failure(kUnreadable, description.readError);
   AppletSession session;
   session.load(description);
   session.setAddHtml(req.page);

@@ -5,13 +5,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QScreen>
-#include <cstdio>
+#include <unistd.h>
 
 #include "ostrel/batch_mode.h"
 #include "common/desktop_services.h"
 #include "ostrel/ostrel_window.h"
 #include "common/program_dir.h"
 #include "common/qt_prompter.h"
+#include "common/standard_output.h"
 
 namespace {
 
@@ -28,11 +29,15 @@ int runWithoutWindow(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("ostrel"));
   initializeProgramFolder();
   const ostrel::BatchResult result = ostrel::runBatch(plainArguments(argc, argv));
-  const QByteArray out = result.out.toLocal8Bit();
-  const QByteArray err = result.err.toLocal8Bit();
-  std::fwrite(out.constData(), 1, out.size(), stdout);
-  std::fwrite(err.constData(), 1, err.size(), stderr);
-  std::fflush(stdout);
+  int errnum = 0;
+  // Code that cannot be written (a full disk, /dev/full) is no success.
+  if (!standardoutput::writeAll(STDOUT_FILENO, result.out.toLocal8Bit(), &errnum)) {
+    standardoutput::writeAll(STDERR_FILENO,
+                             (result.err + standardoutput::failure(errnum) + u'\n').toLocal8Bit(),
+                             nullptr);
+    return result.exitCode != 0 ? result.exitCode : 3;
+  }
+  standardoutput::writeAll(STDERR_FILENO, result.err.toLocal8Bit(), nullptr);
   return result.exitCode;
 }
 

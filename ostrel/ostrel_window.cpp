@@ -494,7 +494,8 @@ void OstrelWindow::preview() {
   const QString code = getCode();
   const QString path = programdir::file(kAppletsFolder + QStringLiteral("/index.html"));
   QString error;
-  if (!textfile::writeBytes(path, cp1250::encode(code), &error)) {
+  // HTML code: characters the code page lacks are written as numeric references, never '?'.
+  if (!textfile::writeBytes(path, cp1250::encodeWithReferences(code), &error)) {
     m_prompter.showMessage(error);
     return;
   }
@@ -519,7 +520,8 @@ void OstrelWindow::saveToFile() {
                                           suffix == QLatin1String("html"));
   const QString code = getCode();
   QString error;
-  if (!textfile::writeBytes(path, cp1250::encode(code), &error)) m_prompter.showMessage(error);
+  if (!textfile::writeBytes(path, cp1250::encodeWithReferences(code), &error))
+    m_prompter.showMessage(error);
 }
 
 void OstrelWindow::copyToClipboard() { QApplication::clipboard()->setText(getCode()); }

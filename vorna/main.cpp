@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "app/command_line.h"
 #include "common/desktop_services.h"
 #include "app/main_window.h"
 #include "common/program_dir.h"
@@ -12,10 +13,13 @@
 #include "config/splash_window.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  // What follows "--" never reaches Qt, which would take "-reverse" or "-style x" as its own.
+  const QStringList files = commandline::filesAfterSeparator(argc, argv);
+  int qtArgc = commandline::qtArgumentCount(argc, argv);
+  QApplication app(qtArgc, argv);
   QApplication::setApplicationName(QStringLiteral("VORNA"));
   QGuiApplication::setDesktopFileName(QStringLiteral("vorna"));
-  const QStringList arguments = app.arguments().mid(1);
+  const QStringList arguments = app.arguments().mid(1) + files;
 
   // A copy already runs: it opens our files and comes to the front; we show nothing.
   if (singleinstance::handOverToRunningCopy(arguments)) return 0;

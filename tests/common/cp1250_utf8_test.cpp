@@ -33,3 +33,36 @@ TEST(Cp1250Utf8, CharactersOutsideTheCodePageBecomeQuestionMarks) {
 }
 
 }  // namespace
+
+namespace {
+
+// € and the quotation marks “ ” are in the code page (0x80, 0x93, 0x94); an emoji, a CJK
+// letter or a Cyrillic one are not, and become one numeric reference per code point.
+TEST(Cp1250Utf8, CharactersOutsideTheCodePageAreFoundAndWrittenAsReferences) {
+  struct Case {
+    const char* text;
+    char32_t first;
+    qsizetype count;
+    QByteArray bytes;
+  };
+  const Case cases[] = {
+      {"€ “x” „y”", 0, 0, "\x80 \x93x\x94 \x84y\x94"},
+      {"a😀b", 0x1F600, 1, "a&#128512;b"},
+      {"中文", 0x4E2D, 2, "&#20013;&#25991;"},
+      {"Жук €", 0x416, 3, "&#1046;&#1091;&#1082; \x80"},
+      {"ż\r\n😀😀", 0x1F600, 2, "\xbf\r\n&#128512;&#128512;"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const QByteArray utf8(c.text);
+    const cp1250::Unencodable found = cp1250::findUnencodableUtf8(utf8.constData(), utf8.size());
+    EXPECT_EQ(found.count, c.count);
+    EXPECT_EQ(found.first, c.first);
+    EXPECT_EQ(cp1250::fromUtf8WithReferences(utf8.constData(), utf8.size()), c.bytes);
+    EXPECT_EQ(cp1250::encodeWithReferences(QString::fromUtf8(utf8)), c.bytes);
+    EXPECT_EQ(cp1250::findUnencodable(QString::fromUtf8(utf8)).count, c.count);
+  }
+  EXPECT_EQ(cp1250::reference(0x20AC), "&#8364;");
+}
+
+}  // namespace

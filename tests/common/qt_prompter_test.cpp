@@ -124,4 +124,32 @@ TEST(RealDesktopServices, StartsProgramsWithoutAShell) {
   EXPECT_FALSE(services.startProgram(QString(), {}, QString()));
 }
 
+// A window of ours that stays on top (the tip of the day) would hide a message box owned by the
+// main window: boxes and questions then belong to that window and stay on top themselves.
+TEST(QtPrompter, BoxesAreNeverUnderAnAlwaysOnTopWindowOfOurs) {
+  QWidget main;
+  main.show();
+  QtPrompter prompter(&main, "VORNA");
+  whenShown<QMessageBox>([&main](QMessageBox* box) {
+    EXPECT_EQ(box->parentWidget(), &main);
+    EXPECT_FALSE(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    box->accept();
+  });
+  prompter.showMessage("Bez okna porady.");
+
+  QWidget tip(&main, Qt::Tool | Qt::WindowStaysOnTopHint);
+  tip.show();
+  whenShown<QMessageBox>([&tip](QMessageBox* box) {
+    EXPECT_EQ(box->parentWidget(), &tip);
+    EXPECT_TRUE(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    box->accept();
+  });
+  prompter.showMessage("Nad oknem porady.");
+  whenShown<QuestionDialog>([&tip](QuestionDialog* d) {
+    EXPECT_EQ(d->parentWidget(), &tip);
+    QTest::keyClick(d, Qt::Key_T);
+  });
+  EXPECT_EQ(prompter.askQuestion("", "Zapisać?", true, true, true), 1);
+}
+
 }  // namespace

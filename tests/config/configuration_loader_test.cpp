@@ -141,3 +141,65 @@ TEST(LoadConfiguration, MalformedKonfigGivesDefaultsNeverACrash) {
   EXPECT_EQ(target.classes[5].tokenClass, HtmlKnownTag);
   EXPECT_EQ(target.classes[5].style, 0);
 }
+
+#include "common/text_file.h"
+#include "config/templates.h"
+#include "config/tips.h"
+#include "config/user_tools.h"
+#include "tests/support/file_faults.h"
+
+// konfig.ini, skróty.ini, usertools.ini and tips.kfn replaced by a pipe, a socket or a link to
+// /dev/zero: the defaults, a message naming the file, and no hang.
+TEST(LoadConfiguration, PipesAndDevicesInPlaceOfFilesGiveDefaultsAndAMessage) {
+  TempProgramDir dir(TempProgramDir::Empty);
+  dir.writeFile("dane/.keep", "");
+  ASSERT_TRUE(makeFifo(dir.file("dane/konfig.ini")));
+  ASSERT_TRUE(QFile::link("/dev/zero", dir.file("dane/usertools.ini")));
+  ASSERT_TRUE(makeFifo(dir.file("dane/tips.kfn")));
+  ASSERT_TRUE(makeSocket(dir.file("dane/skróty.ini")));
+  FifoWatchdog konfigWatch(dir.file("dane/konfig.ini"), 30);
+  FifoWatchdog tipsWatch(dir.file("dane/tips.kfn"), 30);
+  RecordingTarget target;
+  const ConfigurationLoadResult result = LoadConfiguration(target);
+  EXPECT_TRUE(result.ok);
+  EXPECT_EQ(result.problems,
+            QStringList({"Nie mogę odczytać pliku " + dir.file("dane/konfig.ini") +
+                             ": to jest potok (FIFO), nie zwykły plik.",
+                         "Nie mogę odczytać pliku " + dir.file("dane/skróty.ini") +
+                             ": to jest gniazdo, nie zwykły plik.",
+                         "Nie mogę odczytać pliku " + dir.file("dane/usertools.ini") +
+                             ": to jest urządzenie, nie zwykły plik."}));
+  EXPECT_EQ(target.fontName, QStringLiteral("Courier"));
+  EXPECT_TRUE(target.tools.isEmpty());
+  // The tip of the day starts at its first tip.
+  EXPECT_EQ(tips::start(dir.file("dane/tips.kfn"), 5).position, 0);
+  EXPECT_FALSE(konfigWatch.fired());
+  EXPECT_FALSE(tipsWatch.fired());
+}
+
+// A count from the file beyond its bound is refused with a message, never looped over.
+TEST(LoadConfiguration, CountsBeyondTheirBoundAreRefused) {
+  TempProgramDir dir(TempProgramDir::Empty);
+  dir.writeFile("dane/usertools.ini",
+                "[HEAD]\r\ncount=2147483647\r\n[USERTOOL1]\r\nname=a\r\nprogram=b\r\n");
+  dir.writeFile("dane/szablony.ini", "[HEAD]\r\ncount=1001\r\n");
+  RecordingTarget target;
+  const ConfigurationLoadResult result = LoadConfiguration(target);
+  EXPECT_TRUE(result.ok);
+  EXPECT_EQ(result.problems,
+            QStringList({"Plik " + dir.file("dane/szablony.ini") +
+                             ": wartość count=1001 w sekcji [HEAD] jest za duża (najwyżej 1000); "
+                             "wpisy z tego pliku pominięto.",
+                         "Plik " + dir.file("dane/usertools.ini") +
+                             ": wartość count=2147483647 w sekcji [HEAD] jest za duża (najwyżej "
+                             "1000); wpisy z tego pliku pominięto."}));
+  EXPECT_TRUE(target.tools.isEmpty());
+  EXPECT_TRUE(target.templates.isEmpty());
+  // At the bound and below it, and negative counts, are read as they always were.
+  dir.writeFile("dane/usertools.ini", "[HEAD]\r\ncount=1000\r\n");
+  EXPECT_EQ(usertools::read(dir.file("dane/usertools.ini")).size(), 1000);
+  dir.writeFile("dane/szablony.ini", "[HEAD]\r\ncount=-5\r\n");
+  QString problem;
+  EXPECT_TRUE(templates::read(dir.file("dane/szablony.ini"), &problem).isEmpty());
+  EXPECT_TRUE(problem.isEmpty());
+}

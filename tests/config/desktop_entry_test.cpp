@@ -7,14 +7,14 @@
 TEST(DesktopEntry, OpensHtmlFilesInVornaWithTheVerbCaption) {
   const QString text = desktopentry::text(QStringLiteral("/opt/vorna/vorna"));
   EXPECT_TRUE(text.contains(QStringLiteral("\nName=Otwórz w Vorny...\n")));
-  EXPECT_TRUE(text.contains(QStringLiteral("\nExec=\"/opt/vorna/vorna\" %f\n")));
+  EXPECT_TRUE(text.contains(QStringLiteral("\nExec=\"/opt/vorna/vorna\" -- %f\n")));
   EXPECT_TRUE(text.contains(QStringLiteral("\nMimeType=text/html;\n")));
   EXPECT_TRUE(text.startsWith(QStringLiteral("[Desktop Entry]\n")));
 }
 
 TEST(DesktopEntry, SpecialCharactersOfThePathAreEscaped) {
   const QString text = desktopentry::text(QStringLiteral("/a b/$x\"y/vorna"));
-  EXPECT_TRUE(text.contains(QStringLiteral("Exec=\"/a b/\\\\$x\\\\\"y/vorna\" %f"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("Exec=\"/a b/\\\\$x\\\\\"y/vorna\" -- %f"))) << text.toStdString();
 }
 
 TEST(DesktopEntry, WritesIntoTheApplicationsFolder) {

@@ -4,7 +4,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <QFileInfo>
+#include <QProcess>
+
 #include "drelko/batch_mode.h"
+#include "tests/support/file_faults.h"
 
 using namespace drelko;
 
@@ -152,4 +156,103 @@ TEST(BatchRun, HelpIsPolishAndNamesEveryOption) {
         "--przeplot", "--przezroczysty", "--katalog", "--html"})
     EXPECT_TRUE(r.out.contains(QString::fromLatin1(option))) << option;
   EXPECT_TRUE(r.out.contains(QStringLiteral("przycisków")));
+}
+
+// A full disk: the run exits non-zero, leaves no empty picture and keeps an existing page, both
+// through the writer's seam (failing the pictures, or only the page) and on a real full file
+// system where the test may mount one.
+TEST(BatchRun, FullDiskExitsNonZeroAndKeepsTheOldPage) {
+  const QByteArray oldPage = "<HTML>stara strona</HTML>\r\n";
+  const auto prepare = [&](const QString& folder) {
+    QFile page(folder + "/_guziki.html");
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write(oldPage);
+  };
+  const auto pageOf = [](const QString& folder) {
+    QFile page(folder + "/_guziki.html");
+    return page.open(QIODevice::ReadOnly) ? page.readAll() : QByteArray();
+  };
+  for (const QString& onlyTo : {QString(), QStringLiteral("_guziki.html")}) {
+    SCOPED_TRACE(onlyTo.toStdString());
+    QTemporaryDir dir;
+    prepare(dir.path());
+    textfile::Faults faults = diskFullAfter(0);
+    faults.writeOnlyTo = onlyTo;
+    BatchRun r;
+    {
+      FaultScope scope(faults);
+      r = run({"--batch", "--napis", "Start", "--katalog", dir.path()});
+    }
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.endsWith(": brak miejsca na dysku.\n")) << r.err.toStdString();
+    EXPECT_EQ(pageOf(dir.path()), oldPage);
+    const QStringList expected =
+        onlyTo.isEmpty() ? QStringList{"_guziki.html"}
+                         : QStringList{"Start-s1.bmp", "Start-s2.bmp", "Start-s3.bmp", "_guziki.html"};
+    EXPECT_EQ(allEntries(dir.path()), expected);
+    for (const QString& name : expected) EXPECT_GT(QFileInfo(dir.filePath(name)).size(), 0);
+  }
+
+  SmallFileSystem fs(64);
+  if (!fs.mounted()) GTEST_SKIP() << "no permission to mount a small file system";
+  prepare(fs.path());
+  fs.fill();
+  const BatchRun r = run({"--batch", "--napis", "Start", "--katalog", fs.path()});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err, "Nie mogę zapisać pliku " + fs.path() + "/Start-s1.bmp: brak miejsca na dysku.\n");
+  EXPECT_EQ(pageOf(fs.path()), oldPage);
+  EXPECT_EQ(allEntries(fs.path()), (QStringList{".filler", "_guziki.html"}));
+}
+
+// A text that Windows-1250 cannot hold could not be named by the page: refused before anything
+// is written. Without the page such a text is a fine file name.
+TEST(BatchRun, TextsOutsideTheCodePageAreRefusedBeforeWriting) {
+  QTemporaryDir dir;
+  BatchRun r = run({"--batch", "--napis", "Start", "--napis", "Жук", "--katalog", dir.path()});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err, QString::fromUtf8(
+                       "Napis w wierszu 2 („Жук”) zawiera znak „Ж”, którego nie ma w stronie "
+                       "kodowej Windows-1250, więc strona _guziki.html nie mogłaby wskazać jego "
+                       "obrazów. Zmień napis albo wyłącz generowanie kodu HTML. Nie zapisano "
+                       "żadnego pliku.\n"));
+  EXPECT_TRUE(allEntries(dir.path()).isEmpty());
+  r = run({"--batch", "--napis", "Жук", "--html", "nie", "--stany", "1", "--katalog", dir.path()});
+  EXPECT_EQ(r.code, 0) << r.err.toStdString();
+  EXPECT_EQ(allEntries(dir.path()), QStringList{QString::fromUtf8("Жук-s1.bmp")});
+}
+
+TEST(BatchRun, FoldersThatAreFilesAndPipesAreNamedForWhatTheyAre) {
+  QTemporaryDir dir;
+  QFile plain(dir.filePath("plik"));
+  ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+  plain.close();
+  BatchRun r = run({"--batch", "--napis", "A", "--katalog", dir.filePath("plik")});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err, dir.filePath("plik") + " to plik, nie katalog.\n");
+  ASSERT_TRUE(makeFifo(dir.filePath("napisy")));
+  FifoWatchdog watchdog(dir.filePath("napisy"), 30);
+  r = run({"--batch", "--napisy", dir.filePath("napisy"), "--katalog", dir.path()});
+  EXPECT_EQ(r.code, 2);
+  EXPECT_EQ(r.err, "Nie mogę odczytać pliku " + dir.filePath("napisy") +
+                       ": to jest potok (FIFO), nie zwykły plik.\n");
+  EXPECT_FALSE(watchdog.fired());
+}
+
+// The list of written files cannot be printed (standard output on a full disk): the program
+// says so on standard error and exits non-zero.
+TEST(BatchRun, OutputThatCannotBeWrittenFailsTheProgram) {
+  if (!QFileInfo::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  QTemporaryDir dir;
+  QProcess p;
+  p.setStandardOutputFile("/dev/full");
+  p.start(QStringLiteral(DRELKO_PROGRAM),
+          {"--batch", "--napis", "Start", "--stany", "1", "--katalog", dir.path()});
+  ASSERT_TRUE(p.waitForFinished(60000));
+  EXPECT_EQ(p.exitCode(), 1);
+  // Qt may put warnings of its own before the message.
+  const QString err = QString::fromUtf8(p.readAllStandardError());
+  EXPECT_TRUE(err.endsWith("\nNie mogę wypisać wyniku na standardowe wyjście: brak miejsca na "
+                           "dysku.\n") ||
+              err == "Nie mogę wypisać wyniku na standardowe wyjście: brak miejsca na dysku.\n")
+      << err.toStdString();
 }

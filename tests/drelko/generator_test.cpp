@@ -111,7 +111,7 @@ TEST_F(GeneratorTest, UnwritableFolderNamesTheFile) {
   m_design.texts = {QStringLiteral("Start")};
   const GenerationResult result = generateButtons(m_design, m_measurer);
   EXPECT_FALSE(result.ok);
-  EXPECT_TRUE(result.error.startsWith(QStringLiteral("Nie można zapisać pliku ")));
+  EXPECT_TRUE(result.error.startsWith(QStringLiteral("Nie mogę zapisać pliku ")));
   EXPECT_TRUE(result.error.contains(QStringLiteral("Start-s1.bmp")));
   EXPECT_TRUE(result.written.isEmpty());
 }

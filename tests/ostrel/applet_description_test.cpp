@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+
+#include <sys/stat.h>
+
 #include "ostrel/applet_description.h"
 #include "tests/ostrel/apl_text.h"
 #include "tests/support/temp_program_dir.h"
@@ -146,6 +150,47 @@ TEST(ListApplets, OnlyDescriptionsSortedByName) {
   dir.writeFile(QStringLiteral("aplety/sub.apl/x"), "");  // a folder named like one
   EXPECT_EQ(listAppletDescriptions(dir.file("aplety")),
             (QStringList{"Napisy.apl", "pokaz.APL", "zegar.apl"}));
+}
+
+// "files" and "params" come from a file anyone may write: a count beyond the bound is refused
+// with a message instead of a loop of a billion steps (or an overflow of files + 1).
+TEST_F(DescriptionTest, CountsBeyondTheBoundAreRefused) {
+  const struct {
+    const char* text;
+    int files, params;
+    QStringList problems;
+  } cases[] = {
+      {"[APLET]\nfiles=1000000000\nparams=1\n", 0, 1,
+       {"wartość files=1000000000 w sekcji [Aplet] jest za duża (najwyżej 1000)"}},
+      {"[APLET]\nfiles=2147483647\nparams=1000000000\n", 0, 0,
+       {"wartość files=2147483647 w sekcji [Aplet] jest za duża (najwyżej 1000)",
+        "wartość params=1000000000 w sekcji [Aplet] jest za duża (najwyżej 1000)"}},
+      {"[APLET]\nfiles=1000\nparams=-3\n", 1000, 0, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const AppletDescription d = read(QString::fromUtf8(c.text));
+    EXPECT_EQ(d.fileCount, c.files);
+    EXPECT_EQ(d.paramCount, c.params);
+    EXPECT_EQ(d.files.size(), c.files + 1);
+    EXPECT_EQ(d.params.size(), c.params);
+    ASSERT_EQ(d.problems.size(), c.problems.size());
+    for (int i = 0; i < c.problems.size(); ++i)
+      EXPECT_EQ(d.problems[i], "Plik " + m_dir.file("aplety/test.apl") + ": " + c.problems[i] +
+                                   "; wpisy z tego pliku pominięto.");
+  }
+}
+
+// A description that exists but cannot be read (here a pipe) is reported, not waited on.
+TEST_F(DescriptionTest, UnreadableDescriptionIsReported) {
+  m_dir.writeFile("aplety/.keep", "");
+  const QString pipe = m_dir.file("aplety/rura.apl");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+  const AppletDescription d = readAppletDescription(pipe);
+  const QString error = "Nie mogę odczytać pliku " + pipe + ": to jest potok (FIFO), nie zwykły plik.";
+  EXPECT_EQ(d.readError, error);
+  EXPECT_EQ(d.problems, QStringList{error});
+  EXPECT_EQ(d.opis, "opsik defaultowy;");
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+
+#include <sys/stat.h>
 
 #include "tests/ostrel/apl_text.h"
 #include "ostrel/batch_mode.h"
@@ -116,6 +120,36 @@ TEST_F(BatchTest, ProgramPrintsTheCodeWithoutAWindow) {
   EXPECT_EQ(p.exitCode(), 1);
   EXPECT_TRUE(p.readAllStandardOutput().isEmpty());
   EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains("Nie można odczytać opisu apletu"));
+}
+
+// A folder or a pipe given as the description is named for what it is.
+TEST_F(BatchTest, FoldersAndPipesAreNamedForWhatTheyAre) {
+  const QString folder = m_dir.file("aplety");
+  BatchResult r = runBatch({"--code", folder});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, "Nie można odczytać opisu apletu „" + folder + "”: to jest folder, nie plik.\n");
+  const QString pipe = m_dir.file("aplety/rura.apl");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+  r = runBatch({"--code", "rura.apl"});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, "Nie można odczytać opisu apletu „" + pipe +
+                       "”: to jest potok (FIFO), nie zwykły plik.\n");
+}
+
+// Code that cannot be written to standard output is no success.
+TEST_F(BatchTest, OutputThatCannotBeWrittenFailsTheProgram) {
+  if (!QFileInfo::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("VORNA_HOME", m_dir.path());
+  env.remove("DISPLAY");
+  p.setProcessEnvironment(env);
+  p.setStandardOutputFile("/dev/full");
+  p.start(QStringLiteral(OSTREL_PROGRAM), {"--code", "trzy.apl"});
+  ASSERT_TRUE(p.waitForFinished(30000));
+  EXPECT_EQ(p.exitCode(), 3);
+  EXPECT_EQ(QString::fromUtf8(p.readAllStandardError()),
+            "Nie mogę wypisać wyniku na standardowe wyjście: brak miejsca na dysku.\n");
 }
 
 }  // namespace

@@ -30,8 +30,9 @@ QString FakePrompter::existingDirectory(const QString& title, const QString&) {
   return directoryAnswers.isEmpty() ? QString() : directoryAnswers.dequeue();
 }
 
-std::optional<QColor> FakePrompter::chooseColor(const QColor&) {
+std::optional<QColor> FakePrompter::chooseColor(const QColor& initial) {
   ++colorDialogs;
+  colorInitials << initial;
   return colorAnswers.isEmpty() ? std::nullopt : colorAnswers.dequeue();
 }
 

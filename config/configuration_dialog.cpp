@@ -1,4 +1,3 @@
-#include "common/colour_swatch_button.h"
 #include "config/configuration_dialog.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -25,6 +24,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "common/colour_swatch_button.h"
 #include "config/color_value.h"
 #include "config/configuration_loader.h"
 #include "config/configuration_target.h"

@@ -114,7 +114,7 @@ bool DocumentCommands::saveWithDialog(int index, const QString& title) {
   request.title = title;
   request.filters = saveFilters();
   request.defaultSuffix = QStringLiteral("html");
-  const QString path = m_prompter->saveFileName(request);
+  const QString path = withDefaultSuffix(m_prompter->saveFileName(request), request.defaultSuffix);
   if (path.isEmpty()) return false;
   if (!saveIndexTo(index, path)) return false;
   m_workspace.setPath(index, path);
@@ -147,7 +147,8 @@ bool DocumentCommands::saveAll() {
     request.title = m_workspace.path(i);
     request.filters = saveFilters();
     request.defaultSuffix = QStringLiteral("html");
-    const QString path = m_prompter->saveFileName(request);
+    const QString path =
+        withDefaultSuffix(m_prompter->saveFileName(request), request.defaultSuffix);
     if (path.isEmpty()) continue;
     if (!saveIndexTo(i, path)) return false;
     m_workspace.setPath(i, path);

@@ -1,5 +1,7 @@
 #include "app/markup_table.h"
 
+#include "app/html_colour.h"
+
 namespace markup {
 namespace {
 
@@ -163,13 +165,7 @@ QString result(const MarkupCommand& command, const QString& selection, const QSt
   return selection;
 }
 
-QString colourText(const QColor& colour) {
-  return QStringLiteral("#%1%2%3")
-      .arg(colour.red(), 2, 16, QLatin1Char('0'))
-      .arg(colour.green(), 2, 16, QLatin1Char('0'))
-      .arg(colour.blue(), 2, 16, QLatin1Char('0'))
-      .toUpper();
-}
+QString colourText(const QColor& colour) { return htmlColourText(colour); }
 
 const QStringList& textTags() {
   static const QStringList tags{"B",   "BIG", "BLINK",  "BR",     "CENTER", "COMMENT", "DIV",

@@ -1,62 +1,154 @@
 #include "app/single_instance.h"
 
-#include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QDBusInterface>
+#include <QDBusError>
+#include <QDBusMessage>
 #include <QDBusReply>
 #include <QFileInfo>
 
-#include "app/main_window.h"
 #include "common/text_lines.h"
-#include "app/workspace.h"
 
-namespace singleinstance {
+Q_LOGGING_CATEGORY(lcInstance, "vorna.instance", QtWarningMsg)
 
-bool handOverToRunningCopy(const QStringList& arguments) {
-  QDBusConnection bus = QDBusConnection::sessionBus();
-  if (!bus.isConnected()) return false;
-  if (!bus.interface()->isServiceRegistered(QString::fromLatin1(kServiceName))) return false;
-  QDBusInterface vorna(QString::fromLatin1(kServiceName), QString::fromLatin1(kObjectPath),
-                       QString::fromLatin1(kInterface), bus);
-  for (const QString& argument : arguments)
-    vorna.call(QStringLiteral("OpenFile"), QFileInfo(argument).absoluteFilePath());
-  QDBusInterface application(QString::fromLatin1(kServiceName), QString::fromLatin1(kObjectPath),
-                             QStringLiteral("org.freedesktop.Application"), bus);
-  application.call(QStringLiteral("Activate"), QVariantMap());
+namespace {
+
+QString name() { return QString::fromLatin1(singleinstance::kServiceName); }
+QString objectPath() { return QString::fromLatin1(singleinstance::kObjectPath); }
+
+QDBusMessage callRunningCopy(const QDBusConnection& bus, const QString& interface,
+                             const QString& method, const QVariantList& arguments) {
+  QDBusMessage call = QDBusMessage::createMethodCall(name(), objectPath(), interface, method);
+  call.setArguments(arguments);
+  return bus.call(call);
+}
+
+bool ownerIsGone(const QDBusMessage& reply) {
+  const QDBusError::ErrorType type = QDBusError(reply).type();
+  return type == QDBusError::ServiceUnknown ||
+         reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner");
+}
+
+}  // namespace
+
+InstanceService::InstanceService(QObject* parent) : QObject(parent) {
+  new InstanceOpenAdaptor(this);
+  new InstanceApplicationAdaptor(this);
+}
+
+void InstanceService::setTarget(InstanceTarget* target) {
+  m_target = target;
+  if (!m_target) return;
+  const QStringList files = std::exchange(m_pendingFiles, {});
+  for (const QString& path : files) m_target->openFile(path);
+  if (std::exchange(m_pendingActivate, false)) m_target->activate();
+}
+
+void InstanceService::openFile(const QString& path) {
+  if (m_target)
+    m_target->openFile(path);
+  else
+    m_pendingFiles << path;
+}
+
+void InstanceService::activate() {
+  if (m_target)
+    m_target->activate();
+  else
+    m_pendingActivate = true;
+}
+
+QStringList InstanceService::openPaths() const {
+  return m_target ? m_target->openPaths() : QStringList();
+}
+
+SingleInstance::SingleInstance(const QDBusConnection& bus, QObject* parent)
+    : QObject(parent), m_bus(bus), m_service(new InstanceService(this)) {}
+
+SingleInstance::Claim SingleInstance::claim() {
+  if (!m_bus.isConnected()) return Claim::NoBus;
+  // The object stands before the name is taken: a copy that finds the name finds the object.
+  if (!m_bus.objectRegisteredAt(objectPath()) &&
+      !m_bus.registerObject(objectPath(), m_service, QDBusConnection::ExportAdaptors))
+    return Claim::NoBus;
+  const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
+      m_bus.interface()->registerService(name(), QDBusConnectionInterface::DontQueueService,
+                                         QDBusConnectionInterface::DontAllowReplacement);
+  if (!reply.isValid()) {
+    m_bus.unregisterObject(objectPath());
+    return Claim::NoBus;
+  }
+  if (reply.value() == QDBusConnectionInterface::ServiceRegistered) return Claim::Owned;
+  m_bus.unregisterObject(objectPath());
+  return Claim::Taken;
+}
+
+bool SingleInstance::handOver(const QStringList& arguments, bool* vanished) {
+  *vanished = false;
+  const QString openInterface = QString::fromLatin1(singleinstance::kInterface);
+  for (int i = 0; i < arguments.size(); ++i) {
+    const QString path = QFileInfo(arguments[i]).absoluteFilePath();
+    const QDBusMessage reply =
+        callRunningCopy(m_bus, openInterface, QStringLiteral("OpenFile"), {path});
+    if (reply.type() != QDBusMessage::ReplyMessage) {
+      *vanished = i == 0 && ownerIsGone(reply);
+      QStringList lost;
+      for (int j = i; j < arguments.size(); ++j)
+        lost << QFileInfo(arguments[j]).absoluteFilePath();
+      m_error = QStringLiteral("Nie mogę przekazać plików działającej kopii programu VORNA: %1\n"
+                               "Nie otwarto plików:\n%2")
+                    .arg(reply.errorMessage(), lost.join(QLatin1Char('\n')));
+      return false;
+    }
+  }
+  const QDBusMessage reply =
+      callRunningCopy(m_bus, QStringLiteral("org.freedesktop.Application"),
+                      QStringLiteral("Activate"), {QVariant::fromValue(QVariantMap())});
+  if (reply.type() != QDBusMessage::ReplyMessage && arguments.isEmpty()) {
+    // Nothing was handed over, and the running copy did not answer either.
+    *vanished = ownerIsGone(reply);
+    m_error = QStringLiteral("Nie mogę przywołać działającej kopii programu VORNA: %1")
+                  .arg(reply.errorMessage());
+    return false;
+  }
   return true;
 }
 
-bool publish(MainWindow* window) {
-  QDBusConnection bus = QDBusConnection::sessionBus();
-  if (!bus.isConnected()) return false;
-  auto* service = new InstanceService(window);
-  new InstanceOpenAdaptor(service);
-  new InstanceApplicationAdaptor(service);
-  if (!bus.registerObject(QString::fromLatin1(kObjectPath), service,
-                          QDBusConnection::ExportAdaptors))
-    return false;
-  return bus.registerService(QString::fromLatin1(kServiceName));
+SingleInstance::Start SingleInstance::start(const QStringList& arguments) {
+  m_error.clear();
+  // A copy that is ending may give the name up between our two steps: then ask again.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    switch (claim()) {
+      case Claim::Owned:
+        qCInfo(lcInstance, "first copy: owns the name %s", singleinstance::kServiceName);
+        return Start::First;
+      case Claim::NoBus:
+        qCInfo(lcInstance, "no session bus: running on its own");
+        return Start::Alone;
+      case Claim::Taken: {
+        bool vanished = false;
+        if (handOver(arguments, &vanished)) {
+          qCInfo(lcInstance, "handed %lld file(s) over to the running copy",
+                 static_cast<long long>(arguments.size()));
+          return Start::HandedOver;
+        }
+        if (!vanished) return Start::Failed;
+        break;
+      }
+    }
+  }
+  return Start::Failed;
 }
-
-}  // namespace singleinstance
-
-InstanceService::InstanceService(MainWindow* window) : QObject(window), m_window(window) {}
 
 InstanceOpenAdaptor::InstanceOpenAdaptor(InstanceService* service)
     : QDBusAbstractAdaptor(service), m_service(service) {}
 
-void InstanceOpenAdaptor::OpenFile(const QString& path) { m_service->window()->openFromOutside(path); }
+void InstanceOpenAdaptor::OpenFile(const QString& path) { m_service->openFile(path); }
 
 QString InstanceOpenAdaptor::GetOpenList() const {
-  const Workspace& workspace = m_service->window()->workspace();
-  QStringList paths;
-  for (int i = 0; i < workspace.count(); ++i) paths << workspace.path(i);
-  return textlines::joinCrLf(paths);
+  return textlines::joinCrLf(m_service->openPaths());
 }
 
 InstanceApplicationAdaptor::InstanceApplicationAdaptor(InstanceService* service)
     : QDBusAbstractAdaptor(service), m_service(service) {}
 
-void InstanceApplicationAdaptor::Activate(const QVariantMap&) {
-  m_service->window()->activateFromOutside();
-}
+void InstanceApplicationAdaptor::Activate(const QVariantMap&) { m_service->activate(); }

@@ -1,14 +1,18 @@
 #pragma once
-// One copy of vorna per desktop session. The first copy owns the name "vorna.vorna" on the
-// session bus and serves "OpenFile" (interface vorna.Ivorna) and "Activate"
-// (org.freedesktop.Application) on the object "/vorna". A later copy hands its arguments over
-// and ends. Without a session bus every copy runs as a first one.
+// One copy of vorna per desktop session. Owning the name "vorna.vorna" on the session bus is
+// what makes a copy the first one: every copy asks the bus for the name, and the bus gives it
+// to exactly one. The owner serves "OpenFile" and "GetOpenList" (interface vorna.Ivorna) and
+// "Activate" (org.freedesktop.Application) on the object "/vorna"; a later copy hands its
+// arguments over through them and ends. Without a session bus every copy runs on its own.
+//
+// The object on the bus forwards to an InstanceTarget. Calls that arrive before the target is
+// set (while the first copy is still starting) wait and are served in order when it is set.
 #include <QDBusAbstractAdaptor>
+#include <QDBusConnection>
+#include <QLoggingCategory>
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
-
-class MainWindow;
 
 namespace singleinstance {
 
@@ -16,23 +20,74 @@ inline constexpr char kServiceName[] = "vorna.vorna";
 inline constexpr char kObjectPath[] = "/vorna";
 inline constexpr char kInterface[] = "vorna.Ivorna";
 
-// When another copy runs: calls its OpenFile for every argument in order (made absolute, since
-// the running copy has its own working folder), then Activate; returns true, and the caller ends.
-bool handOverToRunningCopy(const QStringList& arguments);
-// Publishes the running copy; false when there is no bus or the name is taken.
-bool publish(MainWindow* window);
-
 }  // namespace singleinstance
 
-// The object served on the bus.
+// "vorna.instance": how a copy started (first, alone, handed over) and when the first copy is
+// ready for hand-overs. Silent unless switched on (QT_LOGGING_RULES="vorna.instance.info=true").
+Q_DECLARE_LOGGING_CATEGORY(lcInstance)
+
+// What the running copy does for a later one.
+class InstanceTarget {
+public:
+  virtual ~InstanceTarget() = default;
+  // Opens a path in a new document tab.
+  virtual void openFile(const QString& path) = 0;
+  // Brings the program to the front (restoring it when minimised).
+  virtual void activate() = 0;
+  // The paths of the open documents ("nowy dokument" for a never-saved one).
+  virtual QStringList openPaths() const = 0;
+};
+
+// The object published on the bus: forwards to the target, or keeps the calls until there is one.
 class InstanceService : public QObject {
   Q_OBJECT
 public:
-  explicit InstanceService(MainWindow* window);
-  MainWindow* window() const { return m_window; }
+  explicit InstanceService(QObject* parent = nullptr);
+
+  void setTarget(InstanceTarget* target);
+  void openFile(const QString& path);
+  void activate();
+  QStringList openPaths() const;
 
 private:
-  MainWindow* m_window;
+  InstanceTarget* m_target = nullptr;
+  QStringList m_pendingFiles;
+  bool m_pendingActivate = false;
+};
+
+class SingleInstance : public QObject {
+  Q_OBJECT
+public:
+  enum class Start {
+    First,       // this copy owns the name: build the window, then setTarget()
+    Alone,       // no session bus: run, nobody can hand files over to us
+    HandedOver,  // another copy runs and took our arguments: end with success
+    Failed,      // another copy runs but did not take our arguments: see error()
+  };
+
+  explicit SingleInstance(const QDBusConnection& bus = QDBusConnection::sessionBus(),
+                          QObject* parent = nullptr);
+
+  // Asks for the name; when another copy owns it, hands the arguments to that copy (made
+  // absolute, since it has its own working folder) in order, then asks it to come forward.
+  Start start(const QStringList& arguments);
+  // The Polish message of a Failed start, naming the files that were not handed over.
+  QString error() const { return m_error; }
+
+  // The first copy's target; waiting calls are served now.
+  void setTarget(InstanceTarget* target) { m_service->setTarget(target); }
+  InstanceService* service() const { return m_service; }
+
+private:
+  enum class Claim { Owned, Taken, NoBus };
+  Claim claim();
+  // True when every call went through; false with m_error set. `vanished` tells that the owner
+  // went away before the first call, so that the name may be asked for again.
+  bool handOver(const QStringList& arguments, bool* vanished);
+
+  QDBusConnection m_bus;
+  InstanceService* m_service;
+  QString m_error;
 };
 
 class InstanceOpenAdaptor : public QDBusAbstractAdaptor {

@@ -16,6 +16,16 @@ struct FileDialogRequest {
   QString directory;       // starting folder; empty: the dialog's last one
 };
 
+// What a save dialog with a default suffix does to the chosen path: "." + suffix is added when
+// the file name holds no dot. Commands apply it to what they are given, since not every dialog
+// (nor every prompter) adds it. An empty path or suffix comes back unchanged.
+inline QString withDefaultSuffix(const QString& path, const QString& suffix) {
+  if (path.isEmpty() || suffix.isEmpty()) return path;
+  const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+  if (name.isEmpty() || name.contains(QLatin1Char('.'))) return path;
+  return path + QLatin1Char('.') + suffix;
+}
+
 class Prompter {
 public:
   enum Answer { Yes = 1, No = 2, Cancel = 3 };

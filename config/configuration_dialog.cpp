@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "common/colour_swatch_button.h"
 #include "config/color_value.h"
 #include "config/configuration_loader.h"
 #include "config/configuration_target.h"
@@ -65,10 +66,8 @@ public:
   void lockText() { lineEdit()->setReadOnly(true); }
 };
 
-void paintSwatch(QPushButton* swatch, quint32 value) {
-  QColor colour = colorvalue::toQColor(value, QApplication::palette());
-  if (!colour.isValid()) colour = QApplication::palette().color(QPalette::Base);
-  swatch->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid gray;").arg(colour.name()));
+void paintSwatch(ColourSwatchButton* swatch, quint32 value) {
+  swatch->setColour(colorvalue::toQColor(value, QApplication::palette()));
   swatch->setToolTip(colorvalue::toText(value));
 }
 
@@ -260,8 +259,10 @@ QWidget* ConfigurationDialog::buildFontsPage() {
 
   auto* classPage = new QWidget;
   auto* classLayout = new QGridLayout(classPage);
-  m_foreground = button(QString(), QStringLiteral("kolor"));
-  m_background = button(QString(), QStringLiteral("kolorTla"));
+  m_foreground = new ColourSwatchButton(&m_prompter);
+  m_foreground->setObjectName(QStringLiteral("kolor"));
+  m_background = new ColourSwatchButton(&m_prompter);
+  m_background->setObjectName(QStringLiteral("kolorTla"));
   for (QPushButton* swatch : {m_foreground, m_background}) swatch->setFixedSize(60, 24);
   auto* fgLabel = new QLabel(QStringLiteral("Kolor:"));
   auto* bgLabel = new QLabel(QStringLiteral("Kolor tła:"));
@@ -281,8 +282,10 @@ QWidget* ConfigurationDialog::buildFontsPage() {
   }
   classLayout->setColumnStretch(3, 1);
   classLayout->setRowStretch(4, 1);
-  connect(m_foreground, &QPushButton::clicked, this, [this] { setClassColour(false); });
-  connect(m_background, &QPushButton::clicked, this, [this] { setClassColour(true); });
+  connect(m_foreground, &ColourSwatchButton::colourChosen, this,
+          [this](const QColor& colour) { setClassColour(false, colour); });
+  connect(m_background, &ColourSwatchButton::colourChosen, this,
+          [this](const QColor& colour) { setClassColour(true, colour); });
   m_elementPages->addWidget(classPage);
 
   auto* editorPage = new QWidget;
@@ -597,14 +600,11 @@ void ConfigurationDialog::showElement() {
   m_loading = wasLoading;
 }
 
-void ConfigurationDialog::setClassColour(bool background) {
+void ConfigurationDialog::setClassColour(bool background, const QColor& chosen) {
   if (m_element >= kHtmlTokenClassCount) return;
   TokenClassStyle& s = m_config.classes[m_element];
   quint32& value = background ? s.background : s.foreground;
-  const std::optional<QColor> chosen =
-      m_prompter.chooseColor(colorvalue::toQColor(value, QApplication::palette()));
-  if (!chosen || !chosen->isValid()) return;
-  value = colorvalue::fromQColor(*chosen);
+  value = colorvalue::fromQColor(chosen);
   showElement();
   updateSample();
 }

@@ -20,6 +20,7 @@ class QGroupBox;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
+class ColourSwatchButton;
 class QPushButton;
 class QSpinBox;
 class QStackedWidget;
@@ -59,7 +60,7 @@ private:
   void saveShownGroup();
   void selectShortcutRow(int row);
   void showElement();
-  void setClassColour(bool background);
+  void setClassColour(bool background, const QColor& chosen);
   void setClassStyleBit(int bit, bool on);
   void updateSample();
   void showTemplate(int row);
@@ -86,8 +87,8 @@ private:
   QButtonGroup* m_elements = nullptr;
   QGroupBox* m_previewBox = nullptr;
   QStackedWidget* m_elementPages = nullptr;
-  QPushButton* m_foreground = nullptr;
-  QPushButton* m_background = nullptr;
+  ColourSwatchButton* m_foreground = nullptr;
+  ColourSwatchButton* m_background = nullptr;
   QCheckBox* m_styleBoxes[4] = {};
   QComboBox* m_fontName = nullptr;
   QSpinBox* m_fontSize = nullptr;

@@ -29,6 +29,7 @@
 
 #include "drelko/button_files.h"
 #include "drelko/button_renderer.h"
+#include "common/colour_swatch_button.h"
 #include "common/desktop_services.h"
 #include "drelko/font_page.h"
 #include "drelko/generate_command.h"
@@ -332,7 +333,7 @@ void DrelkoWindow::savePage() {
                      QStringLiteral("Wszystkie pliki (*)")};
   request.defaultSuffix = QStringLiteral("html");
   request.directory = m_folder;
-  const QString path = m_prompter->saveFileName(request);
+  const QString path = withDefaultSuffix(m_prompter->saveFileName(request), request.defaultSuffix);
   if (path.isEmpty()) return;
   QString error;
   if (!textfile::writeLines(path, textlines::split(m_page->toPlainText()), &error))
@@ -373,11 +374,15 @@ QWidget* DrelkoWindow::buildExtraPage() {
   m_ownColour = new QRadioButton(QStringLiteral("Kolor własny"), colourBox);
   m_chosenColour = new QRadioButton(QStringLiteral("Kolor wybrany"), colourBox);
   m_ownColour->setChecked(true);
-  m_stampSwatch = new QPushButton(colourBox);
+  m_stampSwatch = new ColourSwatchButton(m_prompter, colourBox);
   m_stampSwatch->setObjectName(QStringLiteral("kolorWzorka"));
   m_stampSwatch->setToolTip(QStringLiteral("Wybierz kolor"));
-  paintSwatch(m_stampSwatch, m_stampColour);
-  connect(m_stampSwatch, &QPushButton::clicked, this, &DrelkoWindow::chooseStampColour);
+  m_stampSwatch->setColour(m_stampColour);
+  connect(m_stampSwatch, &ColourSwatchButton::colourChosen, this,
+          [this](const QColor& colour) { m_stampColour = colour; });
+  // Even a cancelled dialog switches stamping to the chosen colour.
+  connect(m_stampSwatch, &ColourSwatchButton::dialogClosed, this,
+          [this] { m_chosenColour->setChecked(true); });
   colourLayout->addWidget(m_ownColour, 0, 0);
   colourLayout->addWidget(m_chosenColour, 1, 0);
   colourLayout->addWidget(m_stampSwatch, 1, 1);
@@ -432,11 +437,7 @@ void DrelkoWindow::stampAt(int state, QPoint point) {
 }
 
 void DrelkoWindow::chooseStampColour() {
-  if (const auto colour = m_prompter->chooseColor(m_stampColour)) {
-    m_stampColour = *colour;
-    paintSwatch(m_stampSwatch, m_stampColour);
-  }
-  m_chosenColour->setChecked(true);
+  m_stampSwatch->choose();
 }
 
 bool DrelkoWindow::stampInChosenColour() const { return m_chosenColour->isChecked(); }
@@ -501,16 +502,12 @@ QWidget* DrelkoWindow::buildOptionsPage() {
   m_interlaced = new QCheckBox(QStringLiteral("z przeplotem"), gifBox);
   m_interlaced->setChecked(true);
   m_transparent = new QCheckBox(QStringLiteral("Kolor przeźroczysty"), gifBox);
-  m_transparentSwatch = new QPushButton(gifBox);
+  m_transparentSwatch = new ColourSwatchButton(m_prompter, gifBox);
   m_transparentSwatch->setObjectName(QStringLiteral("kolorPrzezroczysty"));
   m_transparentSwatch->setToolTip(QStringLiteral("Kolor przeźroczysty"));
-  paintSwatch(m_transparentSwatch, m_transparentColour);
-  connect(m_transparentSwatch, &QPushButton::clicked, this, [this] {
-    if (const auto colour = m_prompter->chooseColor(m_transparentColour)) {
-      m_transparentColour = *colour;
-      paintSwatch(m_transparentSwatch, m_transparentColour);
-    }
-  });
+  m_transparentSwatch->setColour(m_transparentColour);
+  connect(m_transparentSwatch, &ColourSwatchButton::colourChosen, this,
+          [this](const QColor& colour) { m_transparentColour = colour; });
   gifLayout->addWidget(m_interlaced, 0, 0);
   gifLayout->addWidget(m_transparent, 1, 0);
   gifLayout->addWidget(m_transparentSwatch, 1, 1);

@@ -10,6 +10,7 @@
 #include "drelko/button_design.h"
 #include "drelko/pattern_library.h"
 
+class ColourSwatchButton;
 class DesktopServices;
 class Prompter;
 class QButtonGroup;
@@ -116,14 +117,14 @@ private:
   QButtonGroup* m_stampButtons = nullptr;
   QRadioButton* m_ownColour = nullptr;
   QRadioButton* m_chosenColour = nullptr;
-  QPushButton* m_stampSwatch = nullptr;
+  ColourSwatchButton* m_stampSwatch = nullptr;
   std::array<StampCanvas*, kStateCount> m_canvases{};
   QButtonGroup* m_formats = nullptr;
   std::array<QCheckBox*, kStateCount> m_states{};
   QSlider* m_quality = nullptr;
   QCheckBox* m_interlaced = nullptr;
   QCheckBox* m_transparent = nullptr;
-  QPushButton* m_transparentSwatch = nullptr;
+  ColourSwatchButton* m_transparentSwatch = nullptr;
   QCheckBox* m_generateHtml = nullptr;
 };
 

@@ -11,15 +11,10 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "common/colour_swatch_button.h"
 #include "common/prompter.h"
 
 namespace drelko {
-
-void paintSwatch(QPushButton* button, const QColor& colour) {
-  button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 2px outset "
-                                       "#808080; min-width: 40px; min-height: 20px; }")
-                            .arg(colour.name()));
-}
 
 namespace {
 
@@ -48,7 +43,7 @@ FontPage::FontPage(int state, const StateFont& initial, Prompter& prompter, QWid
   grid->addWidget(title, 0, 0, 1, 3);
 
   grid->addWidget(new QLabel(QStringLiteral("Kolor czcionki"), this), 1, 0);
-  m_swatch = new QPushButton(this);
+  m_swatch = new ColourSwatchButton(&m_prompter, this);
   m_swatch->setObjectName(QStringLiteral("kolor%1").arg(state));
   m_swatch->setToolTip(QStringLiteral("Kolor czcionki"));
   grid->addWidget(m_swatch, 1, 1, Qt::AlignLeft);
@@ -90,7 +85,10 @@ FontPage::FontPage(int state, const StateFont& initial, Prompter& prompter, QWid
   grid->setColumnStretch(3, 1);
   updateSwatch();
 
-  connect(m_swatch, &QPushButton::clicked, this, &FontPage::chooseColour);
+  connect(m_swatch, &ColourSwatchButton::colourChosen, this, [this](const QColor& colour) {
+    m_font.color = colour;
+    emit fontChanged(m_state, m_font);
+  });
   connect(m_size, &QSpinBox::valueChanged, this, [this] {
     m_sizeTouched = true;
     readControls();
@@ -105,15 +103,7 @@ FontPage::FontPage(int state, const StateFont& initial, Prompter& prompter, QWid
   connect(m_vAlign, &QButtonGroup::idClicked, this, &FontPage::readControls);
 }
 
-void FontPage::chooseColour() {
-  if (const auto colour = m_prompter.chooseColor(m_font.color)) {
-    m_font.color = *colour;
-    updateSwatch();
-    emit fontChanged(m_state, m_font);
-  }
-}
-
-void FontPage::updateSwatch() { paintSwatch(m_swatch, m_font.color); }
+void FontPage::updateSwatch() { m_swatch->setColour(m_font.color); }
 
 void FontPage::readControls() {
   // The size field starts at 10 while the text is drawn 11 pixels high (8 points); only a

@@ -5,6 +5,7 @@
 
 #include "drelko/button_design.h"
 
+class ColourSwatchButton;
 class Prompter;
 class QButtonGroup;
 class QCheckBox;
@@ -24,14 +25,13 @@ signals:
   void fontChanged(int state, const drelko::StateFont& font);
 
 private:
-  void chooseColour();
   void updateSwatch();
   void readControls();
 
   int m_state;
   StateFont m_font;
   Prompter& m_prompter;
-  QPushButton* m_swatch = nullptr;
+  ColourSwatchButton* m_swatch = nullptr;
   QSpinBox* m_size = nullptr;
   QFontComboBox* m_family = nullptr;
   QCheckBox* m_bold = nullptr;
@@ -42,8 +42,5 @@ private:
   QButtonGroup* m_vAlign = nullptr;
   bool m_sizeTouched = false;
 };
-
-// A flat button filled with a colour.
-void paintSwatch(QPushButton* button, const QColor& colour);
 
 }  // namespace drelko

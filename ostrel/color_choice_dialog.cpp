@@ -1,7 +1,6 @@
 #include "ostrel/color_choice_dialog.h"
 
 #include <QFormLayout>
-#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "ostrel/color_format.h"
+#include "common/colour_swatch_button.h"
 #include "common/prompter.h"
 
 namespace ostrel {
@@ -63,11 +63,11 @@ ColorChoiceDialog::ColorChoiceDialog(Prompter& prompter, QWidget* parent)
   for (QSlider* s : {m_red, m_green, m_blue})
     connect(s, &QSlider::valueChanged, this, &ColorChoiceDialog::slidersChanged);
 
-  m_swatch = new QFrame(this);
+  // Shows the colour only: the formats decide how a colour is chosen.
+  m_swatch = new ColourSwatchButton(nullptr, this);
   m_swatch->setObjectName(QStringLiteral("kolor"));
-  m_swatch->setFrameShape(QFrame::Box);
+  m_swatch->setFocusPolicy(Qt::NoFocus);
   m_swatch->setFixedSize(64, 64);
-  m_swatch->setAutoFillBackground(true);
 
   m_field = new QLineEdit(QStringLiteral("Black"), this);
   m_field->setObjectName(QStringLiteral("Nazwa"));
@@ -143,9 +143,7 @@ void ColorChoiceDialog::chooseNamedColor(int row) {
 
 void ColorChoiceDialog::paint(const QColor& color) {
   m_color = color;
-  QPalette p = m_swatch->palette();
-  p.setColor(QPalette::Window, color);
-  m_swatch->setPalette(p);
+  m_swatch->setColour(color);
 }
 
 void ColorChoiceDialog::slidersChanged() {

@@ -4,8 +4,8 @@
 #include <QColor>
 #include <QDialog>
 
+class ColourSwatchButton;
 class Prompter;
-class QFrame;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
@@ -45,7 +45,7 @@ private:
   QSlider* m_red = nullptr;
   QSlider* m_green = nullptr;
   QSlider* m_blue = nullptr;
-  QFrame* m_swatch = nullptr;
+  ColourSwatchButton* m_swatch = nullptr;
   QLineEdit* m_field = nullptr;
 };
 

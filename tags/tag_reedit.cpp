@@ -1,5 +1,6 @@
 #include "tags/tag_reedit.h"
 
+#include "app/html_colour.h"
 #include "tags/check_in_tag.h"
 #include "common/text_lines.h"
 
@@ -123,10 +124,4 @@ QString valueCellText(const QString& value) {
 
 QString fileCellText(const QString& file) { return QStringLiteral("=\"") + file + u'"'; }
 
-QString colorText(int red, int green, int blue) {
-  return QStringLiteral("#%1%2%3")
-      .arg(red, 2, 16, QLatin1Char('0'))
-      .arg(green, 2, 16, QLatin1Char('0'))
-      .arg(blue, 2, 16, QLatin1Char('0'))
-      .toUpper();
-}
+QString colorText(int red, int green, int blue) { return htmlColourText(QColor(red, green, blue)); }

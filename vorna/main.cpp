@@ -1,16 +1,37 @@
 // vorna: the HTML source editor.
 #include <QApplication>
 #include <QIcon>
+#include <cstdio>
 
 #include "app/command_line.h"
-#include "common/desktop_services.h"
 #include "app/main_window.h"
+#include "app/single_instance.h"
+#include "app/workspace.h"
+#include "common/desktop_services.h"
 #include "common/program_dir.h"
 #include "common/qt_prompter.h"
-#include "app/single_instance.h"
+#include "config/splash_window.h"
 #include "vorna/vorna_modules.h"
 
-#include "config/splash_window.h"
+namespace {
+
+// What a later copy asks of this one, done by the main window.
+class WindowInstanceTarget : public InstanceTarget {
+public:
+  explicit WindowInstanceTarget(MainWindow& window) : m_window(window) {}
+  void openFile(const QString& path) override { m_window.openFromOutside(path); }
+  void activate() override { m_window.activateFromOutside(); }
+  QStringList openPaths() const override {
+    QStringList paths;
+    for (int i = 0; i < m_window.workspace().count(); ++i) paths << m_window.workspace().path(i);
+    return paths;
+  }
+
+private:
+  MainWindow& m_window;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   // What follows "--" never reaches Qt, which would take "-reverse" or "-style x" as its own.
@@ -21,8 +42,19 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral("vorna"));
   const QStringList arguments = app.arguments().mid(1) + files;
 
-  // A copy already runs: it opens our files and comes to the front; we show nothing.
-  if (singleinstance::handOverToRunningCopy(arguments)) return 0;
+  // The bus gives the name to one copy only; a copy that does not get it hands its files to
+  // the one that did and shows nothing.
+  SingleInstance instance;
+  switch (instance.start(arguments)) {
+    case SingleInstance::Start::HandedOver:
+      return 0;
+    case SingleInstance::Start::Failed:
+      std::fprintf(stderr, "%s\n", instance.error().toLocal8Bit().constData());
+      return 1;
+    case SingleInstance::Start::First:
+    case SingleInstance::Start::Alone:
+      break;
+  }
 
   programdir::initialize();
   auto* splash = new SplashWindow;
@@ -34,11 +66,16 @@ int main(int argc, char** argv) {
   MainWindow window(&prompter, &desktop);
   prompter.setParent(&window);
   installModules(window);
-  singleinstance::publish(&window);
   window.show();
   window.startUp(arguments, [&] {
     delete splash;
     splash = nullptr;
   });
-  return app.exec();
+  // Files handed over while we were starting open now, after our own first documents.
+  WindowInstanceTarget target(window);
+  instance.setTarget(&target);
+  qCInfo(lcInstance, "ready");
+  const int status = app.exec();
+  instance.setTarget(nullptr);
+  return status;
 }

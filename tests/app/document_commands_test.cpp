@@ -110,6 +110,7 @@ TEST_F(DocumentCommandsTest, BytesOfAnyCodePageSurviveLoadAndSave) {
 TEST_F(DocumentCommandsTest, SavingANeverSavedDocumentAddsTheDefaultExtension) {
   docs().newDocument();
   ws().active().setText("tekst");
+  // The fake prompter hands the name back as typed; the extension is the command's doing.
   prompter.saveAnswers << program.file("strony/strona");
   QDir().mkpath(program.file("strony"));
   EXPECT_TRUE(docs().save());
@@ -156,8 +157,12 @@ TEST_F(DocumentCommandsTest, SaveAllAsksForEveryNeverSavedDocumentTitledByItsPat
   docs().newDocument();
   docs().newDocument();
   QDir().mkpath(program.file("strony"));
-  prompter.saveAnswers << program.file("strony/1.html") << program.file("strony/2.html");
+  // The second name is given without an extension: the command adds ".html" itself.
+  prompter.saveAnswers << program.file("strony/1.html") << program.file("strony/2");
   EXPECT_TRUE(docs().saveAll());
+  EXPECT_EQ(ws().path(1), program.file("strony/2.html"));
+  EXPECT_TRUE(QFile::exists(program.file("strony/2.html")));
+  EXPECT_FALSE(QFile::exists(program.file("strony/2")));
   ASSERT_EQ(prompter.saveRequests.size(), 2);
   EXPECT_EQ(prompter.saveRequests[0].title, "nowy dokument");
   EXPECT_EQ(prompter.saveRequests[1].title, "nowy dokument");

@@ -99,12 +99,18 @@ TEST_F(FileBrowserTest, RightClickOffersTheMenuOfTheEntry) {
   auto* model = browser()->findChild<QFileSystemModel*>();
   ASSERT_TRUE(model);
   const QModelIndex root = model->index(QDir::cleanPath(program.file("www")));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(root) == 3; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(root) == 3; }, 30000));
   QAbstractItemView* view = browser()->currentView();
   auto rectOf = [&](const QString& name) {
     return view->visualRect(model->index(program.file("www/" + name))).center();
   };
-  QTest::qWait(50);
+  // A click lands on an entry only once the view has laid its items out.
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    for (const char* name : {"obrazki", "a.gif"})
+      if (view->indexAt(rectOf(name)) != model->index(program.file("www/") + name)) return false;
+    return true;
+  }, 30000));
   QTest::mouseClick(view->viewport(), Qt::RightButton, {}, rectOf("obrazki"));
   EXPECT_TRUE(browser()->folderMenu()->isVisible());
   EXPECT_EQ(browser()->chosen(), program.file("www/obrazki"));

@@ -71,6 +71,26 @@ TEST(QtPrompter, InputQueryGivesTextOrNothing) {
   EXPECT_EQ(prompter.inputBox("Nowy plik", "Nazwa:", "strona.htm"), "strona.htm");
 }
 
+TEST(Prompter, DefaultSuffixIsAddedOnlyToANameWithoutADot) {
+  const struct {
+    const char* path;
+    const char* suffix;
+    const char* expected;
+  } cases[] = {
+      {"/a/strona", "html", "/a/strona.html"},
+      {"/a/strona.htm", "html", "/a/strona.htm"},
+      {"/a/strona.", "html", "/a/strona."},
+      {"/a.b/strona", "html", "/a.b/strona.html"},  // a dot in a folder does not count
+      {"/a/.ukryty", "html", "/a/.ukryty"},
+      {"strona", "html", "strona.html"},
+      {"", "html", ""},                             // cancelled stays cancelled
+      {"/a/strona", "", "/a/strona"},
+      {"/a/", "html", "/a/"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(withDefaultSuffix(c.path, c.suffix), QString(c.expected)) << c.path;
+}
+
 TEST(QtPrompter, SaveDialogHonoursTheRequestAndRemembersTheFolder) {
   QTemporaryDir dir;
   QtPrompter prompter(nullptr);

@@ -21,13 +21,8 @@ QString FakePrompter::openFileName(const FileDialogRequest& request) {
 
 QString FakePrompter::saveFileName(const FileDialogRequest& request) {
   saveRequests << request;
-  QString answer = saveAnswers.isEmpty() ? QString() : saveAnswers.dequeue();
-  // Like the real dialog: the default suffix is added when the typed name has none.
-  if (!answer.isEmpty() && !request.defaultSuffix.isEmpty()) {
-    const QString name = answer.section('/', -1);
-    if (!name.contains('.')) answer += '.' + request.defaultSuffix;
-  }
-  return answer;
+  // The answer as given: what adds a default extension is the product's own business.
+  return saveAnswers.isEmpty() ? QString() : saveAnswers.dequeue();
 }
 
 QString FakePrompter::existingDirectory(const QString& title, const QString&) {
@@ -35,8 +30,9 @@ QString FakePrompter::existingDirectory(const QString& title, const QString&) {
   return directoryAnswers.isEmpty() ? QString() : directoryAnswers.dequeue();
 }
 
-std::optional<QColor> FakePrompter::chooseColor(const QColor&) {
+std::optional<QColor> FakePrompter::chooseColor(const QColor& initial) {
   ++colorDialogs;
+  colorInitials << initial;
   return colorAnswers.isEmpty() ? std::nullopt : colorAnswers.dequeue();
 }
 

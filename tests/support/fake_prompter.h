@@ -37,6 +37,7 @@ public:
   QList<FileDialogRequest> saveRequests;
   QStringList directoryTitles;
   int colorDialogs = 0;
+  QList<QColor> colorInitials;  // the colour each colour dialog started at
   int fontDialogs = 0;
 
   int askQuestion(const QString& caption, const QString& message, bool showYes, bool showNo,

@@ -1,0 +1,51 @@
+#pragma once
+// What an expert needs of the program: the active document, the prompter, the dialog runner,
+// the result text of returning dialogs and the window the experts stand over.
+// WorkspaceExpertHost provides them over the workspace; tests give it a scripted runner.
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "app/editor_operations.h"
+#include "common/dialog_runner.h"
+
+class Prompter;
+class QWidget;
+class Workspace;
+
+class ExpertHost {
+public:
+  virtual ~ExpertHost() = default;
+  // The editor operations of the active document; nothing while no document is open.
+  virtual std::optional<EditorOperations> activeDocument() = 0;
+  virtual Prompter& prompter() = 0;
+  virtual DialogRunner& dialogs() = 0;
+  // `dialogResult`: what the last returning dialog gave; empty means nothing was chosen.
+  virtual QString& dialogResult() = 0;
+  // The parent of the expert windows.
+  virtual QWidget* window() = 0;
+};
+
+class WorkspaceExpertHost : public ExpertHost {
+public:
+  // The prompter is asked for at each use, so that a prompter installed later is the one used.
+  WorkspaceExpertHost(Workspace& workspace, std::function<Prompter&()> prompter,
+                      QString& dialogResult, QWidget* window);
+
+  // Null puts the screen back.
+  void setDialogRunner(DialogRunner* runner) { m_runner = runner ? runner : &m_screen; }
+
+  std::optional<EditorOperations> activeDocument() override;
+  Prompter& prompter() override { return m_prompter(); }
+  DialogRunner& dialogs() override { return *m_runner; }
+  QString& dialogResult() override { return m_dialogResult; }
+  QWidget* window() override { return m_window; }
+
+private:
+  Workspace& m_workspace;
+  std::function<Prompter&()> m_prompter;
+  QString& m_dialogResult;
+  QWidget* m_window;
+  ScreenDialogRunner m_screen;
+  DialogRunner* m_runner = &m_screen;
+};

@@ -1,0 +1,23 @@
+#include "experts/experts_module.h"
+
+#include "app/command_registry.h"
+#include "experts/expert_frame.h"
+#include "experts/horizontal_line_dialog.h"
+
+ExpertsModule::ExpertsModule(std::unique_ptr<ExpertHost> host, CommandRegistry& commands,
+                             QObject* parent)
+    : QObject(parent), m_host(std::move(host)) {
+  setObjectName(QStringLiteral("modulEkspertow"));
+  commands.define(QStringLiteral("expert.hr"), [this] { openHorizontalLine(); },
+                  CommandRegistry::NeedsDocument);
+}
+
+ExpertsModule::~ExpertsModule() = default;
+
+void ExpertsModule::openHorizontalLine() {
+  auto* dialog = new HorizontalLineDialog(m_host->prompter(), m_host->window());
+  // Inserts into the document that is active when "&Wstaw" is pressed.
+  experts::showModelessExpert(*m_host, dialog, [dialog](const QString& selection) {
+    return experts::following(selection, buildHorizontalLine(dialog->settings()));
+  });
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The experts in the program: defines the commands that open them. The menu items, tool
+// buttons and shortcut-group items that name these commands are placed by the main window and
+// the markup module; they come alive when the commands are defined here.
+#include <QObject>
+#include <memory>
+
+#include "experts/expert_host.h"
+
+class CommandRegistry;
+
+class ExpertsModule : public QObject {
+  Q_OBJECT
+public:
+  ExpertsModule(std::unique_ptr<ExpertHost> host, CommandRegistry& commands,
+                QObject* parent = nullptr);
+  ~ExpertsModule() override;
+
+  ExpertHost& host() const { return *m_host; }
+
+  // "expert.hr": a new horizontal-line window for each run, the earlier ones staying open.
+  void openHorizontalLine();
+
+private:
+  std::unique_ptr<ExpertHost> m_host;
+};

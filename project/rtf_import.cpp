@@ -207,13 +207,18 @@ private:
     const int depthAtWord = m_depth;
     // A run of ';', '{' and '}' after the word goes with it; the braces still open and close
     // groups, so the depth stays true.
+    const bool semicolon = m_i < m_n && m_s[m_i] == ';';
     while (m_i < m_n && (m_s[m_i] == ';' || m_s[m_i] == '{' || m_s[m_i] == '}')) {
       if (m_s[m_i] == '{') openGroup();
       else if (m_s[m_i] == '}') closeGroup();
       ++m_i;
     }
     const auto found = words().find(word);
-    if (found != words().end()) act(found->second, param, depthAtWord);
+    if (found == words().end()) return;
+    // "\colortbl;": the table's first entry is empty (the automatic colour). It holds a place
+    // in the list, so "\cfN" counts the entries as the table does, and "\cf0" gives no colour.
+    if (found->second == Word::ColourTable && semicolon) m_colours.emplace_back();
+    act(found->second, param, depthAtWord);
   }
 
   void act(Word word, std::string_view param, int depthAtWord) {

@@ -7,7 +7,8 @@
 // import as their text too: destination groups (style sheet, document information, list
 // tables, pictures, headers, footnotes ...) give no text, the font table ends with its group,
 // and "\uN" gives its letter with the "\ucN" fallback characters after it skipped.
-// A font or colour index beyond its list gives an empty FACE or COLOR attribute.
+// A font or colour index beyond its list, or the empty first entry of a colour table (the
+// automatic colour), gives an empty FACE or COLOR attribute.
 // Linear in the size of the text.
 #include <QByteArray>
 #include <QString>

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <atomic>
+#include <unistd.h>
+
+#include "project/statistics.h"
+#include "tests/project/test_files.h"
+
+using namespace statistics;
+
+namespace {
+
+TEST(DocumentStatistics, SevenByteDocumentOfTwoLines) {
+  const DocumentSize d = measureText("ab\r\nc\r\n");
+  EXPECT_EQ(d.size, 7);
+  EXPECT_EQ(d.lines, 2);
+  EXPECT_EQ(activeDocumentLines(d),
+            (QStringList{u8("Wielkość: 7 bajtów"), u8("Ilość linii: 2"), u8("Czasy wysyłania:"),
+                         "Modemem 14.4: 0s", "Modemem 28.8: 0s", "Modemem 33.6: 0s",
+                         "Modemem 56.6: 0s"}));
+}
+
+TEST(DocumentStatistics, TimesAreWholeSecondsTruncated) {
+  EXPECT_EQ(transferTimeLines(7075), (QStringList{"Modemem 14.4: 3s", "Modemem 28.8: 1s",
+                                                  "Modemem 33.6: 1s", "Modemem 56.6: 1s"}));
+  EXPECT_EQ(transferTimeLines(7074).last(), "Modemem 56.6: 0s");
+  EXPECT_EQ(transferTimeLines(3LL << 32).first(), "Modemem 14.4: 7158278s");
+  EXPECT_EQ(measureText("").size, 0);
+  EXPECT_EQ(measureText("").lines, 0);
+}
+
+TEST(DocumentStatistics, OpenDocumentsSumAndLargest) {
+  EXPECT_EQ(openDocumentsLines({{7, 2}, {7075, 10}, {0, 0}}),
+            (QStringList{u8("Liczba dokumentów: 3"), u8("Wielkość: 7082 bajtów"),
+                         u8("Największy dokument: 7075"), u8("Ilość linii: 12"),
+                         u8("Czasy wysyłania:"), "Modemem 14.4: 3s", "Modemem 28.8: 1s",
+                         "Modemem 33.6: 1s", "Modemem 56.6: 1s"}));
+}
+
+TEST(ProjectStatisticsKinds, ByTheExtensionOfTheFileName) {
+  struct Case {
+    const char* entry;
+    EntryKind kind;
+  };
+  const Case cases[] = {{"/a/b.GIF", EntryKind::Picture}, {"/a/b.jpg", EntryKind::Picture},
+                        {"/a/b.bmp", EntryKind::Picture}, {"/a/b.png", EntryKind::Picture},
+                        {"/a/b.mp3", EntryKind::Sound},   {"/a/b.MID", EntryKind::Sound},
+                        {"/a/b.wav", EntryKind::Sound},   {"/a/b.htm", EntryKind::Page},
+                        {"/a/b.html", EntryKind::Page},   {"/a/b.Shtml", EntryKind::Page},
+                        {"/a/b.txt", EntryKind::Other},   {"/a.gif/b", EntryKind::Other},
+                        {"/a/b.jpeg", EntryKind::Other},  {"/a/gif", EntryKind::Other}};
+  for (const Case& c : cases) EXPECT_EQ(classify(c.entry), c.kind) << c.entry;
+}
+
+TEST(ProjectStatisticsScan, FourEntriesWithAMissingPage) {
+  QTemporaryDir dir;
+  writeFile(dir.filePath("a.GIF"), QByteArray(5000, 'g'));
+  writeFile(dir.filePath("b.wav"), QByteArray(2000, 'w'));
+  writeFile(dir.filePath("c.txt"), QByteArray(75, 't'));
+  const ProjectScan scan = scanProjectStatistics(
+      {dir.filePath("a.GIF"), dir.filePath("b.wav"), dir.filePath("c.txt"), dir.filePath("d.htm")});
+  ASSERT_EQ(scan.status, ProjectScan::Done);
+  EXPECT_EQ(scan.lines,
+            (QStringList{u8("Wielkość: 7075 bajtów"), u8("Liczba plików: 4"),
+                         u8("Liczba obrazków: 1"), u8("Liczba dźwięków: 1"), u8("Liczba stron: 0"),
+                         u8("Czasy wysyłania:"), "Modemem 14.4: 3s", "Modemem 28.8: 1s",
+                         "Modemem 33.6: 1s", "Modemem 56.6: 1s"}));
+}
+
+TEST(ProjectStatisticsScan, EmptyProjectAndFoldersCountAsMissing) {
+  const ProjectScan empty = scanProjectStatistics({});
+  EXPECT_EQ(empty.lines,
+            (QStringList{u8("Wielkość: 0 bajtów"), u8("Liczba plików: 0"),
+                         u8("Liczba obrazków: 0"), u8("Liczba dźwięków: 0"), u8("Liczba stron: 0"),
+                         u8("Czasy wysyłania:"), "Modemem 14.4: 0s", "Modemem 28.8: 0s",
+                         "Modemem 33.6: 0s", "Modemem 56.6: 0s"}));
+  QTemporaryDir dir;
+  QDir(dir.path()).mkdir("x.htm");
+  const ProjectScan folder = scanProjectStatistics({dir.filePath("x.htm"), ""});
+  EXPECT_EQ(folder.lines.mid(0, 5),
+            (QStringList{u8("Wielkość: 0 bajtów"), u8("Liczba plików: 2"), u8("Liczba obrazków: 0"),
+                         u8("Liczba dźwięków: 0"), u8("Liczba stron: 0")}));
+}
+
+TEST(ProjectStatisticsScan, TenThousandEntriesAndACancel) {
+  QTemporaryDir dir;
+  writeFile(dir.filePath("s.htm"), QByteArray(10, 'x'));
+  QStringList entries;
+  for (int i = 0; i < 10000; ++i) entries << (i % 2 ? dir.filePath("s.htm") : dir.filePath("brak.gif"));
+  const ProjectScan scan = scanProjectStatistics(entries);
+  ASSERT_EQ(scan.status, ProjectScan::Done);
+  EXPECT_EQ(scan.lines[0], u8("Wielkość: 50000 bajtów"));
+  EXPECT_EQ(scan.lines[1], u8("Liczba plików: 10000"));
+  EXPECT_EQ(scan.lines[4], u8("Liczba stron: 5000"));
+
+  std::atomic<bool> cancel{true};
+  EXPECT_EQ(scanProjectStatistics(entries, &cancel).status, ProjectScan::Cancelled);
+}
+
+TEST(ProjectStatisticsScan, AFileThatCannotBeReadEndsTheList) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  QTemporaryDir dir;
+  writeFile(dir.filePath("a.htm"), "x");
+  QFile(dir.filePath("a.htm")).setPermissions(QFileDevice::WriteOwner);
+  const ProjectScan scan = scanProjectStatistics({dir.filePath("a.htm")});
+  EXPECT_EQ(scan.status, ProjectScan::Failed);
+  EXPECT_EQ(scan.error, u8("Nie mogę odczytać pliku %1: brak uprawnień.").arg(dir.filePath("a.htm")));
+}
+
+}  // namespace

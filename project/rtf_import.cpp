@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "common/cp1250.h"
-#include "common/text_lines.h"
 
 namespace rtf {
 namespace {
@@ -557,6 +556,22 @@ bool endsInsideControlWord(const QByteArray& out) {
   return (j - k) % 2 == 1;
 }
 
+// Calls `f` for every line of `text` (breaks CR LF, lone CR, lone LF); a break at the very end
+// opens no further line, and an empty text has no lines.
+template <typename F>
+void forEachLine(const QByteArray& text, F f) {
+  const char* s = text.constData();
+  const qsizetype n = text.size();
+  qsizetype from = 0;
+  for (qsizetype i = 0; i < n; ++i) {
+    if (s[i] != '\r' && s[i] != '\n') continue;
+    f(s + from, i - from);
+    if (s[i] == '\r' && i + 1 < n && s[i + 1] == '\n') ++i;
+    from = i + 1;
+  }
+  if (from < n) f(s + from, n - from);
+}
+
 }  // namespace
 
 QByteArray RtfToHtml(const QByteArray& rtf) { return Converter(rtf).run(); }
@@ -585,22 +600,34 @@ bool isRtfPath(const QString& path) {
 }
 
 QByteArray importDocument(const QString& path, const QByteArray& fileBytes) {
-  static const QString head = QStringLiteral("<HTML><BODY>");
-  static const QString tail = QStringLiteral("</BODY></HTML>");
-  QStringList lines;
+  // Line by line as the editor would hold it, but on the bytes: a large file costs a few
+  // passes and no list of lines.
+  static const QByteArray head = "<HTML><BODY>\r\n";
+  static const QByteArray tail = "</BODY></HTML>\r\n";
+  QByteArray out;
   if (isRtfPath(path)) {
-    lines = textlines::split(cp1250::decode(RtfToHtml(joinLines(fileBytes))));
-    if (!lines.isEmpty()) lines.removeFirst();
-    lines.prepend(head);
-    lines.append(tail);
+    const QByteArray html = RtfToHtml(joinLines(fileBytes));
+    out.reserve(html.size() + html.size() / 16 + head.size() + tail.size());
+    out += head;
+    // The first line (normally empty: the output begins with a line break) gives way to the head.
+    bool first = true;
+    forEachLine(html, [&](const char* line, qsizetype size) {
+      if (!first) {
+        out.append(line, size);
+        out += "\r\n";
+      }
+      first = false;
+    });
   } else {
-    const QStringList fileLines = textlines::split(cp1250::decode(fileBytes));
-    lines.reserve(fileLines.size() + 2);
-    lines << head;
-    for (const QString& line : fileLines) lines << line + QStringLiteral("<BR>");
-    lines << tail;
+    out.reserve(fileBytes.size() + fileBytes.size() / 8 + head.size() + tail.size());
+    out += head;
+    forEachLine(fileBytes, [&](const char* line, qsizetype size) {
+      out.append(line, size);
+      out += "<BR>\r\n";
+    });
   }
-  return cp1250::encode(textlines::joinCrLf(lines));
+  out += tail;
+  return out;
 }
 
 }  // namespace rtf

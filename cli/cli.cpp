@@ -110,10 +110,10 @@ int convertFiles(const QStringList& files, codepage::Mode mode, Output& err) {
 int rtfToHtml(const QStringList& args, Output& out, Output& err) {
   if (args.isEmpty() || args.size() > 2)
     return usage(err, QStringLiteral("rtf2html wymaga pliku wejściowego i najwyżej jednego wyjściowego."));
-  QByteArray bytes;
+  const rtf::Import import = rtf::importFile(args[0]);
+  if (!import.ok) return failure(err, import.error);
+  const QByteArray& html = import.text;
   QString error;
-  if (!readBytes(args[0], &bytes, &error)) return failure(err, error);
-  const QByteArray html = rtf::importDocument(args[0], bytes);
   if (args.size() == 2) {
     if (!textfile::writeBytes(args[1], html, &error)) return failure(err, error);
     return Ok;

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "common/cp1250.h"
+#include "common/text_file.h"
+#include "project/file_errors.h"
 
 namespace rtf {
 namespace {
@@ -628,6 +630,24 @@ QByteArray importDocument(const QString& path, const QByteArray& fileBytes) {
   }
   out += tail;
   return out;
+}
+
+Import importFile(const QString& path) {
+  Import result;
+  const QString notFile = projectfiles::notRegularFileReason(path);
+  if (!notFile.isEmpty()) {
+    result.error = projectfiles::readFailure(path, notFile);
+    return result;
+  }
+  const textfile::ReadResult read = textfile::read(path);
+  if (!read.ok) {
+    result.error = read.error;
+    return result;
+  }
+  result.text = importDocument(path, cp1250::encode(read.text));
+  result.message = isRtfPath(path) ? kRtfDone : kTextDone;
+  result.ok = true;
+  return result;
 }
 
 }  // namespace rtf

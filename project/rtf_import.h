@@ -31,6 +31,17 @@ bool isRtfPath(const QString& path);
 // between the two.
 QByteArray importDocument(const QString& path, const QByteArray& fileBytes);
 
+// The command's work once a file is chosen: the document text to open and the message to show
+// after it ("Skończyłem!" for rich text, kTextDone for other files). A file that cannot be read
+// gives `error` and no document.
+struct Import {
+  bool ok = false;
+  QByteArray text;   // Windows-1250, CR LF
+  QString message;
+  QString error;
+};
+Import importFile(const QString& path);
+
 inline const QString kRtfDone = QStringLiteral("Skończyłem!");
 inline const QString kTextDone = QStringLiteral(
     "Operacja zakończona.\r\rImport obsługuje tylko pliki o rozszerzeniu \"RTF\", inne "

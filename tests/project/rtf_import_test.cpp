@@ -125,6 +125,24 @@ TEST(RtfImport, PlainTextFilesAndTheExtensionRule) {
             "<HTML><BODY>\r\n<P>Ala\r\n</BODY></HTML>\r\n");
 }
 
+TEST(RtfImport, TheCommandsFileStepAndItsMessages) {
+  const QString rtf = QStringLiteral(VORNA_FIXTURES "/project/rtf/pandoc.rtf");
+  const Import a = importFile(rtf);
+  ASSERT_TRUE(a.ok);
+  EXPECT_EQ(a.text, importDocument(rtf, readFile(rtf)));
+  EXPECT_EQ(a.message, u8("Skończyłem!"));
+  const Import b = importFile(QStringLiteral(VORNA_FIXTURES "/project/rtf/README"));
+  ASSERT_TRUE(b.ok);
+  EXPECT_EQ(b.message,
+            u8("Operacja zakończona.\r\rImport obsługuje tylko pliki o rozszerzeniu \"RTF\", inne "
+               "traktuje jako pliki tekstowe.\rJeżeli plik który chcesz importować jest tego typu, "
+               "ale ma inne rozszerzenie - zmień je."));
+  EXPECT_TRUE(b.text.startsWith("<HTML><BODY>\r\nRich-text files written"));
+  const Import c = importFile("/nie/ma/pliku.rtf");
+  EXPECT_FALSE(c.ok);
+  EXPECT_EQ(c.error, u8("Nie mogę odczytać pliku /nie/ma/pliku.rtf: plik nie istnieje."));
+}
+
 // Files of today's word processors come out as their text, nothing of their style sheets,
 // information, list tables or font names among it.
 TEST(RtfImport, WordProcessorFilesImportAsTheirText) {

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -124,6 +125,31 @@ ProjectScan scanProjectStatistics(const QStringList& entries, const std::atomic<
   }
   scan.lines = counter.lines();
   return scan;
+}
+
+ProjectStatisticsJob::ProjectStatisticsJob(QStringList entries, QObject* parent)
+    : QObject(parent), m_entries(std::move(entries)) {}
+
+ProjectStatisticsJob::~ProjectStatisticsJob() {
+  if (!m_thread) return;
+  m_cancel.store(true);
+  m_thread->wait();
+  delete m_thread;
+}
+
+void ProjectStatisticsJob::start() {
+  if (m_thread) return;
+  m_thread = QThread::create([this] {
+    ProjectScan scan = scanProjectStatistics(m_entries, &m_cancel);
+    if (scan.status == ProjectScan::Cancelled) return;
+    // Queued to this object: a job deleted meanwhile takes the pending call with it.
+    QMetaObject::invokeMethod(
+        this, [this, scan = std::move(scan)] {
+          if (!m_cancel.load()) emit finished(scan);
+        },
+        Qt::QueuedConnection);
+  });
+  m_thread->start();
 }
 
 }  // namespace statistics

@@ -7,6 +7,7 @@
 // scanProjectStatistics looks the files up, in chunks, with a cancel flag, so a project of
 // many thousand entries can be counted off the window's thread.
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -62,5 +63,25 @@ struct ProjectScan {
 // Looks up every entry and gives the project list's lines. Checks `cancel` between entries.
 ProjectScan scanProjectStatistics(const QStringList& entries,
                                   const std::atomic<bool>* cancel = nullptr);
+
+// The project list's lines computed on a thread of its own: finished() arrives on the thread
+// that owns the job (the window's) when the scan is done. cancel() or deleting the job stops the
+// scan between two entries and finished() is not sent.
+class ProjectStatisticsJob : public QObject {
+  Q_OBJECT
+public:
+  explicit ProjectStatisticsJob(QStringList entries, QObject* parent = nullptr);
+  ~ProjectStatisticsJob() override;
+  void start();
+  void cancel() { m_cancel.store(true); }
+
+signals:
+  void finished(const statistics::ProjectScan& scan);
+
+private:
+  QStringList m_entries;
+  std::atomic<bool> m_cancel{false};
+  class QThread* m_thread = nullptr;
+};
 
 }  // namespace statistics

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <QCoreApplication>
+#include <QTest>
+#include <QThread>
 #include <atomic>
 #include <unistd.h>
 
@@ -96,6 +99,35 @@ TEST(ProjectStatisticsScan, TenThousandEntriesAndACancel) {
 
   std::atomic<bool> cancel{true};
   EXPECT_EQ(scanProjectStatistics(entries, &cancel).status, ProjectScan::Cancelled);
+}
+
+TEST(ProjectStatisticsScan, AJobCountsOnAThreadOfItsOwnAndReportsOnTheWindowsThread) {
+  QTemporaryDir dir;
+  writeFile(dir.filePath("s.htm"), QByteArray(7075, 'x'));
+  QStringList entries(10000, dir.filePath("brak.htm"));
+  entries << dir.filePath("s.htm");
+  ProjectStatisticsJob job(entries);
+  QList<ProjectScan> results;
+  Qt::HANDLE reportedOn = nullptr;
+  QObject::connect(&job, &ProjectStatisticsJob::finished, [&](const ProjectScan& scan) {
+    results << scan;
+    reportedOn = QThread::currentThreadId();
+  });
+  job.start();
+  EXPECT_TRUE(results.isEmpty());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !results.isEmpty(); }, 60000));
+  EXPECT_EQ(reportedOn, QThread::currentThreadId());
+  EXPECT_EQ(results[0].lines[0], u8("Wielkość: 7075 bajtów"));
+  EXPECT_EQ(results[0].lines[1], u8("Liczba plików: 10001"));
+
+  // A job deleted while it runs reports nothing.
+  auto* cancelled = new ProjectStatisticsJob(QStringList(100000, dir.filePath("s.htm")));
+  int reports = 0;
+  QObject::connect(cancelled, &ProjectStatisticsJob::finished, [&] { ++reports; });
+  cancelled->start();
+  delete cancelled;
+  QCoreApplication::processEvents();   // a call queued before the delete would run here
+  EXPECT_EQ(reports, 0);
 }
 
 TEST(ProjectStatisticsScan, AFileThatCannotBeReadEndsTheList) {

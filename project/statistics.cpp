@@ -6,6 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <Qsci/qsciscintilla.h>
+
+#include "app/editor_operations.h"
 #include "project/file_errors.h"
 
 namespace statistics {
@@ -37,6 +40,16 @@ QStringList transferTimeLines(qint64 size) {
 
 DocumentSize measureText(const QString& text) {
   return DocumentSize{text.size(), text.count(QLatin1Char('\n'))};
+}
+
+DocumentSize measureEditor(const EditorOperations& editor) {
+  const int length = editor.length();
+  if (length == 0) return DocumentSize{};
+  const QChar last = editor.charAt(length);
+  // text() ends a last line that has no break of its own with CR LF.
+  const bool endsWithBreak = last == u'\n' || last == u'\r';
+  const qint64 lines = editor.editor()->lines();
+  return DocumentSize{length + (endsWithBreak ? 0 : 2), endsWithBreak ? lines - 1 : lines};
 }
 
 QStringList activeDocumentLines(const DocumentSize& document) {

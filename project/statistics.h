@@ -13,6 +13,8 @@
 #include <atomic>
 #include <optional>
 
+class EditorOperations;
+
 namespace statistics {
 
 // "Modemem 14.4: 3s" ... for a size.
@@ -24,6 +26,8 @@ struct DocumentSize {
 };
 // The size and lines of an editor text as the editor returns it (every line ended by CR LF).
 DocumentSize measureText(const QString& text);
+// The same read from the editor without copying its text (a 50 MB page costs nothing more).
+DocumentSize measureEditor(const EditorOperations& editor);
 
 QStringList activeDocumentLines(const DocumentSize& document);
 QStringList openDocumentsLines(const QList<DocumentSize>& documents);

@@ -36,7 +36,7 @@ QUrl WebDownloader::parseAddress(const QString& address) {
 void WebDownloader::start(const QString& address, const QString& targetFile) {
   cancel();
   m_received = 0;
-  m_tooLarge = m_writeFailed = m_cancelled = false;
+  m_tooLarge = m_writeFailed = false;
   m_target = targetFile;
   const QUrl url = parseAddress(address);
   if (url.isEmpty()) {
@@ -70,8 +70,12 @@ void WebDownloader::start(const QString& address, const QString& targetFile) {
 
 void WebDownloader::cancel() {
   if (!m_reply) return;
-  m_cancelled = true;
-  m_reply->abort();   // finished() follows and reports the cancel
+  QNetworkReply* reply = m_reply;
+  m_reply = nullptr;
+  reply->disconnect(this);
+  reply->abort();
+  reply->deleteLater();
+  finish(Cancelled);
 }
 
 void WebDownloader::onReadyRead() {
@@ -93,13 +97,8 @@ void WebDownloader::onFinished() {
   if (!m_reply) return;
   if (m_reply->error() == QNetworkReply::NoError) onReadyRead();
   const bool ok = m_reply->error() == QNetworkReply::NoError && !m_tooLarge && !m_writeFailed;
-  const bool cancelled = m_cancelled;
   m_reply->deleteLater();
   m_reply = nullptr;
-  if (cancelled) {
-    finish(Cancelled);
-    return;
-  }
   finish(ok && m_file->commit() ? Succeeded : Failed);
 }
 

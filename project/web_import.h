@@ -40,9 +40,11 @@ public:
   // The longest time without any progress before the download is given up.
   void setTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
 
-  // Starts a download; the outcome comes with finished(), always later, never from inside
+  // Starts a download; its outcome comes with finished(), always later, never from inside
   // start(). A download already running is cancelled first.
   void start(const QString& address, const QString& targetFile = defaultTarget());
+  // Stops a running download at once: finished(Cancelled) comes from inside cancel(), and the
+  // previous copy of the file stays.
   void cancel();
   bool isRunning() const { return m_reply != nullptr; }
 
@@ -65,5 +67,4 @@ private:
   qint64 m_received = 0;
   bool m_tooLarge = false;
   bool m_writeFailed = false;
-  bool m_cancelled = false;
 };

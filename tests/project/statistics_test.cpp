@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QListWidget>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QCoreApplication>
 #include <QTest>
@@ -7,6 +9,8 @@
 #include <atomic>
 #include <unistd.h>
 
+#include "app/editor_operations.h"
+#include "app/workspace.h"
 #include "project/statistics.h"
 #include "tests/project/test_files.h"
 
@@ -22,6 +26,24 @@ TEST(DocumentStatistics, SevenByteDocumentOfTwoLines) {
             (QStringList{u8("Wielkość: 7 bajtów"), u8("Ilość linii: 2"), u8("Czasy wysyłania:"),
                          "Modemem 14.4: 0s", "Modemem 28.8: 0s", "Modemem 33.6: 0s",
                          "Modemem 56.6: 0s"}));
+}
+
+TEST(DocumentStatistics, MeasuredFromTheEditorAsFromItsText) {
+  QTabWidget tabs;
+  QListWidget list;
+  Workspace workspace(&tabs, &list);
+  workspace.newDocumentTab("nowy dokument");
+  EditorOperations ops = workspace.active();
+  for (const char* text : {"", "ab\r\nc", "ab\r\nc\r\n", "\r\n", "a\r\n\r\n", "zażółć\r\ngęślą"}) {
+    ops.setText(u8(text));
+    const DocumentSize fromEditor = measureEditor(ops);
+    const DocumentSize fromText = measureText(ops.text());
+    EXPECT_EQ(fromEditor.size, fromText.size) << text;
+    EXPECT_EQ(fromEditor.lines, fromText.lines) << text;
+  }
+  ops.setText("ab\r\nc");
+  EXPECT_EQ(measureEditor(ops).size, 7);
+  EXPECT_EQ(measureEditor(ops).lines, 2);
 }
 
 TEST(DocumentStatistics, TimesAreWholeSecondsTruncated) {

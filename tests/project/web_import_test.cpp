@@ -129,13 +129,20 @@ TEST_F(WebImport, AddressesThatAreNoWebAddressesFail) {
   EXPECT_FALSE(QFileInfo::exists(target()));
 }
 
-TEST_F(WebImport, ACancelledDownloadWritesNothing) {
+TEST_F(WebImport, ACancelledDownloadKeepsThePreviousCopy) {
+  writeFile(target(), "poprzednia");
   downloader.setTimeout(60000);
   downloader.start(server.url("/cisza"));
   downloader.cancel();
   ASSERT_EQ(status(outcome()), WebDownloader::Cancelled);
   EXPECT_FALSE(downloader.isRunning());
-  EXPECT_FALSE(QFileInfo::exists(target()));
+  EXPECT_EQ(readFile(target()), "poprzednia");
+  // A new download cancels the running one first.
+  downloader.start(server.url("/cisza"));
+  downloader.start(server.url("/strona"));
+  ASSERT_EQ(status(outcome()), WebDownloader::Cancelled);
+  ASSERT_EQ(status(outcome()), WebDownloader::Succeeded);
+  EXPECT_EQ(readFile(target()), kPage);
 }
 
 }  // namespace

@@ -12,7 +12,14 @@ namespace {
 constexpr int kMaxRedirects = 10;
 }
 
-WebDownloader::WebDownloader(QObject* parent) : QObject(parent) {}
+WebDownloader::WebDownloader(QObject* parent) : QObject(parent) {
+  m_deadline.setSingleShot(true);
+  connect(&m_deadline, &QTimer::timeout, this, [this] {
+    if (!m_reply) return;
+    m_timedOut = true;
+    m_reply->abort();
+  });
+}
 
 WebDownloader::~WebDownloader() {
   if (m_reply) {
@@ -36,7 +43,7 @@ QUrl WebDownloader::parseAddress(const QString& address) {
 void WebDownloader::start(const QString& address, const QString& targetFile) {
   cancel();
   m_received = 0;
-  m_tooLarge = m_writeFailed = false;
+  m_tooLarge = m_writeFailed = m_timedOut = false;
   m_target = targetFile;
   const QUrl url = parseAddress(address);
   if (url.isEmpty()) {
@@ -66,12 +73,14 @@ void WebDownloader::start(const QString& address, const QString& targetFile) {
   });
   connect(m_reply, &QNetworkReply::readyRead, this, &WebDownloader::onReadyRead);
   connect(m_reply, &QNetworkReply::finished, this, &WebDownloader::onFinished);
+  m_deadline.start(m_totalTimeMs);
 }
 
 void WebDownloader::cancel() {
   if (!m_reply) return;
   QNetworkReply* reply = m_reply;
   m_reply = nullptr;
+  m_deadline.stop();
   reply->disconnect(this);
   reply->abort();
   reply->deleteLater();
@@ -96,7 +105,9 @@ void WebDownloader::onReadyRead() {
 void WebDownloader::onFinished() {
   if (!m_reply) return;
   if (m_reply->error() == QNetworkReply::NoError) onReadyRead();
-  const bool ok = m_reply->error() == QNetworkReply::NoError && !m_tooLarge && !m_writeFailed;
+  m_deadline.stop();
+  const bool ok = m_reply->error() == QNetworkReply::NoError && !m_tooLarge && !m_writeFailed &&
+                  !m_timedOut;
   m_reply->deleteLater();
   m_reply = nullptr;
   finish(ok && m_file->commit() ? Succeeded : Failed);

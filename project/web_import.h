@@ -1,6 +1,7 @@
 #pragma once
 // "Otwórz z sieci...": downloads an http or https address into "tmp/fromnet.htm" of the program
-// folder, following redirects, within a size limit and a time without progress; never blocks
+// folder, following redirects, within a size limit, a time without progress and a time for
+// the whole download; never blocks
 // (the outcome arrives as a signal) and can be cancelled. Every failure (a malformed address,
 // no connection, a server error, too large an answer, a server that stops answering, a file
 // that cannot be written) is the one message kFailure. The file is replaced only by a complete
@@ -11,6 +12,7 @@
 #include <QPointer>
 #include <QSaveFile>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 #include <memory>
 
@@ -27,6 +29,7 @@ public:
   static inline const QString kInitialAddress = QStringLiteral("http://www.");
   static constexpr qint64 kDefaultSizeLimit = 64ll << 20;
   static constexpr int kDefaultTimeoutMs = 30000;
+  static constexpr int kDefaultTotalTimeMs = 300000;
 
   explicit WebDownloader(QObject* parent = nullptr);
   ~WebDownloader() override;
@@ -39,6 +42,8 @@ public:
   void setSizeLimit(qint64 bytes) { m_sizeLimit = bytes; }
   // The longest time without any progress before the download is given up.
   void setTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
+  // The longest time for the whole download, so a server that sends a trickle ends too.
+  void setTotalTime(int milliseconds) { m_totalTimeMs = milliseconds; }
 
   // Starts a download; its outcome comes with finished(), always later, never from inside
   // start(). A download already running is cancelled first.
@@ -64,7 +69,10 @@ private:
   QString m_target;
   qint64 m_sizeLimit = kDefaultSizeLimit;
   int m_timeoutMs = kDefaultTimeoutMs;
+  int m_totalTimeMs = kDefaultTotalTimeMs;
+  QTimer m_deadline;
   qint64 m_received = 0;
   bool m_tooLarge = false;
   bool m_writeFailed = false;
+  bool m_timedOut = false;
 };

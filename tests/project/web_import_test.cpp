@@ -5,6 +5,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "common/program_dir.h"
 #include "project/web_import.h"
@@ -48,6 +49,12 @@ private:
       socket->write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
       socket->write(QByteArray(5000, 'x'));
       socket->disconnectFromHost();
+    } else if (path == "/kropla") {
+      // A byte now and then: never silent long enough for the time without progress.
+      socket->write("HTTP/1.1 200 OK\r\nContent-Length: 500\r\nConnection: close\r\n\r\n");
+      auto* timer = new QTimer(socket);
+      connect(timer, &QTimer::timeout, socket, [socket] { socket->write("x"); });
+      timer->start(50);
     } else if (path == "/cisza") {
       // never answers
     } else {
@@ -115,6 +122,16 @@ TEST_F(WebImport, FailuresGiveTheOneMessageAndKeepThePreviousCopy) {
     EXPECT_EQ(o.value(2).toString(), u8("Błąd podczas ściągania pliku")) << path;
     EXPECT_EQ(readFile(target()), "poprzednia") << path;
   }
+}
+
+TEST_F(WebImport, ATrickleEndsAtTheTotalTime) {
+  downloader.setTimeout(60000);
+  downloader.setTotalTime(1000);
+  downloader.start(server.url("/kropla"));
+  const QList<QVariant> o = outcome();
+  EXPECT_EQ(status(o), WebDownloader::Failed);
+  EXPECT_EQ(o.value(2).toString(), u8("Błąd podczas ściągania pliku"));
+  EXPECT_FALSE(QFileInfo::exists(target()));
 }
 
 TEST_F(WebImport, AddressesThatAreNoWebAddressesFail) {

@@ -1,8 +1,7 @@
 #pragma once
 // "Otwórz z sieci...": downloads an http or https address into "tmp/fromnet.htm" of the program
 // folder, following redirects, within a size limit, a time without progress and a time for
-// the whole download; never blocks
-// (the outcome arrives as a signal) and can be cancelled. Every failure (a malformed address,
+// the whole download; never blocks (the outcome arrives as a signal) and can be cancelled. Every failure (a malformed address,
 // no connection, a server error, too large an answer, a server that stops answering, a file
 // that cannot be written) is the one message kFailure. The file is replaced only by a complete
 // download; a failed one leaves the previous copy.

@@ -63,22 +63,6 @@ int failure(Output& err, const QString& message) {
   return Failure;
 }
 
-// The file's bytes; refuses folders, pipes and devices.
-bool readBytes(const QString& path, QByteArray* bytes, QString* error) {
-  const QString notFile = projectfiles::notRegularFileReason(path);
-  if (!notFile.isEmpty()) {
-    *error = projectfiles::readFailure(path, notFile);
-    return false;
-  }
-  const textfile::ReadResult read = textfile::read(path);
-  if (!read.ok) {
-    *error = read.error;
-    return false;
-  }
-  *bytes = cp1250::encode(read.text);
-  return true;
-}
-
 // The text an editor holds for these bytes: every line break CR LF, a last line ended too.
 QString editorText(const QString& text) {
   QString out;
@@ -125,10 +109,9 @@ int rtfToHtml(const QStringList& args, Output& out, Output& err) {
 
 int stripTags(const QStringList& args, Output& out, Output& err) {
   if (args.size() != 1) return usage(err, QStringLiteral("strip-tags wymaga jednego pliku."));
-  QByteArray bytes;
-  QString error;
-  if (!readBytes(args[0], &bytes, &error)) return failure(err, error);
-  const QString text = editorText(removeTags(editorText(cp1250::decode(bytes))));
+  const textfile::ReadResult read = projectfiles::readPlainFile(args[0]);
+  if (!read.ok) return failure(err, read.error);
+  const QString text = editorText(removeTags(editorText(read.text)));
   if (!out.write(cp1250::encode(text)) || !out.flush())
     return failure(err, QStringLiteral("nie mogę zapisać wyniku na standardowe wyjście."));
   return Ok;

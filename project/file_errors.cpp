@@ -40,4 +40,12 @@ QString notRegularFileReason(const QString& path) {
   return QString();
 }
 
+textfile::ReadResult readPlainFile(const QString& path) {
+  const QString notFile = notRegularFileReason(path);
+  if (notFile.isEmpty()) return textfile::read(path);
+  textfile::ReadResult result;
+  result.error = readFailure(path, notFile);
+  return result;
+}
+
 }  // namespace projectfiles

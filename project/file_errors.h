@@ -4,6 +4,8 @@
 #include <QFileDevice>
 #include <QString>
 
+#include "common/text_file.h"
+
 namespace projectfiles {
 
 QString readFailure(const QString& path, const QString& reason);
@@ -14,5 +16,8 @@ QString reasonFor(QFileDevice::FileError error, const QString& qtText);
 // followed), else "plik nie istnieje", "to jest folder, nie plik" or "to nie jest zwykły plik"
 // (pipes and devices are refused: opening a pipe would wait for a writer).
 QString notRegularFileReason(const QString& path);
+
+// textfile::read of a plain file only: a folder, pipe or device gives its reason at once.
+textfile::ReadResult readPlainFile(const QString& path);
 
 }  // namespace projectfiles

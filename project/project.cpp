@@ -40,18 +40,10 @@ namespace projectfile {
 
 ReadResult read(const QString& path) {
   ReadResult result;
-  const QString notFile = projectfiles::notRegularFileReason(path);
-  if (!notFile.isEmpty()) {
-    result.error = projectfiles::readFailure(path, notFile);
-    return result;
-  }
-  const textfile::ReadResult file = textfile::read(path);
-  if (!file.ok) {
-    result.error = file.error;
-    return result;
-  }
-  result.entries = textlines::split(file.text);
-  result.ok = true;
+  const textfile::ReadResult file = projectfiles::readPlainFile(path);
+  result.ok = file.ok;
+  result.error = file.error;
+  if (file.ok) result.entries = textlines::split(file.text);
   return result;
 }
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "common/cp1250.h"
-#include "common/text_file.h"
 #include "project/file_errors.h"
 
 namespace rtf {
@@ -634,12 +633,7 @@ QByteArray importDocument(const QString& path, const QByteArray& fileBytes) {
 
 Import importFile(const QString& path) {
   Import result;
-  const QString notFile = projectfiles::notRegularFileReason(path);
-  if (!notFile.isEmpty()) {
-    result.error = projectfiles::readFailure(path, notFile);
-    return result;
-  }
-  const textfile::ReadResult read = textfile::read(path);
+  const textfile::ReadResult read = projectfiles::readPlainFile(path);
   if (!read.ok) {
     result.error = read.error;
     return result;

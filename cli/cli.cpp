@@ -1,0 +1,150 @@
+#include "cli/cli.h"
+
+#include <cerrno>
+
+#include "common/cp1250.h"
+#include "common/text_file.h"
+#include "project/code_page.h"
+#include "project/file_errors.h"
+#include "project/project.h"
+#include "project/rtf_import.h"
+#include "project/statistics.h"
+#include "tags/tag_removal.h"
+
+namespace cli {
+
+bool Output::write(const QByteArray& bytes) {
+  if (m_failed) return false;
+  if (!bytes.isEmpty() &&
+      std::fwrite(bytes.constData(), 1, size_t(bytes.size()), m_stream) != size_t(bytes.size()))
+    m_failed = true;
+  return !m_failed;
+}
+
+bool Output::writeText(const QString& text) { return write(text.toLocal8Bit()); }
+
+bool Output::flush() {
+  if (!m_failed && (std::fflush(m_stream) != 0 || std::ferror(m_stream))) m_failed = true;
+  return !m_failed;
+}
+
+QString helpText() {
+  return QStringLiteral(
+      "Użycie: vorna-cli POLECENIE [ARGUMENTY]\n"
+      "\n"
+      "Polecenia:\n"
+      "  iso PLIK...                zamienia polskie litery plików z Windows-1250 na ISO-8859-2\n"
+      "                             (pliki są zapisywane w miejscu)\n"
+      "  cp1250 PLIK...             zamienia polskie litery plików z ISO-8859-2 na Windows-1250\n"
+      "                             (pliki są zapisywane w miejscu)\n"
+      "  rtf2html WEJŚCIE [WYJŚCIE] tekst dokumentu HTML, który otwiera \"Importuj RTF\"\n"
+      "                             (Windows-1250, wiersze zakończone CR LF); bez pliku\n"
+      "                             WYJŚCIE na standardowe wyjście\n"
+      "  strip-tags PLIK            tekst pliku po \"Usuń znaczniki\", na standardowe wyjście\n"
+      "  stats PROJEKT.kpr          statystyka projektu, jak na zakładce \"Statystyki\"\n"
+      "  --help                     ten opis\n"
+      "\n"
+      "Pliki są zamieniane po kolei; przy pierwszym błędzie program kończy pracę, a dalsze\n"
+      "pliki zostają bez zmian. Każdy plik jest zastępowany dopiero wtedy, gdy nowa treść jest\n"
+      "zapisana w całości.\n"
+      "Kod wyjścia: 0 - powodzenie, 1 - błąd pliku lub zapisu, 2 - błędne wywołanie.\n");
+}
+
+namespace {
+
+int usage(Output& err, const QString& message) {
+  err.writeText(QStringLiteral("vorna-cli: ") + message +
+                QStringLiteral("\nSpróbuj: vorna-cli --help\n"));
+  return Usage;
+}
+
+int failure(Output& err, const QString& message) {
+  err.writeText(QStringLiteral("vorna-cli: ") + message + QLatin1Char('\n'));
+  return Failure;
+}
+
+// The text an editor holds for these bytes: every line break CR LF, a last line ended too.
+QString editorText(const QString& text) {
+  QString out;
+  out.reserve(text.size() + text.size() / 32 + 2);
+  qsizetype from = 0;
+  const qsizetype n = text.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const QChar c = text.at(i);
+    if (c != u'\r' && c != u'\n') continue;
+    out.append(QStringView(text).mid(from, i - from));
+    out.append(QLatin1String("\r\n"));
+    if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n') ++i;
+    from = i + 1;
+  }
+  out.append(QStringView(text).mid(from));
+  if (!out.isEmpty() && !out.endsWith(QLatin1Char('\n'))) out.append(QLatin1String("\r\n"));
+  return out;
+}
+
+int convertFiles(const QStringList& files, codepage::Mode mode, Output& err) {
+  if (files.isEmpty()) return usage(err, QStringLiteral("nie podano plików do zamiany."));
+  for (const QString& file : files) {
+    const codepage::FileResult result = codepage::convertFile(mode, file);
+    if (!result.ok()) return failure(err, result.message);
+  }
+  return Ok;
+}
+
+int rtfToHtml(const QStringList& args, Output& out, Output& err) {
+  if (args.isEmpty() || args.size() > 2)
+    return usage(err, QStringLiteral("rtf2html wymaga pliku wejściowego i najwyżej jednego wyjściowego."));
+  const rtf::Import import = rtf::importFile(args[0]);
+  if (!import.ok) return failure(err, import.error);
+  const QByteArray& html = import.text;
+  QString error;
+  if (args.size() == 2) {
+    if (!textfile::writeBytes(args[1], html, &error)) return failure(err, error);
+    return Ok;
+  }
+  if (!out.write(html) || !out.flush())
+    return failure(err, QStringLiteral("nie mogę zapisać wyniku na standardowe wyjście."));
+  return Ok;
+}
+
+int stripTags(const QStringList& args, Output& out, Output& err) {
+  if (args.size() != 1) return usage(err, QStringLiteral("strip-tags wymaga jednego pliku."));
+  const textfile::ReadResult read = projectfiles::readPlainFile(args[0]);
+  if (!read.ok) return failure(err, read.error);
+  const QString text = editorText(removeTags(editorText(read.text)));
+  if (!out.write(cp1250::encode(text)) || !out.flush())
+    return failure(err, QStringLiteral("nie mogę zapisać wyniku na standardowe wyjście."));
+  return Ok;
+}
+
+int stats(const QStringList& args, Output& out, Output& err) {
+  if (args.size() != 1) return usage(err, QStringLiteral("stats wymaga jednego pliku projektu."));
+  const projectfile::ReadResult project = projectfile::read(args[0]);
+  if (!project.ok) return failure(err, project.error);
+  const statistics::ProjectScan scan = statistics::scanProjectStatistics(project.entries);
+  if (scan.status != statistics::ProjectScan::Done) return failure(err, scan.error);
+  if (!out.writeText(scan.lines.join(QLatin1Char('\n')) + QLatin1Char('\n')) || !out.flush())
+    return failure(err, QStringLiteral("nie mogę zapisać wyniku na standardowe wyjście."));
+  return Ok;
+}
+
+}  // namespace
+
+int run(const QStringList& arguments, Output& out, Output& err) {
+  if (arguments.isEmpty()) return usage(err, QStringLiteral("nie podano polecenia."));
+  const QString command = arguments.first();
+  const QStringList args = arguments.mid(1);
+  if (command == u"--help" || command == u"-h" || command == u"pomoc") {
+    if (!out.writeText(helpText()) || !out.flush())
+      return failure(err, QStringLiteral("nie mogę zapisać wyniku na standardowe wyjście."));
+    return Ok;
+  }
+  if (command == u"iso") return convertFiles(args, codepage::Mode::ToIso, err);
+  if (command == u"cp1250") return convertFiles(args, codepage::Mode::ToWindows, err);
+  if (command == u"rtf2html") return rtfToHtml(args, out, err);
+  if (command == u"strip-tags") return stripTags(args, out, err);
+  if (command == u"stats") return stats(args, out, err);
+  return usage(err, QStringLiteral("nieznane polecenie \"%1\".").arg(command));
+}
+
+}  // namespace cli

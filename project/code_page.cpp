@@ -1,0 +1,175 @@
+#include "project/code_page.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <array>
+#include <cstring>
+
+#include "app/editor_operations.h"
+#include "common/cp1250.h"
+#include "common/prompter.h"
+#include "project/file_errors.h"
+
+namespace codepage {
+namespace {
+
+struct Pair {
+  unsigned char windows, iso;
+};
+// Ą Ś Ź ą ś ź
+constexpr Pair kPairs[] = {{0xA5, 0xA1}, {0x8C, 0xA6}, {0x8F, 0xAC},
+                           {0xB9, 0xB1}, {0x9C, 0xB6}, {0x9F, 0xBC}};
+
+struct Tables {
+  std::array<unsigned char, 256> toIso{}, toWindows{};
+  Tables() {
+    for (int b = 0; b < 256; ++b) toIso[b] = toWindows[b] = static_cast<unsigned char>(b);
+    for (const Pair& p : kPairs) {
+      toIso[p.windows] = p.iso;
+      toWindows[p.iso] = p.windows;
+    }
+  }
+};
+
+const Tables& tables() {
+  static const Tables instance;
+  return instance;
+}
+
+const std::array<unsigned char, 256>& tableFor(Mode mode) {
+  return mode == Mode::ToIso ? tables().toIso : tables().toWindows;
+}
+
+// Large enough that a file costs a handful of system calls per megabyte and no more.
+constexpr qint64 kBlock = 4 << 20;
+
+}  // namespace
+
+std::optional<Mode> modeFromLetter(const QString& letter) {
+  if (letter == QLatin1String("i")) return Mode::ToIso;
+  if (letter == QLatin1String("w")) return Mode::ToWindows;
+  return std::nullopt;
+}
+
+void convertBytes(char* data, std::size_t size, Mode mode) {
+  const auto& table = tableFor(mode);
+  auto* p = reinterpret_cast<unsigned char*>(data);
+  for (std::size_t i = 0; i < size; ++i) p[i] = table[p[i]];
+}
+
+QByteArray convertBytes(QByteArray bytes, Mode mode) {
+  convertBytes(bytes.data(), std::size_t(bytes.size()), mode);
+  return bytes;
+}
+
+QString convertText(const QString& text, Mode mode) {
+  const auto& table = tableFor(mode);
+  QString out = text;
+  QChar* p = out.data();
+  const qsizetype n = out.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    if (p[i].unicode() < 0x80) continue;
+    unsigned char b;
+    if (!cp1250::fromUnicode(p[i], &b)) continue;
+    if (table[b] != b) p[i] = cp1250::toUnicode(table[b]);
+  }
+  return out;
+}
+
+QString ConvertTextToIso(const QString& text) { return convertText(text, Mode::ToIso); }
+QString ConvertTextToWindows(const QString& text) { return convertText(text, Mode::ToWindows); }
+
+void convertDocument(EditorOperations& editor, Mode mode) {
+  // The caret end and the anchor end, so a selection made backwards stays backwards.
+  const int start = editor.selStart();
+  const int end = editor.selEnd();
+  const int caret = editor.caretPosition();
+  editor.setText(convertText(editor.text(), mode));
+  if (caret == start && start != end) editor.select(end, start);
+  else editor.select(start, end);
+}
+
+FileResult convertFile(Mode mode, const QString& path) {
+  FileResult result;
+  auto fail = [&](FileResult::Status status, const QString& message) {
+    result.status = status;
+    result.message = message;
+    return result;
+  };
+  const QString notFile = projectfiles::notRegularFileReason(path);
+  if (!notFile.isEmpty()) return fail(FileResult::Failed, projectfiles::readFailure(path, notFile));
+
+  QFile source(path);
+  if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    return fail(FileResult::Failed, projectfiles::readFailure(
+                                        path, projectfiles::reasonFor(source.error(), source.errorString())));
+  // The converted copy beside the file replaces it only when whole; QSaveFile gives the copy the
+  // file's permissions and writes through a symbolic link to its target.
+  QSaveFile target(path);
+  if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    const QString reason = QFileInfo(path).isWritable()
+                               ? QStringLiteral("nie mogę utworzyć pliku tymczasowego w jego folderze")
+                               : projectfiles::reasonFor(target.error(), target.errorString());
+    return fail(FileResult::Failed, projectfiles::writeFailure(path, reason));
+  }
+  const qint64 size = source.size();
+  QByteArray block(int(qMin<qint64>(kBlock, qMax<qint64>(size, 1))), Qt::Uninitialized);
+  for (;;) {
+    const qint64 n = source.read(block.data(), block.size());
+    if (n < 0) {
+      target.cancelWriting();
+      return fail(FileResult::Failed, projectfiles::readFailure(
+                                          path, projectfiles::reasonFor(source.error(), source.errorString())));
+    }
+    if (n == 0) break;
+    convertBytes(block.data(), std::size_t(n), mode);
+    if (target.write(block.constData(), n) != n) {
+      const QString reason = projectfiles::reasonFor(target.error(), target.errorString());
+      target.cancelWriting();
+      return fail(FileResult::Failed, projectfiles::writeFailure(path, reason));
+    }
+  }
+  source.close();
+  if (!target.flush()) {
+    const QString reason = projectfiles::reasonFor(target.error(), target.errorString());
+    target.cancelWriting();
+    return fail(FileResult::Failed, projectfiles::writeFailure(path, reason));
+  }
+  if (!target.commit()) return fail(FileResult::CloseFailed, kCloseProblem + path);
+  return result;
+}
+
+bool ConvertFileCodePage(Mode mode, const QString& path, bool report, Prompter& prompter) {
+  const FileResult result = convertFile(mode, path);
+  if (!result.ok()) {
+    prompter.showMessage(result.message);
+    return false;
+  }
+  if (report) prompter.showMessage(kFileDone);
+  return true;
+}
+
+bool isPageEntry(const QString& entry) {
+  return entry.right(3).toUpper() == QLatin1String("HTM") ||
+         entry.right(4).toUpper() == QLatin1String("HTML");
+}
+
+QString missingFileMessage(const QString& path) {
+  return QStringLiteral("Plik ") + path + QStringLiteral("nie istnieje!");
+}
+
+bool convertProject(const QStringList& entries, Mode mode, Prompter& prompter) {
+  for (const QString& entry : entries) {
+    if (!isPageEntry(entry)) continue;
+    if (!QFileInfo::exists(entry)) {
+      prompter.showMessage(missingFileMessage(entry));
+      continue;
+    }
+    if (!ConvertFileCodePage(mode, entry, false, prompter)) return false;
+  }
+  prompter.showMessage(kProjectDone);
+  return true;
+}
+
+}  // namespace codepage

@@ -1,0 +1,77 @@
+#pragma once
+// "Otwórz z sieci...": downloads an http or https address into "tmp/fromnet.htm" of the program
+// folder, following redirects, within a size limit, a time without progress and a time for
+// the whole download; never blocks (the outcome arrives as a signal) and can be cancelled. Every failure (a malformed address,
+// no connection, a server error, too large an answer, a server that stops answering, a file
+// that cannot be written) is the one message kFailure. The file is replaced only by a complete
+// download; a failed one leaves the previous copy.
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QObject>
+#include <QPointer>
+#include <QSaveFile>
+#include <QString>
+#include <QTimer>
+#include <QUrl>
+#include <memory>
+
+
+class WebDownloader : public QObject {
+  Q_OBJECT
+public:
+  enum Outcome { Succeeded, Failed, Cancelled };
+
+  static inline const QString kFailure = QStringLiteral("Błąd podczas ściągania pliku");
+  static inline const QString kDialogCaption = QStringLiteral("Import z sieci");
+  static inline const QString kPrompt =
+      QStringLiteral("Podaj adres pliku:\r\n[UWAGA: musi zawierać fragment http:// ]");
+  static inline const QString kInitialAddress = QStringLiteral("http://www.");
+  static constexpr qint64 kDefaultSizeLimit = 64ll << 20;
+  static constexpr int kDefaultTimeoutMs = 30000;
+  static constexpr int kDefaultTotalTimeMs = 300000;
+
+  explicit WebDownloader(QObject* parent = nullptr);
+  ~WebDownloader() override;
+
+  // "tmp/fromnet.htm" of the program folder.
+  static QString defaultTarget();
+  // The address as typed, when it is one this downloader takes (http or https with a host).
+  static QUrl parseAddress(const QString& address);
+
+  void setSizeLimit(qint64 bytes) { m_sizeLimit = bytes; }
+  // The longest time without any progress before the download is given up.
+  void setTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
+  // The longest time for the whole download, so a server that sends a trickle ends too.
+  void setTotalTime(int milliseconds) { m_totalTimeMs = milliseconds; }
+
+  // Starts a download; its outcome comes with finished(), always later, never from inside
+  // start(). A download already running is cancelled first.
+  void start(const QString& address, const QString& targetFile = defaultTarget());
+  // Stops a running download at once: finished(Cancelled) comes from inside cancel(), and the
+  // previous copy of the file stays.
+  void cancel();
+  bool isRunning() const { return m_reply != nullptr; }
+
+signals:
+  // `path` is the written file on success; `message` is kFailure on failure, empty otherwise.
+  void finished(WebDownloader::Outcome outcome, const QString& path, const QString& message);
+
+private:
+  void onReadyRead();
+  void onFinished();
+  void finish(Outcome outcome);
+  void failLater();
+
+  QNetworkAccessManager m_network;
+  QPointer<QNetworkReply> m_reply;
+  std::unique_ptr<QSaveFile> m_file;
+  QString m_target;
+  qint64 m_sizeLimit = kDefaultSizeLimit;
+  int m_timeoutMs = kDefaultTimeoutMs;
+  int m_totalTimeMs = kDefaultTotalTimeMs;
+  QTimer m_deadline;
+  qint64 m_received = 0;
+  bool m_tooLarge = false;
+  bool m_writeFailed = false;
+  bool m_timedOut = false;
+};

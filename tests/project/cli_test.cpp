@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "common/cp1250.h"
+#include "project/rtf_import.h"
+#include "tests/project/test_files.h"
+
+namespace {
+
+struct CliRun {
+  int exitCode = -1;
+  QByteArray out, err;
+};
+
+CliRun cli(const QStringList& arguments, const QString& stdoutFile = {}) {
+  QProcess process;
+  process.setProgram(QStringLiteral(VORNA_BUILD_DIR "/vorna-cli"));
+  process.setArguments(arguments);
+  if (!stdoutFile.isEmpty()) process.setStandardOutputFile(stdoutFile);
+  process.start();
+  CliRun run;
+  if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) return run;
+  run.exitCode = process.exitCode();
+  run.out = process.readAllStandardOutput();
+  run.err = process.readAllStandardError();
+  return run;
+}
+
+class Cli : public ::testing::Test {
+protected:
+  QString file(const QString& name) { return dir.filePath(name); }
+  QTemporaryDir dir;
+};
+
+TEST_F(Cli, HelpIsPolishAndWrongCallsExitWithTwo) {
+  const CliRun help = cli({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_TRUE(QString::fromUtf8(help.out).startsWith(u8("Użycie: vorna-cli POLECENIE")));
+  for (const QString& name : {"iso", "cp1250", "rtf2html", "strip-tags", "stats"})
+    EXPECT_TRUE(help.out.contains(name.toUtf8())) << name.toStdString();
+
+  const struct {
+    QStringList args;
+    const char* says;
+  } cases[] = {{{}, "nie podano polecenia."},
+               {{"zrób"}, "nieznane polecenie \"zrób\"."},
+               {{"iso"}, "nie podano plików do zamiany."},
+               {{"rtf2html"}, "rtf2html wymaga"},
+               {{"strip-tags", "a", "b"}, "strip-tags wymaga jednego pliku."},
+               {{"stats"}, "stats wymaga jednego pliku projektu."}};
+  for (const auto& c : cases) {
+    const CliRun r = cli(c.args);
+    EXPECT_EQ(r.exitCode, 2) << c.says;
+    EXPECT_TRUE(QString::fromUtf8(r.err).contains(u8(c.says))) << r.err.toStdString();
+    EXPECT_TRUE(r.out.isEmpty());
+  }
+}
+
+TEST_F(Cli, ConvertsFilesInPlaceBothWays) {
+  const QByteArray windows = "<P>\xA5\x8C\x8F\xB9\x9C\x9F \xB3\r\n";
+  const QByteArray iso = "<P>\xA1\xA6\xAC\xB1\xB6\xBC \xB3\r\n";
+  writeFile(file("a.htm"), windows);
+  writeFile(file("b.htm"), windows);
+  const CliRun toIso = cli({"iso", file("a.htm"), file("b.htm")});
+  EXPECT_EQ(toIso.exitCode, 0) << toIso.err.toStdString();
+  EXPECT_EQ(readFile(file("a.htm")), iso);
+  EXPECT_EQ(readFile(file("b.htm")), iso);
+  EXPECT_EQ(cli({"cp1250", file("a.htm")}).exitCode, 0);
+  EXPECT_EQ(readFile(file("a.htm")), windows);
+}
+
+TEST_F(Cli, StopsAtTheFirstFileThatFails) {
+  writeFile(file("a.htm"), "\xB9");
+  writeFile(file("c.htm"), "\xB9");
+  const CliRun r = cli({"iso", file("a.htm"), file("brak.htm"), file("c.htm")});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(QString::fromUtf8(r.err),
+            u8("vorna-cli: Nie mogę odczytać pliku %1: plik nie istnieje.\n").arg(file("brak.htm")));
+  EXPECT_EQ(readFile(file("a.htm")), "\xB1");
+  EXPECT_EQ(readFile(file("c.htm")), "\xB9");
+}
+
+TEST_F(Cli, RtfToHtmlGivesTheImportedDocument) {
+  const QString rtf = QStringLiteral(VORNA_FIXTURES "/project/rtf/libreoffice.rtf");
+  const QByteArray expected = rtf::importDocument(rtf, readFile(rtf));
+  const CliRun toStdout = cli({"rtf2html", rtf});
+  EXPECT_EQ(toStdout.exitCode, 0);
+  EXPECT_EQ(toStdout.out, expected);
+  EXPECT_TRUE(toStdout.out.contains(cp1250::encode(u8("Zażółć gęślą jaźń"))));
+
+  const CliRun toFile = cli({"rtf2html", rtf, file("wynik.html")});
+  EXPECT_EQ(toFile.exitCode, 0);
+  EXPECT_TRUE(toFile.out.isEmpty());
+  EXPECT_EQ(readFile(file("wynik.html")), expected);
+
+  writeFile(file("tekst.txt"), "a\nb");
+  EXPECT_EQ(cli({"rtf2html", file("tekst.txt")}).out,
+            "<HTML><BODY>\r\na<BR>\r\nb<BR>\r\n</BODY></HTML>\r\n");
+
+  const CliRun missing = cli({"rtf2html", file("brak.rtf")});
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_TRUE(missing.out.isEmpty());
+  const CliRun unwritable = cli({"rtf2html", rtf, file("nie/ma/wynik.html")});
+  EXPECT_EQ(unwritable.exitCode, 1);
+  EXPECT_TRUE(QString::fromUtf8(unwritable.err).contains(u8("Nie mogę zapisać pliku")));
+}
+
+TEST_F(Cli, StripTagsLeavesTheTextOfTheDocument) {
+  writeFile(file("a.htm"), "<HTML><BODY>\r\n<P>Za\xBF\xF3\xB3\xE6 <B>g\xEA\x9Cl\xB9</B>\n1 < 2\r");
+  const CliRun r = cli({"strip-tags", file("a.htm")});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out, "\r\nZa\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9\r\n1 < 2\r\n");
+  writeFile(file("puste.htm"), "");
+  EXPECT_EQ(cli({"strip-tags", file("puste.htm")}).out, "");
+}
+
+TEST_F(Cli, StatsPrintsTheProjectList) {
+  writeFile(file("a.GIF"), QByteArray(5000, 'g'));
+  writeFile(file("b.wav"), QByteArray(2000, 'w'));
+  writeFile(file("c.txt"), QByteArray(75, 't'));
+  writeFile(file("p.kpr"), cp1250::encode(file("a.GIF") + "\r\n" + file("b.wav") + "\r\n" +
+                                          file("c.txt") + "\r\n" + file("d.htm") + "\r\n"));
+  const CliRun r = cli({"stats", file("p.kpr")});
+  EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+  EXPECT_EQ(QString::fromUtf8(r.out),
+            u8("Wielkość: 7075 bajtów\nLiczba plików: 4\nLiczba obrazków: 1\nLiczba dźwięków: 1\n"
+               "Liczba stron: 0\nCzasy wysyłania:\nModemem 14.4: 3s\nModemem 28.8: 1s\n"
+               "Modemem 33.6: 1s\nModemem 56.6: 1s\n"));
+  EXPECT_EQ(cli({"stats", file("brak.kpr")}).exitCode, 1);
+}
+
+TEST_F(Cli, AFullDiskIsAFailure) {
+  if (!QFileInfo::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  writeFile(file("a.htm"), QByteArray(100000, 'a'));
+  for (const QStringList& args : {QStringList{"strip-tags", file("a.htm")}, QStringList{"--help"},
+                                  QStringList{"rtf2html", file("a.htm")}}) {
+    const CliRun r = cli(args, "/dev/full");
+    EXPECT_EQ(r.exitCode, 1) << args.join(' ').toStdString();
+    EXPECT_TRUE(QString::fromUtf8(r.err).contains(u8("nie mogę zapisać wyniku")));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <QRandomGenerator>
+
+#include "common/cp1250.h"
+#include "project/rtf_import.h"
+#include "tags/tag_removal.h"
+#include "tests/project/test_files.h"
+
+using namespace rtf;
+
+namespace {
+
+const QByteArray kHead = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
+                         "{\\colortbl\\red0\\green0\\blue0;}\\deflang1045 ";
+
+// The body converted after the usual head, without the leading line break.
+QByteArray body(const QByteArray& rtfBody) {
+  return RtfToHtml(kHead + rtfBody + "}");
+}
+
+TEST(RtfImport, AlaWithTheSizeOfTheDefaultGivesNoFontTag) {
+  EXPECT_EQ(importDocument("/d/ala.rtf", kHead + "\\pard\\plain\\f0\\fs20 Ala\\par}"),
+            "<HTML><BODY>\r\n<P>Ala\r\n</BODY></HTML>\r\n");
+  EXPECT_EQ(importDocument("/d/ala.rtf", kHead + "\\pard\\plain\\f0\\fs24 Ala\\par}"),
+            "<HTML><BODY>\r\n<P><FONT FACE=\"Arial\" COLOR=\"#000000\" SIZE=\"4\">Ala\r\n"
+            "</BODY></HTML>\r\n");
+}
+
+TEST(RtfImport, BytesEscapesAndSkippedGroups) {
+  EXPECT_EQ(body("\\'b9\\'B9\\'zz"), QByteArray("\r\n<P>\xB9\xB9") + '\0');
+  EXPECT_EQ(body("a<b>c \\{x\\} \\\\"), "\r\n<P>a&ltb&gtc {x} \\");
+  EXPECT_EQ(body("A{\\*\\x {B{C}\\}D} E}F"), "\r\n<P>AF");
+  EXPECT_EQ(body("A{\\*\\x {B}}"), "\r\n<P>A");
+  EXPECT_EQ(body("x\\tab y"), "\r\n<P>x\ty");
+}
+
+TEST(RtfImport, ParagraphsStylesAlignmentAndTheEmptyParagraphMend) {
+  EXPECT_EQ(body("\\b A\\par\\plain\\par B"), "\r\n<P><B>A</B></P>\r\n<P>B");
+  EXPECT_EQ(body("\\qc Ala\\par\\qr Ola\\par\\pard Ela"),
+            "\r\n<P ALIGN=CENTER>Ala\r\n<P ALIGN=RIGHT>Ola\r\n<P>Ela");
+  EXPECT_EQ(body("\\i\\ul x\\b0 y\\plain z"), "\r\n<P><I><U>x<B>y</B></I></U>z");
+  EXPECT_EQ(body("\\cf0 a\\fs32 b\\f0 c"), "\r\n<P>a<FONT FACE=\"Arial\" COLOR=\"#000000\" SIZE=\"6\">bc");
+}
+
+TEST(RtfImport, BulletListsOfSimpleEditors) {
+  EXPECT_EQ(body("\\pard{\\pntext\\f1\\'B7\\tab}{\\*\\pn\\pnlvlblt{\\pntxtb\\'B7}}\\fi200 one\\par"
+                 "{\\pntext\\f1\\'B7\\tab}two\\par\\pard three"),
+            "\r\n<UL>one\r\n<LI>two\r\n</UL>three");
+}
+
+TEST(RtfImport, MissingFontOrColourGivesEmptyAttributes) {
+  EXPECT_EQ(body("\\cf3 x"), "\r\n<P><FONT FACE=\"Arial\" COLOR=\"\" SIZE=\"3\">x");
+  EXPECT_EQ(RtfToHtml("{\\rtf1\\f2 x}"), "\r\n<P><FONT FACE=\"\" COLOR=\"\" SIZE=\"3\">x");
+  // The empty first entry of a colour table is the automatic colour and keeps its place.
+  EXPECT_EQ(RtfToHtml("{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}\\cf1 a\\cf0 b}"),
+            "\r\n<P><FONT FACE=\"\" COLOR=\"#FF0000\" SIZE=\"3\">a"
+            "<FONT FACE=\"\" COLOR=\"\" SIZE=\"3\">b");
+}
+
+TEST(RtfImport, FontTableEndsWithItsGroupAndNamesLeaveOutTheirExtras) {
+  EXPECT_EQ(RtfToHtml("{\\rtf1{\\fonttbl{\\f0\\froman Times;}{\\f1\\fswiss Liberation Sans"
+                      "{\\*\\falt Arial};}{\\f2\\fnil\\'a3\\'f3d\\'9f;}}\\f1\\fs24 Tekst \\f2 dalej}"),
+            "\r\n<P><FONT FACE=\"Liberation Sans\" COLOR=\"\" SIZE=\"4\">Tekst "
+            "<FONT FACE=\"\xA3\xF3\x64\x9F\" COLOR=\"\" SIZE=\"4\">dalej");
+  // Entries without their own braces.
+  EXPECT_EQ(RtfToHtml("{\\rtf1{\\fonttbl\\f0\\fswiss Helvetica;}\\fs24 x}"),
+            "\r\n<P><FONT FACE=\"Helvetica\" COLOR=\"\" SIZE=\"4\">x");
+}
+
+TEST(RtfImport, DestinationGroupsGiveNoText) {
+  EXPECT_EQ(body("{\\stylesheet{\\s0 Normal;}{\\s1\\sbasedon0 Heading 1;}}"
+                 "{\\info{\\title Tytu\\'b3}{\\author Ja}}{\\listtable{\\list{\\listname Lista;}}}"
+                 "{\\header Naglowek}{\\footnote Przypis}{\\field{\\fldinst HYPERLINK \"x\"}"
+                 "{\\fldrslt tekst}}"),
+            "\r\n<P>tekst");
+}
+
+TEST(RtfImport, UnicodeLettersAndTheirFallbacks) {
+  EXPECT_EQ(body("\\u261\\'b9 \\u261?x"), "\r\n<P>\xB9 \xB9x");
+  EXPECT_EQ(body("\\uc2\\u261\\'b9\\'b9|\\uc0\\u380 y"), "\r\n<P>\xB9|\xBFy");
+  EXPECT_EQ(body("{\\uc2 \\u261xx}\\u261y z"), "\r\n<P>\xB9\xB9 z");
+  EXPECT_EQ(body("\\u8364?\\u9731?\\u-3913?"), "\r\n<P>\x80&#9731;&#61623;");
+  EXPECT_EQ(body("\\u-10179?\\u-8704?"), "\r\n<P>&#128512;");
+  EXPECT_EQ(body("\\u60?"), "\r\n<P>&lt");
+}
+
+TEST(RtfImport, ALineBreakEndsAControlWord) {
+  EXPECT_EQ(joinLines("{\\loch\r\nZwyk\\'b3y}\nab\rc\\\\par\r\nd"),
+            "{\\loch Zwyk\\'b3y}abc\\\\pard");
+  EXPECT_EQ(joinLines("\\fs20\r\nala\r\n"), "\\fs20 ala");
+  const QByteArray file = "{\\rtf1{\\fonttbl{\\f0 A;}}\r\n\\pard\\plain{\\loch\r\nZwyk\\'b3y\r\n"
+                          " tekst}\\par\r\n}\r\n";
+  EXPECT_EQ(importDocument("/x/a.rtf", file),
+            "<HTML><BODY>\r\n<P>Zwyk\xB3y tekst\r\n</BODY></HTML>\r\n");
+}
+
+TEST(RtfImport, TextEndingInsideASequenceStopsThere) {
+  EXPECT_EQ(RtfToHtml("{\\rtf1 Ala\\pa"), "\r\n<P>Ala");
+  EXPECT_EQ(RtfToHtml("Ala\\'b"), "\r\n<P>Ala");
+  EXPECT_EQ(RtfToHtml("Ala{\\*\\x {"), "\r\n<P>Ala");
+  EXPECT_EQ(RtfToHtml("Ala\\"), "\r\n<P>Ala");
+  EXPECT_EQ(RtfToHtml("{\\fonttbl{\\f0 Ari"), "");
+  EXPECT_EQ(RtfToHtml(""), "");
+  EXPECT_EQ(importDocument("/x/a.rtf", ""), "<HTML><BODY>\r\n</BODY></HTML>\r\n");
+  // Whatever the bytes, the converter ends.
+  QRandomGenerator random(14);
+  const char alphabet[] = "{}\\'*;abfu0123456789- \r\n\xB9<";
+  for (int round = 0; round < 2000; ++round) {
+    QByteArray text;
+    for (int i = random.bounded(60); i > 0; --i) text += alphabet[random.bounded(int(sizeof alphabet) - 1)];
+    RtfToHtml(joinLines(text));
+  }
+}
+
+TEST(RtfImport, PlainTextFilesAndTheExtensionRule) {
+  EXPECT_EQ(importDocument("/x/a.txt", "a\r\nb\r\n"),
+            "<HTML><BODY>\r\na<BR>\r\nb<BR>\r\n</BODY></HTML>\r\n");
+  EXPECT_EQ(importDocument("/x/a.doc", "<i>\n"), "<HTML><BODY>\r\n<i><BR>\r\n</BODY></HTML>\r\n");
+  EXPECT_TRUE(isRtfPath("/x/A.RTF"));
+  EXPECT_TRUE(isRtfPath("/x/a.Rtf"));
+  EXPECT_FALSE(isRtfPath("/x.rtf/a.txt"));
+  EXPECT_FALSE(isRtfPath("/x/rtf"));
+  EXPECT_EQ(importDocument("/x/A.RTF", kHead + "\\pard\\plain\\f0\\fs20 Ala\\par}"),
+            "<HTML><BODY>\r\n<P>Ala\r\n</BODY></HTML>\r\n");
+}
+
+TEST(RtfImport, TheCommandsFileStepAndItsMessages) {
+  const QString rtf = QStringLiteral(VORNA_FIXTURES "/project/rtf/pandoc.rtf");
+  const Import a = importFile(rtf);
+  ASSERT_TRUE(a.ok);
+  EXPECT_EQ(a.text, importDocument(rtf, readFile(rtf)));
+  EXPECT_EQ(a.message, u8("Skończyłem!"));
+  const Import b = importFile(QStringLiteral(VORNA_FIXTURES "/project/rtf/README"));
+  ASSERT_TRUE(b.ok);
+  EXPECT_EQ(b.message,
+            u8("Operacja zakończona.\r\rImport obsługuje tylko pliki o rozszerzeniu \"RTF\", inne "
+               "traktuje jako pliki tekstowe.\rJeżeli plik który chcesz importować jest tego typu, "
+               "ale ma inne rozszerzenie - zmień je."));
+  EXPECT_TRUE(b.text.startsWith("<HTML><BODY>\r\nRich-text files written"));
+  const Import c = importFile("/nie/ma/pliku.rtf");
+  EXPECT_FALSE(c.ok);
+  EXPECT_EQ(c.error, u8("Nie mogę odczytać pliku /nie/ma/pliku.rtf: plik nie istnieje."));
+}
+
+// Files of today's word processors come out as their text, nothing of their style sheets,
+// information, list tables or font names among it.
+TEST(RtfImport, WordProcessorFilesImportAsTheirText) {
+  struct Case {
+    const char* file;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"libreoffice.rtf", "Zażółć gęślą jaźń Ala ma kota. Źdźbło i ŚWIT nad Ąką. pierwszy punkt "
+                          "drugi punkt Koniec &lttekstu&gt — ostatni."},
+      {"abiword.rtf", "Zażółć gęślą jaźń Ala ma kota. Źdźbło i ŚWIT nad Ąką. pierwszy punkt "
+                      "drugi punkt Koniec &lttekstu&gt — ostatni."},
+      {"pandoc.rtf", "Zażółć gęślą jaźń Ala ma kota. Źdźbło i ŚWIT nad Ąką. pierwszy punkt "
+                     "drugi punkt Koniec — ostatni."},
+  };
+  for (const Case& c : cases) {
+    const QString path = QStringLiteral(VORNA_FIXTURES "/project/rtf/") + c.file;
+    const QString html = cp1250::decode(importDocument(path, readFile(path)));
+    EXPECT_TRUE(html.startsWith("<HTML><BODY>\r\n")) << c.file;
+    EXPECT_TRUE(html.endsWith("</BODY></HTML>\r\n")) << c.file;
+    EXPECT_EQ(removeTags(html).simplified(), u8(c.text)) << c.file << "\n" << html.toStdString();
+  }
+}
+
+}  // namespace

@@ -22,7 +22,8 @@ bool ProjectCommands::open() {
 }
 
 bool ProjectCommands::save() {
-  const QString path = m_prompter.saveFileName(projectops::saveProjectDialog());
+  const FileDialogRequest request = projectops::saveProjectDialog();
+  const QString path = withDefaultSuffix(m_prompter.saveFileName(request), request.defaultSuffix);
   if (path.isEmpty()) return false;
   QString error;
   if (!projectfile::write(path, m_project.entries(), &error)) {

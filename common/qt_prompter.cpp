@@ -8,6 +8,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include "common/localized_file_model.h"
 #include "common/question_dialog.h"
 
 namespace {
@@ -20,6 +21,8 @@ void polishFileDialog(QFileDialog& dialog, bool save) {
   dialog.setLabelText(QFileDialog::Accept,
                       save ? QStringLiteral("&Zapisz") : QStringLiteral("&Otwórz"));
   dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Anuluj"));
+  // Sizes and dates of the detail view in the program's language, like the column names.
+  dialog.setProxyModel(new LocalizedFileProxyModel(&dialog));
 }
 
 }  // namespace

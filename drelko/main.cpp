@@ -8,6 +8,7 @@
 #include "drelko/batch_mode.h"
 #include "drelko/pattern_library.h"
 #include "common/program_dir.h"
+#include "common/qt_translations.h"
 
 #ifndef DRELKO_NO_WINDOW
 #include "drelko/drelko_window.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Drelko"));
+  installPolishQtTranslations(app);
   programdir::initialize();
 #ifndef DRELKO_NO_WINDOW
   drelko::DrelkoWindow window(dataFolder());

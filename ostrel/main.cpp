@@ -12,6 +12,7 @@
 #include "ostrel/ostrel_window.h"
 #include "common/program_dir.h"
 #include "common/qt_prompter.h"
+#include "common/qt_translations.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
 
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("ostrel"));
+  installPolishQtTranslations(app);
   initializeProgramFolder();
 
   RealDesktopServices desktop;

@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "common/program_dir.h"
 #include "common/qt_prompter.h"
+#include "common/qt_translations.h"
 #include "app/single_instance.h"
 #include "vorna/vorna_modules.h"
 
@@ -14,6 +15,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("VORNA"));
+  installPolishQtTranslations(app);
   QGuiApplication::setDesktopFileName(QStringLiteral("vorna"));
   const QStringList arguments = app.arguments().mid(1);
 

@@ -12,7 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   dbus dbus-x11 xvfb xauth
   fonts-dejavu-core imagemagick
-  chromium openbox
+  chromium openbox xdotool x11-utils
 )
 
 missing=()

@@ -56,9 +56,10 @@ TEST_F(QtTranslationsTest, FileListsSpeakPolish) {
   file.write(QByteArray(512, 'x'));
   file.close();
   const QModelIndex root = model.setRootPath(dir.path());
-  QTRY_VERIFY_WITH_TIMEOUT(model.rowCount(root) == 1, 20000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return model.rowCount(root) == 1; }, 20000));
   const QModelIndex size = model.index(0, 1, root);
-  QTRY_COMPARE_WITH_TIMEOUT(model.data(size).toString(), QStringLiteral("512 bajty"), 20000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !model.data(size).toString().isEmpty(); }, 20000));
+  EXPECT_EQ(model.data(size).toString(), QStringLiteral("512 bajty"));
 }
 
 TEST_F(QtTranslationsTest, FileDialogSpeaksPolish) {

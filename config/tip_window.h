@@ -23,6 +23,8 @@ public:
 protected:
   void closeEvent(QCloseEvent* event) override;
   void done(int result) override;
+  // The window takes the keyboard when it opens: the arrows, Enter and Esc work at once.
+  void showEvent(QShowEvent* event) override;
 
 private:
   void showTip();

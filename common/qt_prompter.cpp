@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -12,6 +13,9 @@
 #include "common/question_dialog.h"
 
 namespace {
+
+// Icon, minimise and close buttons and the margins of a window's title bar.
+constexpr int kTitleBarButtonsRoom = 140;
 
 void polishFileDialog(QFileDialog& dialog, bool save) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -40,6 +44,15 @@ void QtPrompter::showMessage(const QString& text) {
       m_messageCaption.isEmpty() ? QCoreApplication::applicationName() : m_messageCaption;
   QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, m_parent);
   box.setObjectName(QStringLiteral("MessageBox"));
+  // A short text makes a narrow box whose title bar would cut the caption: keep the box as
+  // wide as the caption in a bold title font plus the room of the title bar's buttons.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int width = QFontMetrics(titleFont).horizontalAdvance(caption) + kTitleBarButtonsRoom;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
   box.exec();
 }
 

@@ -652,7 +652,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   // The hint of whatever is under the mouse goes to the third status panel.
   if (event->type() == QEvent::StatusTip && watched != this) {
     const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
-    if (!tip.isEmpty()) setStatusText(2, tip);
+    if (!tip.isEmpty()) {
+      setStatusText(2, tip);
+      // Shown by the panel alone: the status bar's own passing message would cover the line
+      // and column panels.
+      if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this) return true;
+    }
   } else if (event->type() == QEvent::Enter && watched->isWidgetType()) {
     const QString tip = static_cast<QWidget*>(watched)->toolTip();
     if (!tip.isEmpty() && static_cast<QWidget*>(watched)->window() == this) setStatusText(2, tip);

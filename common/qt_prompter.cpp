@@ -27,6 +27,8 @@ void polishFileDialog(QFileDialog& dialog, bool save) {
   dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Anuluj"));
   // Sizes and dates of the detail view in the program's language, like the column names.
   dialog.setProxyModel(new LocalizedFileProxyModel(&dialog));
+  // Room for the columns of the detail view without cutting names and dates.
+  dialog.resize(qMax(dialog.width(), 820), qMax(dialog.height(), 520));
 }
 
 }  // namespace

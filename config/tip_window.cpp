@@ -109,12 +109,30 @@ void TipWindow::finish() {
 void TipWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   setFocus();
+  m_wantsKeyboard = true;
+  if (QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr)
+    owner->installEventFilter(this);
   // Window managers give no focus to a new tool window of their own accord; ask once the
   // window is on the screen.
   QTimer::singleShot(0, this, [this] {
     raise();
     activateWindow();
   });
+}
+
+bool TipWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && m_wantsKeyboard) {
+    m_wantsKeyboard = false;
+    if (QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr)
+      owner->removeEventFilter(this);
+  }
+  return QDialog::event(event);
+}
+
+bool TipWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && m_wantsKeyboard && isVisible())
+    QTimer::singleShot(0, this, [this] { activateWindow(); });
+  return QDialog::eventFilter(watched, event);
 }
 
 void TipWindow::closeEvent(QCloseEvent* event) {

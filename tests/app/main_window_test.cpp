@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
@@ -163,6 +164,13 @@ TEST_F(MainWindowTest, StatusBarPanelsAndHintRouting) {
   QEvent enter(QEvent::Enter);
   QApplication::sendEvent(button, &enter);
   EXPECT_EQ(window.statusText(2), "Zapisz plik");
+  // A hint that comes as a status tip goes to the panel too, and the line and column panels
+  // stay in view (no passing message of the status bar over them).
+  QStatusTipEvent tip("Otwórz plik");
+  QApplication::sendEvent(button, &tip);
+  EXPECT_EQ(window.statusText(2), "Otwórz plik");
+  EXPECT_TRUE(window.statusBar()->currentMessage().isEmpty());
+  EXPECT_TRUE(window.findChild<QLabel*>("panel0")->isVisible());
 }
 
 TEST_F(MainWindowTest, MainToolbarButtonsCarryTheirHints) {

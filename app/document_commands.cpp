@@ -1,5 +1,6 @@
 #include "app/document_commands.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "common/cp1250.h"
@@ -58,6 +59,12 @@ void DocumentCommands::open() {
   request.title = QStringLiteral("Otwórz plik");
   request.filters = openFilters();
   request.filterIndex = 1;
+  // The dialog starts beside the active document; for a document never saved it starts where
+  // the last dialog ended.
+  if (m_workspace.hasActive() && !m_workspace.isNeverSaved(m_workspace.activeIndex())) {
+    const QFileInfo active(m_workspace.activePath());
+    if (active.absoluteDir().exists()) request.directory = active.absolutePath();
+  }
   const QString path = m_prompter->openFileName(request);
   if (path.isEmpty()) return;
   m_recent.addFile(path);

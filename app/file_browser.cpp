@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "common/desktop_services.h"
+#include "common/localized_file_model.h"
 #include "app/document_commands.h"
 #include "app/file_insertions.h"
 #include "common/prompter.h"
@@ -63,7 +64,7 @@ FileBrowser::FileBrowser(Workspace& workspace, DocumentCommands& documents, Prom
       m_documents(documents),
       m_prompter(prompter),
       m_desktop(desktop),
-      m_model(new QFileSystemModel(this)) {
+      m_model(new LocalizedFileSystemModel(this)) {
   m_model->setFilter(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
   m_model->setNameFilterDisables(false);
   m_model->setReadOnly(true);

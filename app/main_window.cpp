@@ -67,6 +67,36 @@ const char* const kSideTabs[] = {"Skrypty", "Otwarte", "Listy", "Pliki",
                                  "Tagi",    "Wtyczki", "Snippety"};
 const char* const kMainTabs[] = {"Edytor", "Projekt", "Podgląd", "Statystyki"};
 
+// The hint panel: one line, cut with an ellipsis where it does not fit, so that a long or
+// multi-line hint never makes the status bar taller or the window wider.
+class HintPanel : public QLabel {
+public:
+  explicit HintPanel(QWidget* parent) : QLabel(parent) {
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  }
+  void setHint(const QString& text) {
+    m_hint = text;
+    refresh();
+  }
+  QString hint() const { return m_hint; }
+
+protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QLabel::resizeEvent(event);
+    refresh();
+  }
+
+private:
+  void refresh() {
+    QString line = m_hint;
+    for (QChar& c : line)
+      if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('\t'))
+        c = QLatin1Char(' ');
+    setText(fontMetrics().elidedText(line.simplified(), Qt::ElideRight, contentsRect().width()));
+  }
+  QString m_hint;
+};
+
 QWidget* emptyPage(const QString& name) {
   auto* page = new QWidget;
   page->setObjectName(name);
@@ -250,12 +280,20 @@ void MainWindow::buildToolbars() {
 void MainWindow::buildStatusBar() {
   const int widths[3] = {70, 70, 250};
   const char* const texts[3] = {"Wiersz:", "Znak:", ""};
+  // The caret panels hold their caption and a number of up to seven digits, unclipped.
+  const char* const widest[2] = {"Wiersz :8888888", "Znak: 8888888"};
   for (int i = 0; i < 3; ++i) {
-    m_statusPanels[i] = new QLabel(QString::fromUtf8(texts[i]), this);
+    m_statusPanels[i] = i == 2 ? new HintPanel(this) : new QLabel(QString::fromUtf8(texts[i]), this);
     m_statusPanels[i]->setObjectName(QStringLiteral("panel%1").arg(i));
     m_statusPanels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    if (i < 2) m_statusPanels[i]->setFixedWidth(widths[i]);
-    else m_statusPanels[i]->setMinimumWidth(widths[i]);
+    if (i < 2) {
+      QLabel* label = m_statusPanels[i];
+      const int room = label->fontMetrics().horizontalAdvance(QString::fromLatin1(widest[i])) +
+                       2 * (label->frameWidth() + label->margin()) + 6;
+      m_statusPanels[i]->setFixedWidth(qMax(widths[i], room));
+    } else {
+      m_statusPanels[i]->setMinimumWidth(widths[i]);
+    }
     statusBar()->addWidget(m_statusPanels[i], i == 2 ? 1 : 0);
   }
   statusBar()->setToolTip(QStringLiteral("To jest pasek podpowiedzi"));
@@ -263,11 +301,13 @@ void MainWindow::buildStatusBar() {
 }
 
 void MainWindow::setStatusText(int panel, const QString& text) {
-  if (panel >= 0 && panel < 3) m_statusPanels[panel]->setText(text);
+  if (panel == 2) static_cast<HintPanel*>(m_statusPanels[2])->setHint(text);
+  else if (panel >= 0 && panel < 2) m_statusPanels[panel]->setText(text);
 }
 
 QString MainWindow::statusText(int panel) const {
-  return panel >= 0 && panel < 3 ? m_statusPanels[panel]->text() : QString();
+  if (panel == 2) return static_cast<HintPanel*>(m_statusPanels[2])->hint();
+  return panel >= 0 && panel < 2 ? m_statusPanels[panel]->text() : QString();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -501,7 +541,16 @@ void MainWindow::setPanelShown(int key, bool shown) {
                         ? static_cast<QWidget*>(m_toolbars.at(Toolbar::Edit))
                         : static_cast<QWidget*>(m_toolbars.at(Toolbar(key))->parent());
   widget->setVisible(shown);
+  // A floating toolbar that was already shown may stand behind other windows: bring it up.
+  if (shown && widget->isWindow()) widget->raise();
   m_commands->setChecked(panelCommand(key), shown);
+}
+
+void MainWindow::raiseFloatingToolbars() {
+  for (auto& [which, bar] : m_toolbars)
+    if (auto* dock = qobject_cast<QDockWidget*>(bar->parent());
+        dock && dock->isFloating() && dock->isVisible())
+      dock->raise();
 }
 
 void MainWindow::togglePanel(int key) { setPanelShown(key, !isPanelShown(key)); }
@@ -543,9 +592,7 @@ void MainWindow::startUp(const QStringList& arguments, const std::function<void(
   runStep(StartupStep::Plugins);
   runStep(StartupStep::Snippets);
   // Windows opened during start-up (the tip) may have covered the floating toolbars.
-  for (auto& [which, bar] : m_toolbars)
-    if (auto* dock = qobject_cast<QDockWidget*>(bar->parent()); dock && dock->isFloating())
-      dock->raise();
+  raiseFloatingToolbars();
   // Typing goes to the document from the first key.
   if (QWidget* editor = m_workspace->activeEditor()) editor->setFocus();
 }
@@ -563,15 +610,18 @@ void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (m_placedFloatingBars) return;
   m_placedFloatingBars = true;
-  // The toolbars that float at start stand over the right-hand side of the editor.
-  int top = geometry().top() + 260;
-  for (Toolbar t : {Toolbar::Lists, Toolbar::Structure, Toolbar::Forms}) {
+  // The toolbars that float at start stand one above another in the lower right corner of
+  // the document area, clear of the first lines of the document and of its scroll bar.
+  const QRect area(m_documentTabs->mapTo(this, QPoint(0, 0)), m_documentTabs->size());
+  const QPoint corner = mapToGlobal(area.bottomRight());
+  int bottom = corner.y() - 24;
+  for (Toolbar t : {Toolbar::Forms, Toolbar::Structure, Toolbar::Lists}) {
     auto* dock = static_cast<PanelDock*>(m_toolbars[t]->parent());
     if (!dock->isFloating()) continue;
     dock->layAcross();
-    dock->move(geometry().right() - dock->width() - 40, top);
+    dock->move(corner.x() - dock->width() - 28, bottom - dock->height());
     if (!dock->isHidden()) dock->show();
-    top += dock->height() + 12;
+    bottom -= dock->height() + 8;
   }
 }
 
@@ -594,10 +644,22 @@ void MainWindow::openFromOutside(const QString& path) { m_documentCommands->open
 void MainWindow::onDocumentCountChanged(int count) { m_commands->setDocumentOpen(count > 0); }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Floating toolbars are tool windows of this window. Some window managers lift the window
+  // over them when it is clicked or activated: whenever it may have come to the front (the
+  // task bar, a click anywhere in it), they come up over it again.
+  if ((watched == this && event->type() == QEvent::WindowActivate) ||
+      (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() &&
+       static_cast<QWidget*>(watched)->window() == this))
+    raiseFloatingToolbars();
   // The hint of whatever is under the mouse goes to the third status panel.
   if (event->type() == QEvent::StatusTip && watched != this) {
     const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
-    if (!tip.isEmpty()) setStatusText(2, tip);
+    if (!tip.isEmpty()) {
+      setStatusText(2, tip);
+      // Shown by the panel alone: the status bar's own passing message would cover the line
+      // and column panels.
+      if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this) return true;
+    }
   } else if (event->type() == QEvent::Enter && watched->isWidgetType()) {
     const QString tip = static_cast<QWidget*>(watched)->toolTip();
     if (!tip.isEmpty() && static_cast<QWidget*>(watched)->window() == this) setStatusText(2, tip);

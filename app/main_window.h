@@ -117,6 +117,8 @@ private:
   void openFirstDocuments(const QStringList& arguments);
   void runStep(StartupStep step);
   void onDocumentCountChanged(int count);
+  // Brings the floating toolbars that are shown up over the window again.
+  void raiseFloatingToolbars();
 
   Prompter* m_prompter;
   DesktopServices* m_desktop;

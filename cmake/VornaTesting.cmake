@@ -1,8 +1,9 @@
-# vorna_add_gtest(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2)
-# One test executable under build/tests, run by CTest on the offscreen platform, with the
-# shipped data folder and the fixtures folder known at compile time.
+# vorna_add_gtest(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [WRAPPER program args...])
+# One test executable under build/tests, run by CTest on the offscreen platform (or through
+# WRAPPER, which then chooses the platform), with the shipped data folder and the fixtures
+# folder known at compile time.
 function(vorna_add_gtest name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENV;WRAPPER" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} vorna_testsupport GTest::gtest GTest::gmock Qt6::Test)
   target_compile_definitions(${name} PRIVATE
@@ -10,6 +11,6 @@ function(vorna_add_gtest name)
     VORNA_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
     VORNA_BUILD_DIR="${CMAKE_BINARY_DIR}")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  add_test(NAME ${name} COMMAND ${name})
+  add_test(NAME ${name} COMMAND ${ARG_WRAPPER} $<TARGET_FILE:${name}>)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENV}" TIMEOUT 600)
 endfunction()

@@ -5,12 +5,17 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include "common/localized_file_model.h"
 #include "common/question_dialog.h"
 
 namespace {
+
+// Icon, minimise and close buttons and the margins of a window's title bar.
+constexpr int kTitleBarButtonsRoom = 140;
 
 void polishFileDialog(QFileDialog& dialog, bool save) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -20,6 +25,10 @@ void polishFileDialog(QFileDialog& dialog, bool save) {
   dialog.setLabelText(QFileDialog::Accept,
                       save ? QStringLiteral("&Zapisz") : QStringLiteral("&Otwórz"));
   dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Anuluj"));
+  // Sizes and dates of the detail view in the program's language, like the column names.
+  dialog.setProxyModel(new LocalizedFileProxyModel(&dialog));
+  // Room for the columns of the detail view without cutting names and dates.
+  dialog.resize(qMax(dialog.width(), 820), qMax(dialog.height(), 520));
 }
 
 }  // namespace
@@ -53,6 +62,15 @@ void QtPrompter::showMessage(const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, owner(&onTop));
   box.setObjectName(QStringLiteral("MessageBox"));
   if (onTop) box.setWindowFlag(Qt::WindowStaysOnTopHint);
+  // A short text makes a narrow box whose title bar would cut the caption: keep the box as
+  // wide as the caption in a bold title font plus the room of the title bar's buttons.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int width = QFontMetrics(titleFont).horizontalAdvance(caption) + kTitleBarButtonsRoom;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
   box.exec();
 }
 

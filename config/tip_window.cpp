@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "config/configuration_loader.h"
@@ -59,6 +60,8 @@ TipWindow::TipWindow(Prompter& prompter, int randomPosition, QWidget* parent)
   m_tick->setObjectName(QStringLiteral("wyswietlaj"));
   auto* tickLabel = new TickLabel(QStringLiteral("Wyświetlaj następnym razem"), [this] { toggleTick(); });
   tickLabel->setObjectName(QStringLiteral("wyswietlajEtykieta"));
+  next->setDefault(true);
+  setFocusProxy(next);
   connect(previous, &QPushButton::clicked, this, &TipWindow::showPrevious);
   connect(next, &QPushButton::clicked, this, &TipWindow::showNext);
 
@@ -101,6 +104,35 @@ void TipWindow::finish() {
   m_finished = true;
   QString error;
   if (!tips::finish(configpaths::tips(), m_position, isTicked(), &error)) m_prompter.showMessage(error);
+}
+
+void TipWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  setFocus();
+  m_wantsKeyboard = true;
+  if (QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr)
+    owner->installEventFilter(this);
+  // Window managers give no focus to a new tool window of their own accord; ask once the
+  // window is on the screen.
+  QTimer::singleShot(0, this, [this] {
+    raise();
+    activateWindow();
+  });
+}
+
+bool TipWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && m_wantsKeyboard) {
+    m_wantsKeyboard = false;
+    if (QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr)
+      owner->removeEventFilter(this);
+  }
+  return QDialog::event(event);
+}
+
+bool TipWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && m_wantsKeyboard && isVisible())
+    QTimer::singleShot(0, this, [this] { activateWindow(); });
+  return QDialog::eventFilter(watched, event);
 }
 
 void TipWindow::closeEvent(QCloseEvent* event) {

@@ -23,6 +23,10 @@ public:
 protected:
   void closeEvent(QCloseEvent* event) override;
   void done(int result) override;
+  // The window takes the keyboard when it opens: the arrows, Enter and Esc work at once.
+  void showEvent(QShowEvent* event) override;
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   void showTip();
@@ -31,6 +35,9 @@ private:
   Prompter& m_prompter;
   int m_position = 0;
   bool m_finished = false;
+  // Until the window has had the keyboard once, it takes it back from its parent window, which
+  // the window manager may activate after the tip opened at start-up.
+  bool m_wantsKeyboard = false;
   QLabel* m_text;
   QCheckBox* m_tick;
 };

@@ -27,6 +27,4 @@ QString formatWord(ImageFormat format) {
   return QStringLiteral("BMP");
 }
 
-QString formatExtension(ImageFormat format) { return formatWord(format).toLower(); }
-
 }  // namespace drelko

@@ -53,9 +53,9 @@ struct ButtonDesign {
   bool generateHtml = true;
 };
 
-// The word of the format as "Zapisuj jako:" lists it ("BMP", "JPG", "GIF").
+// The word of the format as "Zapisuj jako:" lists it ("BMP", "JPG", "GIF"). It is also the
+// extension of the picture files, so that the example page, which names the pictures with
+// this word, finds them on a file system where letter case matters.
 QString formatWord(ImageFormat format);
-// The lower-case file extension without the dot ("bmp", "jpg", "gif").
-QString formatExtension(ImageFormat format);
 
 }  // namespace drelko

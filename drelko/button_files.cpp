@@ -6,7 +6,7 @@ namespace drelko {
 
 QString buttonFileName(const QString& text, int state, ImageFormat format) {
   return text + QStringLiteral("-s") + QString::number(state) + QLatin1Char('.') +
-         formatExtension(format);
+         formatWord(format);
 }
 
 QList<PlannedFile> plannedFiles(const QStringList& texts, const std::array<bool, kStateCount>& states,

@@ -1,6 +1,7 @@
 #pragma once
-// The file names of a button set: text + "-s" + state + "." + lower-case extension, in the
-// order of generation (texts in order, states 1, 2, 3 within each text).
+// The file names of a button set: text + "-s" + state + "." + the format's word ("GIF"), in
+// the order of generation (texts in order, states 1, 2, 3 within each text). The example page
+// names the pictures exactly so.
 #include <QString>
 #include <QStringList>
 #include <optional>

@@ -16,4 +16,11 @@ struct PageInput {
 
 QStringList buildButtonPage(const PageInput& input);
 
+// The address of a picture (or of the text part of its name) as the page writes it: every
+// byte that a browser would read differently from the name on disk is written as %XX (the
+// UTF-8 bytes of letters outside ASCII, such as "ż", and the characters that end or change an
+// address or an attribute: % # ? & " ' \ < > and a leading space). Other names stay as they
+// are.
+QString pictureAddress(const QString& fileName);
+
 }  // namespace drelko

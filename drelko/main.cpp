@@ -9,6 +9,7 @@
 #include "drelko/pattern_library.h"
 #include "common/program_dir.h"
 #include "common/standard_output.h"
+#include "common/qt_translations.h"
 
 #ifndef DRELKO_NO_WINDOW
 #include "drelko/drelko_window.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Drelko"));
+  installPolishQtTranslations(app);
   programdir::initialize();
 #ifndef DRELKO_NO_WINDOW
   drelko::DrelkoWindow window(dataFolder());

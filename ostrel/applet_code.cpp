@@ -8,6 +8,12 @@ namespace {
 
 const QChar kQuote = QLatin1Char('"');
 
+// A value between double quotes: a double quote inside it would end the attribute early.
+QString quoted(QString value) {
+  value.replace(kQuote, QStringLiteral("&quot;"));
+  return kQuote + value + kQuote;
+}
+
 QString appletLine(const AppletSession& session) {
   const AppletDescription& d = session.description();
   QString line = QStringLiteral("<APPLET codebase=") + d.dir + QStringLiteral(" code=") +
@@ -27,7 +33,7 @@ QString appletLine(const AppletSession& session) {
     const AttributeSetting& a = session.attributes()[w.index];
     if (!a.ticked) continue;
     line += QLatin1String(w.prefix);
-    line += w.quoted ? kQuote + a.text + kQuote : a.text;
+    line += w.quoted ? quoted(a.text) : a.text;
   }
   return line + QLatin1Char('>');
 }
@@ -50,8 +56,8 @@ QString buildAppletCode(const AppletSession& session) {
     if (!session.included(i)) continue;
     QString v = session.value(i);
     if (params[i].type == ParamType::File) v = fileNamePart(v);
-    lines << QStringLiteral("<PARAM name=") + params[i].name + QStringLiteral(" value=") + kQuote +
-                 v + kQuote + QLatin1Char('>');
+    lines << QStringLiteral("<PARAM name=") + params[i].name + QStringLiteral(" value=") +
+                 quoted(v) + QLatin1Char('>');
   }
   lines << QStringLiteral("</APPLET>");
   if (session.addHtml()) lines << QStringLiteral("</BODY>") << QStringLiteral("</HTML>");

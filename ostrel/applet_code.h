@@ -6,7 +6,8 @@
 
 namespace ostrel {
 
-// Every line, the last included, ends with CR LF.
+// Every line, the last included, ends with CR LF. A double quote inside a quoted value (a
+// parameter's value, the alt text) is written as &quot;.
 QString buildAppletCode(const AppletSession& session);
 
 // The file name part of a path: what follows the last '\', '/' or ':'.

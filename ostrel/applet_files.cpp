@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <optional>
 
 #include "ostrel/applet_code.h"
 #include "common/program_dir.h"
@@ -17,11 +18,17 @@ QString slashed(const QString& entry) {
   return e;
 }
 
-bool copyOne(const QString& source, const QString& target) {
+const QString kOutsideFolder =
+    QStringLiteral("nazwa prowadzi poza katalog apletu, więc plik pominięto.");
+
+// Copies one file; the reason why not when it fails.
+std::optional<QString> copyOne(const QString& source, const QString& target) {
   const textfile::BytesResult in = textfile::readBytes(source);
-  if (!in.ok) return false;
+  if (!in.ok) return in.error;
   QDir().mkpath(QFileInfo(target).absolutePath());
-  return textfile::writeBytes(target, in.bytes);
+  QString error;
+  if (!textfile::writeBytes(target, in.bytes, &error)) return error;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -43,26 +50,30 @@ CopyOutcome copyAppletFiles(const AppletSession& session, const QString& applets
   const QString target = chosenFolder + QLatin1Char('/') +
                          (dir.isEmpty() ? QString() : dir + QLatin1Char('/'));
   CopyOutcome outcome;
+  outcome.targetFolder = QDir::cleanPath(target);
   if (!dir.isEmpty() && !isContainedEntry(dir)) {
     // A folder name leading out of "aplety" names neither a source nor a target we trust.
-    outcome.skipped = d.files;
-    outcome.skipped.removeAll(QString());
+    const QString reason =
+        QStringLiteral("katalog apletu „%1” prowadzi poza katalog aplety, więc plik pominięto.")
+            .arg(d.dir);
+    for (const QString& entry : d.files)
+      if (!entry.isEmpty()) outcome.skipped.append({entry, reason});
     return outcome;
   }
   QDir().mkpath(target);
 
   auto copyEntry = [&](const QString& from, const QString& entry) {
     const QString to = target + slashed(entry);
-    if (copyOne(from, to))
-      outcome.copied << to;
+    if (const auto reason = copyOne(from, to))
+      outcome.skipped.append({entry, *reason});
     else
-      outcome.skipped << entry;
+      outcome.copied << to;
   };
 
   for (const QString& entry : d.files) {
     if (entry.isEmpty()) continue;
     if (!isContainedEntry(entry)) {
-      outcome.skipped << entry;
+      outcome.skipped.append({entry, kOutsideFolder});
       continue;
     }
     copyEntry(programdir::findCaseInsensitive(source, slashed(entry)), entry);
@@ -79,10 +90,23 @@ CopyOutcome copyAppletFiles(const AppletSession& session, const QString& applets
       // it belongs beside the applet's own files.
       copyEntry(value, fileNamePart(value));
     } else {
-      outcome.skipped << value;
+      outcome.skipped.append({value, kOutsideFolder});
     }
   }
   return outcome;
+}
+
+QString copyReport(const CopyOutcome& outcome) {
+  if (outcome.skipped.isEmpty()) return QStringLiteral("OK!");
+  QString report =
+      QStringLiteral("Nie wszystkie pliki apletu zostały skopiowane do katalogu %1.\n"
+                     "Skopiowane: %2, nieskopiowane: %3.\n")
+          .arg(QDir::toNativeSeparators(outcome.targetFolder))
+          .arg(outcome.copied.size())
+          .arg(outcome.skipped.size());
+  for (const SkippedFile& file : outcome.skipped)
+    report += QStringLiteral("\n%1 – %2").arg(file.entry, file.reason);
+  return report;
 }
 
 }  // namespace ostrel

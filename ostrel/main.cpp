@@ -13,6 +13,7 @@
 #include "common/program_dir.h"
 #include "common/qt_prompter.h"
 #include "common/standard_output.h"
+#include "common/qt_translations.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
 
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("ostrel"));
+  installPolishQtTranslations(app);
   initializeProgramFolder();
 
   RealDesktopServices desktop;

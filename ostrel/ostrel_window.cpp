@@ -529,8 +529,8 @@ void OstrelWindow::copyToClipboard() { QApplication::clipboard()->setText(getCod
 void OstrelWindow::copyFiles() {
   const QString folder = m_prompter.existingDirectory(QStringLiteral("Wybieraj katalog;"), {});
   if (folder.isEmpty()) return;
-  copyAppletFiles(m_session, programdir::file(kAppletsFolder), folder);
-  m_prompter.showMessage(QStringLiteral("OK!"));
+  m_prompter.showMessage(
+      copyReport(copyAppletFiles(m_session, programdir::file(kAppletsFolder), folder)));
 }
 
 void OstrelWindow::showAbout() {

@@ -7,12 +7,13 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libqscintilla2-qt6-dev
-  qt6-webengine-dev
+  qt6-webengine-dev qt6-translations-l10n
   libgif-dev libimagequant-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   dbus dbus-x11 xvfb xauth
   fonts-dejavu-core imagemagick
   nodejs
+  chromium openbox xdotool x11-utils
 )
 
 missing=()

@@ -10,6 +10,7 @@
 #include "common/desktop_services.h"
 #include "common/program_dir.h"
 #include "common/qt_prompter.h"
+#include "common/qt_translations.h"
 #include "config/splash_window.h"
 #include "vorna/vorna_modules.h"
 
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
   int qtArgc = commandline::qtArgumentCount(argc, argv);
   QApplication app(qtArgc, argv);
   QApplication::setApplicationName(QStringLiteral("VORNA"));
+  installPolishQtTranslations(app);
   QGuiApplication::setDesktopFileName(QStringLiteral("vorna"));
   const QStringList arguments = app.arguments().mid(1) + files;
 

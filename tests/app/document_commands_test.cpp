@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMenu>
 #include <QTabWidget>
@@ -76,6 +77,22 @@ TEST_F(DocumentCommandsTest, OpenShowsTheHtmlFilterAndAddsToRecentFiles) {
   EXPECT_EQ(window.findChild<QTabWidget*>("Pagina2")->tabText(1), "a.html");
   EXPECT_EQ(window.recentFiles().entries(), QStringList({path}));
   EXPECT_EQ(program.readFile("dane/mrulist.ini"), (path + "\r\n").toUtf8());
+}
+
+TEST_F(DocumentCommandsTest, OpenStartsInTheFolderOfTheActiveDocument) {
+  const QString first = writeFile("a.html", "x");
+  docs().open();  // nothing open: the dialog's own last folder
+  docs().newDocument();
+  docs().open();  // a document never saved: the same
+  prompter.openAnswers << first;
+  docs().open();
+  docs().open();  // a.html is active now
+  ws().setActive(0);
+  docs().open();  // back on the never-saved document
+  ASSERT_EQ(prompter.openRequests.size(), 5);
+  QStringList folders;
+  for (const FileDialogRequest& r : prompter.openRequests) folders << r.directory;
+  EXPECT_EQ(folders, QStringList({"", "", "", QFileInfo(first).absolutePath(), ""}));
 }
 
 TEST_F(DocumentCommandsTest, CancelledOpenChangesNothing) {

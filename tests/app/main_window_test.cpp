@@ -2,10 +2,12 @@
 
 #include <QAction>
 #include <QDockWidget>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
@@ -17,6 +19,8 @@
 #include "app/shortcut_groups.h"
 #include "tests/support/temp_program_dir.h"
 #include "app/workspace.h"
+
+#include <Qsci/qsciscintilla.h>
 
 namespace {
 
@@ -160,6 +164,13 @@ TEST_F(MainWindowTest, StatusBarPanelsAndHintRouting) {
   QEvent enter(QEvent::Enter);
   QApplication::sendEvent(button, &enter);
   EXPECT_EQ(window.statusText(2), "Zapisz plik");
+  // A hint that comes as a status tip goes to the panel too, and the line and column panels
+  // stay in view (no passing message of the status bar over them).
+  QStatusTipEvent tip("Otwórz plik");
+  QApplication::sendEvent(button, &tip);
+  EXPECT_EQ(window.statusText(2), "Otwórz plik");
+  EXPECT_TRUE(window.statusBar()->currentMessage().isEmpty());
+  EXPECT_TRUE(window.findChild<QLabel*>("panel0")->isVisible());
 }
 
 TEST_F(MainWindowTest, MainToolbarButtonsCarryTheirHints) {
@@ -226,4 +237,75 @@ TEST(MainWindowFloating, FloatingToolbarsAreShownWithTheWindow) {
     EXPECT_GT(dock->width(), 20);
   }
 }
+}  // namespace
+
+namespace {
+
+class MainWindowPanelsTest : public ::testing::Test {
+protected:
+  MainWindowPanelsTest() : window(&prompter, &desktop) {}
+  TempProgramDir program{TempProgramDir::Empty};
+  FakePrompter prompter;
+  FakeDesktopServices desktop;
+  MainWindow window;
+};
+
+// A clipped number is a wrong number: seven-digit lines and columns fit their panels.
+TEST_F(MainWindowPanelsTest, CaretPanelsHoldSevenDigitNumbers) {
+  window.show();
+  const QString texts[2] = {"Wiersz :6212834", "Znak: 1234567"};
+  for (int panel = 0; panel < 2; ++panel) {
+    window.setStatusText(panel, texts[panel]);
+    auto* label = window.findChild<QLabel*>(QStringLiteral("panel%1").arg(panel));
+    ASSERT_TRUE(label);
+    EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(texts[panel]))
+        << panel;
+    EXPECT_GE(label->width(), 70);
+  }
+}
+
+// Hints show on one line, cut where they do not fit: the status bar never grows and the
+// editor above it never moves.
+TEST_F(MainWindowPanelsTest, LongAndMultiLineHintsStayOnOneLine) {
+  window.show();
+  QApplication::processEvents();
+  const int barHeight = window.statusBar()->height();
+  const int windowWidth = window.width();
+  const QString hint = "Pierwszy wiersz podpowiedzi\nDrugi wiersz\r\nTrzeci wiersz " +
+                       QString(400, QLatin1Char('x'));
+  window.setStatusText(2, hint);
+  QApplication::processEvents();
+  EXPECT_EQ(window.statusText(2), hint);
+  auto* label = window.findChild<QLabel*>("panel2");
+  ASSERT_TRUE(label);
+  EXPECT_FALSE(label->text().contains('\n'));
+  EXPECT_TRUE(label->text().startsWith("Pierwszy wiersz podpowiedzi Drugi wiersz Trzeci"));
+  EXPECT_TRUE(label->text().endsWith(QChar(0x2026)));
+  EXPECT_EQ(window.statusBar()->height(), barHeight);
+  EXPECT_EQ(window.width(), windowWidth);
+  window.setStatusText(2, "Zapisz plik");
+  EXPECT_EQ(label->text(), "Zapisz plik");
+}
+
+// The floating toolbars first appear beside the document's text, not over its first lines.
+TEST_F(MainWindowPanelsTest, FloatingToolbarsLeaveTheFirstLinesFree) {
+  window.commands().trigger("file.new");
+  window.show();
+  QApplication::processEvents();
+  QsciScintilla* editor = window.workspace().activeEditor();
+  ASSERT_TRUE(editor);
+  // The first fifteen lines of the editor, on the screen.
+  const int lineHeight = editor->fontMetrics().lineSpacing();
+  const QRect firstLines(editor->mapToGlobal(QPoint(0, 0)), QSize(editor->width(), 15 * lineHeight));
+  const QRect editorOnScreen(editor->mapToGlobal(QPoint(0, 0)), editor->size());
+  for (Toolbar t : {Toolbar::Lists, Toolbar::Structure, Toolbar::Forms}) {
+    auto* dock = qobject_cast<QDockWidget*>(window.toolbar(t)->parent());
+    ASSERT_TRUE(dock->isFloating());
+    const QRect onScreen = dock->frameGeometry();
+    EXPECT_FALSE(onScreen.intersects(firstLines)) << dock->objectName().toStdString();
+    // ... and still over the editor area, where the user's eyes are.
+    EXPECT_TRUE(editorOnScreen.contains(onScreen)) << dock->objectName().toStdString();
+  }
+}
+
 }  // namespace

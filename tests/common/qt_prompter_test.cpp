@@ -54,6 +54,19 @@ TEST(QtPrompter, MessageBoxHasTheCaptionAndOneButton) {
   prompter.showMessage("Nie znaleziono tekstu.");
 }
 
+// ostrel's information box: a short text under a long caption; the title bar shows it whole.
+TEST(QtPrompter, MessageBoxIsWideEnoughForItsCaption) {
+  const QString caption = "Informacje o programie";
+  QtPrompter prompter(nullptr, caption);
+  whenShown<QMessageBox>([caption](QMessageBox* box) {
+    QFont titleFont = box->font();
+    titleFont.setBold(true);
+    EXPECT_GE(box->width(), QFontMetrics(titleFont).horizontalAdvance(caption) + 100);
+    box->accept();
+  });
+  prompter.showMessage("\rNazwa:    ostrel 1.0\r");
+}
+
 TEST(QtPrompter, InputQueryGivesTextOrNothing) {
   QtPrompter prompter(nullptr);
   whenShown<QInputDialog>([](QInputDialog* d) {

@@ -114,9 +114,9 @@ TEST(BatchRun, PrintsOneLinePerFileWritten) {
                           "--stany", "13", "--katalog", dir.path()});
   EXPECT_EQ(r.code, 0) << r.err.toStdString();
   const QString d = QDir::toNativeSeparators(dir.path()) + "/";
-  EXPECT_EQ(r.out, d + "Start-s1.gif\n" + d + "Start-s3.gif\n" + d + "Kontakt-s1.gif\n" + d +
-                       "Kontakt-s3.gif\n" + d + "_guziki.html\n");
-  EXPECT_EQ(QImage(dir.filePath("Start-s1.gif")).size(), QSize(80, 30));
+  EXPECT_EQ(r.out, d + "Start-s1.GIF\n" + d + "Start-s3.GIF\n" + d + "Kontakt-s1.GIF\n" + d +
+                       "Kontakt-s3.GIF\n" + d + "_guziki.html\n");
+  EXPECT_EQ(QImage(dir.filePath("Start-s1.GIF")).size(), QSize(80, 30));
 }
 
 TEST(BatchRun, CustomBackgroundsGiveTheirSize) {
@@ -128,7 +128,7 @@ TEST(BatchRun, CustomBackgroundsGiveTheirSize) {
                           dir.filePath("t.png"), "--tlo3", dir.filePath("t.png"), "--html", "nie",
                           "--katalog", dir.path()});
   EXPECT_EQ(r.code, 0) << r.err.toStdString();
-  EXPECT_EQ(QImage(dir.filePath("Start-s2.bmp")).size(), QSize(120, 40));
+  EXPECT_EQ(QImage(dir.filePath("Start-s2.BMP")).size(), QSize(120, 40));
 }
 
 TEST(BatchRun, FailuresExitNonZeroWithTheMessage) {

@@ -10,18 +10,20 @@ TEST(ButtonFiles, StartAndKontaktAsGifWithStatesOneAndThree) {
                    ImageFormat::Gif);
   QStringList names;
   for (const PlannedFile& f : files) names << f.fileName;
-  EXPECT_EQ(names, (QStringList{"Start-s1.gif", "Start-s3.gif", "Kontakt-s1.gif",
-                                "Kontakt-s3.gif"}));
+  EXPECT_EQ(names, (QStringList{"Start-s1.GIF", "Start-s3.GIF", "Kontakt-s1.GIF",
+                                "Kontakt-s3.GIF"}));
   ASSERT_EQ(files.size(), 4);
   EXPECT_EQ(files[3].textIndex, 1);
   EXPECT_EQ(files[3].state, 3);
 }
 
-TEST(ButtonFiles, ExtensionIsLowerCaseForEveryFormat) {
-  EXPECT_EQ(buttonFileName(QStringLiteral("Dom"), 2, ImageFormat::Bmp), QStringLiteral("Dom-s2.bmp"));
-  EXPECT_EQ(buttonFileName(QStringLiteral("Dom"), 1, ImageFormat::Jpg), QStringLiteral("Dom-s1.jpg"));
+// The page names the pictures with the format's word ("Start-s1.GIF"); on a file system where
+// letter case matters the files must carry exactly that name.
+TEST(ButtonFiles, ExtensionIsTheFormatWordThePageUses) {
+  EXPECT_EQ(buttonFileName(QStringLiteral("Dom"), 2, ImageFormat::Bmp), QStringLiteral("Dom-s2.BMP"));
+  EXPECT_EQ(buttonFileName(QStringLiteral("Dom"), 1, ImageFormat::Jpg), QStringLiteral("Dom-s1.JPG"));
   EXPECT_EQ(buttonFileName(QStringLiteral("Żółw"), 3, ImageFormat::Gif),
-            QStringLiteral("Żółw-s3.gif"));
+            QStringLiteral("Żółw-s3.GIF"));
 }
 
 TEST(ButtonFiles, TextsThatCannotBeFileNamesAreRefusedWithTheirLine) {

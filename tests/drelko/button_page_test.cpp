@@ -52,3 +52,38 @@ TEST(ButtonPage, MoreTextsThanAddressesGiveEmptyHrefs) {
 TEST(ButtonPage, NoTextsGiveTheFrameOnly) {
   EXPECT_EQ(buildButtonPage(PageInput{}), withHeadAndTail({}));
 }
+
+// The page is Windows-1250 without a declared code page and the names on disk are UTF-8: a
+// name outside ASCII, or one holding a character that ends or changes an address, is written
+// percent-encoded so that every browser reaches the file. Plain names stay byte for byte.
+TEST(ButtonPage, PictureAddressesReachTheFilesOnDisk) {
+  struct Case {
+    QString text;
+    QString address;
+  };
+  const Case cases[] = {
+      {"Start", "Start"},
+      {"O nas", "O nas"},
+      {"Zażółć", "Za%C5%BC%C3%B3%C5%82%C4%87"},
+      {"Жук", "%D0%96%D1%83%D0%BA"},
+      {"50% taniej", "50%25 taniej"},
+      {"Nr #1?", "Nr %231%3F"},
+      {"A&B", "A%26B"},
+      {"Rock'n'roll", "Rock%27n%27roll"},
+      {"\"cytat\"", "%22cytat%22"},
+      {"a\\b", "a%5Cb"},
+      {"<b>", "%3Cb%3E"},
+      {"  dwie spacje", "%20%20dwie spacje"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(pictureAddress(c.text), c.address) << c.text.toStdString();
+}
+
+TEST(ButtonPage, PolishTextNamesItsPicturesPercentEncoded) {
+  PageInput in{{"Zażółć"}, {"gesla.html"}, true, true, "GIF"};
+  const QString z = QStringLiteral("Za%C5%BC%C3%B3%C5%82%C4%87");
+  EXPECT_EQ(buildButtonPage(in),
+            withHeadAndTail({"<A href=\"gesla.html\"><img src=\"" + z + "-s1.GIF\" border=0",
+                             " onMouseOver=\"this.src='" + z + "-s2.GIF'\"",
+                             " onMouseOut=\"this.src='" + z + "-s1.GIF'\"",
+                             " onClick=\"this.src='" + z + "-s3.GIF'\"></A>", "<BR>"}));
+}

@@ -59,16 +59,16 @@ TEST_F(GeneratorTest, StartAndKontaktAsGifWithStatesOneAndThree) {
   RecordingObserver observer;
   const GenerationResult result = generateButtons(m_design, m_measurer, &observer);
   ASSERT_TRUE(result.ok) << result.error.toStdString();
-  EXPECT_EQ(observer.written, (QStringList{"Start-s1.gif", "Start-s3.gif", "Kontakt-s1.gif",
-                                           "Kontakt-s3.gif"}));
-  EXPECT_EQ(filesInFolder(), (QStringList{"Kontakt-s1.gif", "Kontakt-s3.gif", "Start-s1.gif",
-                                          "Start-s3.gif"}));
+  EXPECT_EQ(observer.written, (QStringList{"Start-s1.GIF", "Start-s3.GIF", "Kontakt-s1.GIF",
+                                           "Kontakt-s3.GIF"}));
+  EXPECT_EQ(filesInFolder(), (QStringList{"Kontakt-s1.GIF", "Kontakt-s3.GIF", "Start-s1.GIF",
+                                          "Start-s3.GIF"}));
   // The progress of state 2 never moves; the window keeps its bar hidden.
   EXPECT_EQ(observer.states, (std::array<bool, 3>{true, false, true}));
   EXPECT_EQ(observer.texts, 2);
   EXPECT_EQ(observer.advances, (QList<int>{1, 3, 1, 3}));
   EXPECT_EQ(observer.finishedCount, 1);
-  EXPECT_EQ(QImage(m_dir.filePath("Start-s1.gif")).size(), QSize(80, 30));
+  EXPECT_EQ(QImage(m_dir.filePath("Start-s1.GIF")).size(), QSize(80, 30));
 }
 
 TEST_F(GeneratorTest, WritesThePageWithCrLfAfterThePictures) {
@@ -99,10 +99,10 @@ TEST_F(GeneratorTest, StopsAtAnInvalidTextAndKeepsWhatWasWritten) {
     const GenerationResult result = generateButtons(m_design, m_measurer);
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.error.contains(QString::fromUtf8(c.mentions))) << result.error.toStdString();
-    EXPECT_TRUE(result.error.contains(c.bad + QStringLiteral("-s1.bmp")))
+    EXPECT_TRUE(result.error.contains(c.bad + QStringLiteral("-s1.BMP")))
         << result.error.toStdString();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
-              (QStringList{"Start-s1.bmp", "Start-s2.bmp", "Start-s3.bmp"}));
+              (QStringList{"Start-s1.BMP", "Start-s2.BMP", "Start-s3.BMP"}));
   }
 }
 
@@ -112,7 +112,7 @@ TEST_F(GeneratorTest, UnwritableFolderNamesTheFile) {
   const GenerationResult result = generateButtons(m_design, m_measurer);
   EXPECT_FALSE(result.ok);
   EXPECT_TRUE(result.error.startsWith(QStringLiteral("Nie mogę zapisać pliku ")));
-  EXPECT_TRUE(result.error.contains(QStringLiteral("Start-s1.bmp")));
+  EXPECT_TRUE(result.error.contains(QStringLiteral("Start-s1.BMP")));
   EXPECT_TRUE(result.written.isEmpty());
 }
 

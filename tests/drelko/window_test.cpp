@@ -181,7 +181,7 @@ TEST_F(WindowTest, GenerateWritesTheFilesAndAsksAboutThePage) {
   m_prompter.questionAnswers << Prompter::No;
   m_window.generate();
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
-            (QStringList{"Kontakt-s1.gif", "Kontakt-s3.gif", "Start-s1.gif", "Start-s3.gif",
+            (QStringList{"Kontakt-s1.GIF", "Kontakt-s3.GIF", "Start-s1.GIF", "Start-s3.GIF",
                          "_guziki.html"}));
   ASSERT_EQ(m_prompter.questions.size(), 1);
   EXPECT_EQ(m_prompter.questions[0].caption, QStringLiteral("Masz wiadomość"));

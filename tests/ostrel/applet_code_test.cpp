@@ -116,6 +116,33 @@ TEST(AppletCode, FileParameterIsWrittenWithItsFileNameOnly) {
   }
 }
 
+// A double quote would end value="..." (or alt="...") early and break the page; every other
+// character, "&" and "'" included, stays as typed.
+TEST(AppletCode, DoubleQuoteInsideAQuotedValueIsWrittenAsAnEntity) {
+  const struct {
+    ParamType type;
+    const char* value;
+    const char* written;
+  } cases[] = {{ParamType::Text, "Red \"x\"", "Red &quot;x&quot;"},
+               {ParamType::Color, "\"", "&quot;"},
+               {ParamType::Text, "A & B's <b>", "A & B's <b>"},
+               {ParamType::File, "C:\\obrazki\\\"tlo\".gif", "&quot;tlo&quot;.gif"}};
+  for (const auto& c : cases) {
+    AppletSession s = sessionFor(description({param(c.type, "kolor", "")}));
+    s.setValue(0, QString::fromUtf8(c.value));
+    EXPECT_EQ(buildAppletCode(s),
+              QStringLiteral("<APPLET codebase=zegar code=Zegar.class>\r\n"
+                             "<PARAM name=kolor value=\"%1\">\r\n</APPLET>\r\n")
+                  .arg(QString::fromUtf8(c.written)))
+        << c.value;
+  }
+  AppletDescription d = description({});
+  d.attributes[AttrAlt] = QStringLiteral("Zegar \"Big Ben\"");
+  EXPECT_EQ(buildAppletCode(sessionFor(d)),
+            "<APPLET codebase=zegar code=Zegar.class alt=\"Zegar &quot;Big Ben&quot;\">\r\n"
+            "</APPLET>\r\n");
+}
+
 TEST(AppletCode, SingleParameterIsNotAskedButStillWritten) {
   const AppletSession s = sessionFor(description({param(ParamType::NoParam, "platki", "100")}));
   EXPECT_EQ(s.pageType(), ParamType::NoParam);

@@ -14,6 +14,12 @@ using namespace ostrel;
 
 namespace {
 
+QStringList skippedEntries(const CopyOutcome& outcome) {
+  QStringList entries;
+  for (const SkippedFile& file : outcome.skipped) entries << file.entry;
+  return entries;
+}
+
 class CopyFilesTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -55,6 +61,7 @@ TEST_F(CopyFilesTest, CopiesFilesAndFileParametersIntoTheAppletFolder) {
   EXPECT_EQ(target("zegar/tlo.png"), "tlo");
   EXPECT_EQ(outcome.copied.size(), 4);
   EXPECT_TRUE(outcome.skipped.isEmpty());
+  EXPECT_EQ(copyReport(outcome), "OK!");
 }
 
 TEST_F(CopyFilesTest, FailingCopiesAreSkippedAndTheRestGoesOn) {
@@ -64,8 +71,35 @@ TEST_F(CopyFilesTest, FailingCopiesAreSkippedAndTheRestGoesOn) {
       "[PARAM1]\ntype=0\ndefault=nie_ma.gif\nname=tlo\n");
   const CopyOutcome outcome = copyAppletFiles(s, m_program.file("aplety"), m_target.path());
   EXPECT_EQ(target("zegar/tlo.png"), "tlo");
-  EXPECT_EQ(outcome.skipped, (QStringList{"Brak.class", "../../poza.txt", "nie_ma.gif"}));
+  EXPECT_EQ(skippedEntries(outcome), (QStringList{"Brak.class", "../../poza.txt", "nie_ma.gif"}));
   EXPECT_FALSE(QFile::exists(m_target.path() + "/../poza.txt"));
+
+  // The report names every file that was not copied and why; it never says "OK!".
+  const QString source = QDir::toNativeSeparators(m_program.file("aplety") + "/zegar/");
+  EXPECT_EQ(copyReport(outcome),
+            "Nie wszystkie pliki apletu zostały skopiowane do katalogu " +
+                QDir::toNativeSeparators(m_target.path() + "/zegar") +
+                ".\n"
+                "Skopiowane: 1, nieskopiowane: 3.\n"
+                "\nBrak.class – Nie mogę odczytać pliku " + source + "Brak.class: plik nie istnieje."
+                "\n../../poza.txt – nazwa prowadzi poza katalog apletu, więc plik pominięto."
+                "\nnie_ma.gif – Nie mogę odczytać pliku " + source + "nie_ma.gif: plik nie istnieje.");
+}
+
+TEST_F(CopyFilesTest, UnwritableTargetIsReportedWithItsReason) {
+  AppletSession s = load("[APLET]\ndir=zegar\nfiles=1\n[FILES]\nfile1=Zegar.class\n");
+  // A file where the applet's folder should be: nothing can be written below it.
+  QFile blocker(m_target.path() + "/zegar");
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  const CopyOutcome outcome = copyAppletFiles(s, m_program.file("aplety"), m_target.path());
+  EXPECT_TRUE(outcome.copied.isEmpty());
+  ASSERT_EQ(outcome.skipped.size(), 1);
+  EXPECT_EQ(outcome.skipped[0].entry, "Zegar.class");
+  EXPECT_TRUE(outcome.skipped[0].reason.startsWith(
+      "Nie mogę zapisać pliku " + QDir::toNativeSeparators(m_target.path() + "/zegar/Zegar.class")))
+      << outcome.skipped[0].reason.toStdString();
+  EXPECT_NE(copyReport(outcome), "OK!");
 }
 
 TEST_F(CopyFilesTest, FileChosenElsewhereIsCopiedUnderItsName) {
@@ -85,7 +119,9 @@ TEST_F(CopyFilesTest, FolderLeadingOutOfTheAppletsIsNotUsed) {
   AppletSession s = load("[APLET]\ndir=../tajne\nfiles=1\n[FILES]\nfile1=plik.txt\n");
   const CopyOutcome outcome = copyAppletFiles(s, m_program.file("aplety"), m_target.path());
   EXPECT_TRUE(outcome.copied.isEmpty());
-  EXPECT_EQ(outcome.skipped, QStringList{"plik.txt"});
+  EXPECT_EQ(outcome.skipped, (QList<SkippedFile>{
+                                 {"plik.txt", "katalog apletu „../tajne” prowadzi poza katalog "
+                                              "aplety, więc plik pominięto."}}));
 }
 
 TEST(ContainedEntry, RejectsPathsLeavingTheFolder) {

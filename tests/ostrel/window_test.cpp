@@ -297,7 +297,7 @@ TEST_F(WindowTest, ClipboardGetsTheCodeAsLeft) {
             "</APPLET>\r\n");
 }
 
-TEST_F(WindowTest, CopyFilesAlwaysEndsWithOk) {
+TEST_F(WindowTest, CopyFilesSaysOkOnlyWhenEveryFileWasCopied) {
   m_dir.writeFile("aplety/trzy/Trzy.class", "klasa");
   QTemporaryDir target;
   m_prompter.directoryAnswers.enqueue(target.path());
@@ -308,11 +308,14 @@ TEST_F(WindowTest, CopyFilesAlwaysEndsWithOk) {
   EXPECT_EQ(copied.readAll(), "klasa");
   EXPECT_EQ(m_prompter.messages, QStringList{"OK!"});
 
-  select(1);  // Jeden.class does not exist: skipped, "OK!" all the same
+  select(1);  // Jeden.class does not exist: the report names it
   m_prompter.directoryAnswers.enqueue(target.path());
   button("&Kopiuj pliki")->click();
   EXPECT_FALSE(QFile::exists(target.path() + "/jeden/Jeden.class"));
-  EXPECT_EQ(m_prompter.messages, (QStringList{"OK!", "OK!"}));
+  ASSERT_EQ(m_prompter.messages.size(), 2);
+  EXPECT_TRUE(m_prompter.messages[1].startsWith("Nie wszystkie pliki apletu zostały skopiowane"))
+      << m_prompter.messages[1].toStdString();
+  EXPECT_TRUE(m_prompter.messages[1].contains("\nJeden.class – Nie mogę odczytać pliku "));
 
   button("&Kopiuj pliki")->click();  // cancelled: nothing shown
   EXPECT_EQ(m_prompter.messages.size(), 2);

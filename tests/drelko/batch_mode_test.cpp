@@ -188,7 +188,7 @@ TEST(BatchRun, FullDiskExitsNonZeroAndKeepsTheOldPage) {
     EXPECT_EQ(pageOf(dir.path()), oldPage);
     const QStringList expected =
         onlyTo.isEmpty() ? QStringList{"_guziki.html"}
-                         : QStringList{"Start-s1.bmp", "Start-s2.bmp", "Start-s3.bmp", "_guziki.html"};
+                         : QStringList{"Start-s1.BMP", "Start-s2.BMP", "Start-s3.BMP", "_guziki.html"};
     EXPECT_EQ(allEntries(dir.path()), expected);
     for (const QString& name : expected) EXPECT_GT(QFileInfo(dir.filePath(name)).size(), 0);
   }
@@ -199,7 +199,7 @@ TEST(BatchRun, FullDiskExitsNonZeroAndKeepsTheOldPage) {
   fs.fill();
   const BatchRun r = run({"--batch", "--napis", "Start", "--katalog", fs.path()});
   EXPECT_EQ(r.code, 1);
-  EXPECT_EQ(r.err, "Nie mogę zapisać pliku " + fs.path() + "/Start-s1.bmp: brak miejsca na dysku.\n");
+  EXPECT_EQ(r.err, "Nie mogę zapisać pliku " + fs.path() + "/Start-s1.BMP: brak miejsca na dysku.\n");
   EXPECT_EQ(pageOf(fs.path()), oldPage);
   EXPECT_EQ(allEntries(fs.path()), (QStringList{".filler", "_guziki.html"}));
 }
@@ -218,7 +218,7 @@ TEST(BatchRun, TextsOutsideTheCodePageAreRefusedBeforeWriting) {
   EXPECT_TRUE(allEntries(dir.path()).isEmpty());
   r = run({"--batch", "--napis", "Жук", "--html", "nie", "--stany", "1", "--katalog", dir.path()});
   EXPECT_EQ(r.code, 0) << r.err.toStdString();
-  EXPECT_EQ(allEntries(dir.path()), QStringList{QString::fromUtf8("Жук-s1.bmp")});
+  EXPECT_EQ(allEntries(dir.path()), QStringList{QString::fromUtf8("Жук-s1.BMP")});
 }
 
 TEST(BatchRun, FoldersThatAreFilesAndPipesAreNamedForWhatTheyAre) {

@@ -129,10 +129,23 @@ ScriptEditorWindow::ScriptEditorWindow(Prompter& prompter, MegaClipboard& megaSl
   resize(940, 660);
   if (QScreen* screen = this->screen())
     move(screen->availableGeometry().center() - rect().center());
+  m_editor->installEventFilter(this);
   m_editor->setFocus();
 }
 
 ScriptEditorWindow::~ScriptEditorWindow() = default;
+
+bool ScriptEditorWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The editor keeps the keys it knows; Esc closes the window from there too.
+  if (watched == m_editor && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+      cancelAndClose();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
 
 EditorOperations ScriptEditorWindow::ops() const { return EditorOperations(m_editor); }
 
@@ -503,7 +516,7 @@ void ScriptEditorWindow::titleCase() {
 void ScriptEditorWindow::wrapLink() {
   const QString address = m_prompter.inputBox(s("Zaznaczony tekst zamień na odnośnik"),
                                               s("Podaj adres:"), s("www.adres"));
-  around(s("<A href="") + address + s("">"), s("</A>"));
+  around(s("<A href=\"") + address + s("\">"), s("</A>"));
 }
 
 void ScriptEditorWindow::wrapFrame() { around(s("<TABLE border=2><TR><TD>"), s("</TD></TR></TABLE>")); }

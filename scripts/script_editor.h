@@ -118,6 +118,7 @@ public:
 
 protected:
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   enum class Outcome { ClosedByBox, Inserted, Cancelled };

@@ -1,6 +1,5 @@
 #include "scripts/script_expert_dialog.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFrame>

@@ -5,6 +5,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -180,6 +181,28 @@ TEST_F(ScriptManagerDialogTest, RenamingInPlace) {
   dialog->tree()->currentItem()->setText(0, "a=b");
   QTRY_COMPARE(dialog->tree()->topLevelItem(0)->child(0)->text(0), "Zegar");
   EXPECT_EQ(prompter.messages.size(), 1);
+}
+
+TEST_F(ScriptManagerDialogTest, F2EditsTheCaptionInPlaceAndDelDeletes) {
+  dialog->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+  dialog->selectNode({1, 0});
+  dialog->tree()->setFocus();
+  QTest::keyClick(dialog->tree(), Qt::Key_F2);
+  QLineEdit* editor = nullptr;
+  QTRY_VERIFY((editor = dialog->tree()->viewport()->findChild<QLineEdit*>()) && editor->isVisible());
+  editor->selectAll();
+  QTest::keyClicks(editor, "Sprawdzanie");
+  QTest::keyClick(editor, Qt::Key_Return);
+  QTRY_COMPARE(dialog->tree()->topLevelItem(1)->child(0)->text(0), "Sprawdzanie");
+  EXPECT_TRUE(ini().contains("Formularze_sprawdz.js=Sprawdzanie"));
+
+  dialog->selectNode({1, 0});
+  dialog->tree()->setFocus();
+  prompter.questionAnswers << Prompter::Yes;
+  QTest::keyClick(dialog->tree(), Qt::Key_Delete);
+  EXPECT_EQ(prompter.questions.size(), 1);
+  EXPECT_FALSE(QFileInfo::exists(program.file("Skrypty/Formularze/sprawdz.js")));
 }
 
 TEST_F(ScriptManagerDialogTest, DeletingAsksForScriptsAndRefusesFullCategories) {

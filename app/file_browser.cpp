@@ -19,10 +19,25 @@
 
 #include "common/desktop_services.h"
 #include "app/document_commands.h"
+#include "app/extension_points.h"
 #include "app/file_insertions.h"
+#include "app/services.h"
+#include "app/shell.h"
 #include "common/prompter.h"
 #include "common/text_file.h"
 #include "app/workspace.h"
+
+void installFileBrowser(Services& services) {
+  QWidget* page = services.shell().sidePage(SideTab::Files);
+  auto* browser = new FileBrowser(services.workspace(), services.documents(),
+                                  services.prompterSlot(), services.desktopSlot(), page);
+  browser->setObjectName(QStringLiteral("przegladarka"));
+  page->layout()->addWidget(browser);
+  services.provide<FileBrowser>(browser);
+  services.extensions().addMenu(QStringLiteral("Dir"), browser->folderMenu());
+  services.extensions().addMenu(QStringLiteral("File"), browser->fileMenu());
+  services.setStartupStep(StartupStep::FileBrowser, [browser] { browser->setFolder(QDir::homePath()); });
+}
 
 namespace {
 struct FilterEntry {

@@ -15,7 +15,12 @@ class QModelIndex;
 class QStackedWidget;
 class QToolButton;
 class QTreeView;
+class Services;
 class Workspace;
+
+// Puts the browser on the side tab "Pliki", publishes it (find<FileBrowser>()) and its two menus
+// as the extension points "Dir" and "File", and points it at the home folder at start-up.
+void installFileBrowser(Services& services);
 
 class FileBrowser : public QWidget {
   Q_OBJECT

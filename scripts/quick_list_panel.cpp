@@ -9,13 +9,13 @@
 #include <QVBoxLayout>
 
 #include "app/editor_operations.h"
-#include "app/main_window.h"
+#include "app/services.h"
 #include "common/program_dir.h"
 #include "common/prompter.h"
 #include "app/workspace.h"
 
-QuickListPanel::QuickListPanel(MainWindow& window, QWidget* parent)
-    : QWidget(parent), m_window(window) {
+QuickListPanel::QuickListPanel(Services& services, QWidget* parent)
+    : QWidget(parent), m_services(services) {
   setObjectName(QStringLiteral("panelListy"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
@@ -82,14 +82,14 @@ bool QuickListPanel::loadEntry(const quicklists::ListEntry& entry) {
     FileDialogRequest request;
     request.title = QStringLiteral("Otwórz plik");
     request.filters = {QStringLiteral("Pliki tekstowe (*.txt)"), QStringLiteral("Wszystkie pliki (*)")};
-    path = m_window.prompter().openFileName(request);
+    path = m_services.prompter().openFileName(request);
     if (path.isEmpty()) return false;
     title = quicklists::titleForFile(path);
   }
   QStringList items;
   QString error;
   if (!quicklists::load(path, &items, &error)) {
-    m_window.prompter().showMessage(error);
+    m_services.prompter().showMessage(error);
     return false;
   }
   showList(title, items);
@@ -97,7 +97,7 @@ bool QuickListPanel::loadEntry(const quicklists::ListEntry& entry) {
 }
 
 void QuickListPanel::insertItem(int row) {
-  if (row < 0 || row >= m_list->count() || !m_window.workspace().hasActive()) return;
-  EditorOperations ops = m_window.workspace().active();
+  if (row < 0 || row >= m_list->count() || !m_services.workspace().hasActive()) return;
+  EditorOperations ops = m_services.workspace().active();
   ops.setSelText(ops.selText() + m_list->item(row)->text());
 }

@@ -4,6 +4,7 @@
 
 #include "common/desktop_services.h"
 #include "app/main_window.h"
+#include "app/services.h"
 #include "common/program_dir.h"
 #include "common/qt_prompter.h"
 #include "app/single_instance.h"
@@ -27,9 +28,10 @@ int main(int argc, char** argv) {
 
   QtPrompter prompter(nullptr, QStringLiteral("VORNA"));
   RealDesktopServices desktop;
-  MainWindow window(&prompter, &desktop);
+  Services services(&prompter, &desktop);
+  MainWindow window(services);
   prompter.setParent(&window);
-  installModules(window);
+  installModules(services);
   singleinstance::publish(&window);
   window.show();
   window.startUp(arguments, [&] {

@@ -1,15 +1,17 @@
-// Installs every module library into the main window, in menu order.
+// The composition root of vorna: every module library over one Services, in menu order.
 #include "vorna/vorna_modules.h"
 
-#include "app/main_window.h"
+#include "app/file_browser.h"
 #include "app/markup_module.h"
+#include "app/services.h"
 #include "config/config_module.h"
 #include "scripts/scripts_module.h"
 #include "tags/tags_module.h"
 
-void installModules(MainWindow& window) {
-  installMarkupModule(window);
-  installConfigModule(window);
-  installTagsModule(window);
-  installScriptsModule(window);
+void installModules(Services& services) {
+  installFileBrowser(services);
+  installMarkupModule(services);
+  installConfigModule(services);
+  installTagsModule(services);
+  installScriptsModule(services);
 }

@@ -13,6 +13,7 @@
 #include "app/document_commands.h"
 #include "tests/support/fake_prompter.h"
 #include "app/main_window.h"
+#include "app/services.h"
 #include "app/recent_files.h"
 #include "tests/support/temp_program_dir.h"
 #include "app/workspace.h"
@@ -21,7 +22,7 @@ namespace {
 
 class DocumentCommandsTest : public ::testing::Test {
 protected:
-  DocumentCommandsTest() : window(&prompter, &desktop) {
+  DocumentCommandsTest() : services(&prompter, &desktop), window(services) {
     window.recentFiles().setFile(program.file("dane/mrulist.ini"));
   }
 
@@ -41,6 +42,7 @@ protected:
   TempProgramDir program{TempProgramDir::Empty};
   FakePrompter prompter;
   FakeDesktopServices desktop;
+  Services services;
   MainWindow window;
 };
 

@@ -3,6 +3,7 @@
 // volumes, a button one level up, and the file list with its folder and file menus.
 #include <QWidget>
 
+class CommandRegistry;
 class DesktopServices;
 class DocumentCommands;
 class Prompter;
@@ -27,8 +28,9 @@ class FileBrowser : public QWidget {
 public:
   enum class ViewStyle { List, Icons, Report, SmallIcons };
 
-  FileBrowser(Workspace& workspace, DocumentCommands& documents, Prompter*& prompter,
-              DesktopServices*& desktop, QWidget* parent = nullptr);
+  // The items of the two menus are commands "browser.*" of `commands`.
+  FileBrowser(CommandRegistry& commands, Workspace& workspace, DocumentCommands& documents,
+              Prompter*& prompter, DesktopServices*& desktop, QWidget* parent = nullptr);
 
   // The folder shown; "" shows the list of volumes.
   void setFolder(const QString& folder);
@@ -70,6 +72,7 @@ private:
   QString entryName() const;
   void appendToDocument(const QString& text);
 
+  CommandRegistry& m_commands;
   Workspace& m_workspace;
   DocumentCommands& m_documents;
   Prompter*& m_prompter;

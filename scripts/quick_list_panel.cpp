@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/command_registry.h"
 #include "app/editor_operations.h"
 #include "app/services.h"
 #include "common/program_dir.h"
@@ -44,11 +45,15 @@ QuickListPanel::QuickListPanel(Services& services, QWidget* parent)
   m_menu = new QMenu(this);
   m_menu->setObjectName(QStringLiteral("menuList"));
   m_menu->setToolTipsVisible(true);
-  for (const quicklists::ListEntry& entry : quicklists::listEntries()) {
-    QAction* a = m_menu->addAction(entry.caption);
-    a->setToolTip(entry.hint);
-    a->setStatusTip(entry.hint);
-    connect(a, &QAction::triggered, this, [this, entry] { loadEntry(entry); });
+  // One command per entry, "lists.1" from the first.
+  CommandRegistry& commands = m_services.commands();
+  const QList<quicklists::ListEntry>& entries = quicklists::listEntries();
+  for (int n = 1; n <= entries.size(); ++n) {
+    const quicklists::ListEntry entry = entries[n - 1];
+    const QString id = QStringLiteral("lists.%1").arg(n);
+    commands.declare({{id, entry.caption, entry.hint}});
+    commands.define(id, [this, entry] { loadEntry(entry); });
+    m_menu->addAction(commands.place(id, entry.caption, entry.hint));
   }
 
   connect(m_button, &QToolButton::clicked, this, [this] { m_menu->popup(QCursor::pos()); });

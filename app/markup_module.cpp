@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QToolBar>
 
+#include "app/command_layout.h"
 #include "app/command_registry.h"
 #include "app/document_printer.h"
 #include "app/editor_operations.h"
@@ -314,33 +315,34 @@ void MarkupModule::buildMenus() {
     }
   files->insertAction(firstSeparator, print);
 
-  QMenu* edit = m_services.shell().menu(MainMenu::Edit);
-  edit->addAction(c.place("edit.undo", s("&Cofnij"), s("Cofnij ostatnia operację")));
-  edit->addAction(c.place("edit.redo", s("&Powtórz"), s("Powtórz ostatnią operację")));
-  edit->addSeparator();
-  edit->addAction(c.place("edit.cut", s("W&ytnij")));
-  edit->addAction(c.place("edit.copy", s("&Kopiuj")));
-  edit->addAction(c.place("edit.paste", s("&Wklej")));
-  edit->addAction(c.place("edit.selectAll", s("Zaznacz w&szystko"), s("Zaznacza cały tekst dokumentu")));
-  edit->addSeparator();
-  edit->addAction(c.place("edit.find", s("&Znajdź"), s("Znajdź wyrażenie...")));
-  edit->addAction(c.place("edit.replace", s("Znajdź i zastą&p"),
-                          s("Znajdź podane wyrażenie i zastąp je innym")));
-  edit->addSeparator();
-  QMenu* selection = edit->addMenu(s("Zaznaczony tekst na"));
-  selection->setObjectName(QStringLiteral("menuZaznaczonyTekst"));
-  selection->addAction(c.place("text.upperCase", s("&DUŻE LITERY"),
-                               s("Zamień zaznaczony tekst na duże litery")));
-  selection->addAction(c.place("text.lowerCase", s("&małe litery"),
-                               s("Zamień zaznaczony tekst na małe litery")));
-  selection->addAction(c.place("text.frame", s("O&bramowanie")));
-  selection->addAction(c.place("text.link", s("&Odnośnik")));
-  selection->addAction(c.place("text.button", s("&Przycisk")));
-  edit->addAction(c.place("text.titleCase", s("&Jak W Tytule"), s("Zamień pierwsze litery na duże")));
-  edit->addSeparator();
-  edit->addAction(c.place("edit.insertTime", s("Wstaw godzinę"), s("Wstaw aktualną godzinę")));
-  edit->addAction(c.place("edit.insertDate", s("Wstaw datę"), s("Wstaw wybraną datę")));
-  edit->addSeparator();
+  commandlayout::fillMenu(c, m_services.shell().menu(MainMenu::Edit), editMenuLayout());
+}
+
+QList<LayoutItem> MarkupModule::editMenuLayout() {
+  const QString selection = QStringLiteral("Zaznaczony tekst na");
+  return {
+      {"edit.undo", "&Cofnij", "Cofnij ostatnia operację"},
+      {"edit.redo", "&Powtórz", "Powtórz ostatnią operację"},
+      commandlayout::separator(),
+      {"edit.cut", "W&ytnij"},
+      {"edit.copy", "&Kopiuj"},
+      {"edit.paste", "&Wklej"},
+      {"edit.selectAll", "Zaznacz w&szystko", "Zaznacza cały tekst dokumentu"},
+      commandlayout::separator(),
+      {"edit.find", "&Znajdź", "Znajdź wyrażenie..."},
+      {"edit.replace", "Znajdź i zastą&p", "Znajdź podane wyrażenie i zastąp je innym"},
+      commandlayout::separator(),
+      {"text.upperCase", "&DUŻE LITERY", "Zamień zaznaczony tekst na duże litery", selection},
+      {"text.lowerCase", "&małe litery", "Zamień zaznaczony tekst na małe litery", selection},
+      {"text.frame", "O&bramowanie", {}, selection},
+      {"text.link", "&Odnośnik", {}, selection},
+      {"text.button", "&Przycisk", {}, selection},
+      {"text.titleCase", "&Jak W Tytule", "Zamień pierwsze litery na duże"},
+      commandlayout::separator(),
+      {"edit.insertTime", "Wstaw godzinę", "Wstaw aktualną godzinę"},
+      {"edit.insertDate", "Wstaw datę", "Wstaw wybraną datę"},
+      commandlayout::separator(),
+  };
 }
 
 FindDialog* MarkupModule::findDialog() {

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 
+#include "app/command_layout.h"
 #include "app/command_registry.h"
 #include "app/search_state.h"
 
@@ -25,6 +26,8 @@ public:
   explicit MarkupModule(Services& services);
   // The module's command table.
   static QList<CommandRegistry::Row> commandRows();
+  // The items it puts into "&Edycja".
+  static QList<LayoutItem> editMenuLayout();
 
   SearchState& searchState() { return m_search; }
   // The dialogs, made at their first opening and kept (hidden) afterwards.

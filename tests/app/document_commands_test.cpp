@@ -104,7 +104,7 @@ TEST_F(DocumentCommandsTest, BytesOfAnyCodePageSurviveLoadAndSave) {
   const QByteArray original = all + "\nsecond\rthird\r\nlast";
   const QString path = writeFile("bin.dat", original);
   ASSERT_TRUE(docs().openInNewTab(path));
-  ASSERT_TRUE(docs().save());
+  ASSERT_EQ(docs().save(), SaveStatus::Saved);
   QByteArray expected = all + "\r\nsecond\r\nthird\r\nlast\r\n";
   EXPECT_EQ(program.readFile("strony/bin.dat"), expected);
 }
@@ -114,7 +114,7 @@ TEST_F(DocumentCommandsTest, SavingANeverSavedDocumentAddsTheDefaultExtension) {
   ws().active().setText("tekst");
   prompter.saveAnswers << program.file("strony/strona");
   QDir().mkpath(program.file("strony"));
-  EXPECT_TRUE(docs().save());
+  EXPECT_EQ(docs().save(), SaveStatus::Saved);
   ASSERT_EQ(prompter.saveRequests.size(), 1);
   EXPECT_EQ(prompter.saveRequests[0].title, "Zapisz plik");
   EXPECT_EQ(prompter.saveRequests[0].defaultSuffix, "html");
@@ -126,7 +126,7 @@ TEST_F(DocumentCommandsTest, SavingANeverSavedDocumentAddsTheDefaultExtension) {
   EXPECT_EQ(window.findChild<QTabWidget*>("Pagina2")->tabText(0), "strona.html");
   EXPECT_EQ(program.readFile("strony/strona.html"), "tekst\r\n");
   // Named now: the next save asks nothing.
-  EXPECT_TRUE(docs().save());
+  EXPECT_EQ(docs().save(), SaveStatus::Saved);
   EXPECT_EQ(prompter.saveRequests.size(), 1);
 }
 
@@ -141,13 +141,27 @@ TEST_F(DocumentCommandsTest, SaveAsTitleRunsPathOnWithoutSpace) {
   EXPECT_EQ(prompter.saveRequests[1].title, "Zapisz plik" + path);
 }
 
+TEST_F(DocumentCommandsTest, SaveTellsSavedCancelledAndFailedApart) {
+  EXPECT_EQ(docs().save(), SaveStatus::Cancelled);  // no document
+  ws().newDocumentTab(Workspace::kNewDocument);
+  prompter.saveAnswers << QString();
+  EXPECT_EQ(docs().save(), SaveStatus::Cancelled);
+  EXPECT_TRUE(prompter.messages.isEmpty());
+  const QString file = writeFile("plik.html", "x");
+  prompter.saveAnswers << file + "/x.html";  // a file where a folder should be
+  EXPECT_EQ(docs().saveAs(), SaveStatus::Failed);
+  prompter.saveAnswers << program.file("strony/a.html");
+  EXPECT_EQ(docs().saveAs(), SaveStatus::Saved);
+  EXPECT_EQ(ws().path(0), program.file("strony/a.html"));
+}
+
 TEST_F(DocumentCommandsTest, FailedWriteKeepsOldPathAndOldFile) {
   const QString path = writeFile("stary.html", "old");
   docs().openInNewTab(path);
   ws().active().setText("new");
   // A folder in place of the file's parent cannot be written into.
   prompter.saveAnswers << program.file("strony/stary.html/x.html");
-  EXPECT_FALSE(docs().saveAs());
+  EXPECT_EQ(docs().saveAs(), SaveStatus::Failed);
   EXPECT_EQ(ws().activePath(), path);
   EXPECT_EQ(program.readFile("strony/stary.html"), "old");
   ASSERT_EQ(prompter.messages.size(), 1);
@@ -159,12 +173,12 @@ TEST_F(DocumentCommandsTest, SaveAllAsksForEveryNeverSavedDocumentTitledByItsPat
   docs().newDocument();
   QDir().mkpath(program.file("strony"));
   prompter.saveAnswers << program.file("strony/1.html") << program.file("strony/2.html");
-  EXPECT_TRUE(docs().saveAll());
+  EXPECT_EQ(docs().saveAll(), SaveStatus::Saved);
   ASSERT_EQ(prompter.saveRequests.size(), 2);
   EXPECT_EQ(prompter.saveRequests[0].title, "nowy dokument");
   EXPECT_EQ(prompter.saveRequests[1].title, "nowy dokument");
   EXPECT_EQ(prompter.messages, QStringList({"Skończyłem zapisywać pliki."}));
-  EXPECT_TRUE(docs().saveAll());
+  EXPECT_EQ(docs().saveAll(), SaveStatus::Saved);
   EXPECT_EQ(prompter.saveRequests.size(), 2);
   EXPECT_EQ(prompter.messages.size(), 2);
 }

@@ -525,7 +525,7 @@ void MainWindow::setPanelShown(int key, bool shown) {
 void MainWindow::togglePanel(int key) { setPanelShown(key, !isPanelShown(key)); }
 
 void MainWindow::showAllPanels(bool shown) {
-  for (int key = 0; key < kPanelCount; ++key) setPanelShown(key, shown);
+  for (const PanelInfo& p : kPanels) setPanelShown(p.key, shown);
   // Toolbars made at run time; "PlugBar" is the built-in "Wtyczki" done above.
   const ExtensionPoints& points = m_services.extensions();
   for (const QString& name : points.toolbarNames()) {

@@ -3,6 +3,7 @@
 #include <QIcon>
 
 #include "common/desktop_services.h"
+#include "app/command_registry.h"
 #include "app/main_window.h"
 #include "app/services.h"
 #include "common/program_dir.h"
@@ -32,6 +33,9 @@ int main(int argc, char** argv) {
   MainWindow window(services);
   prompter.setParent(&window);
   installModules(services);
+  // A placed id that nothing defines and that is not a known command to come is a mistake.
+  for (const QString& id : services.commands().undefinedPlacements())
+    qWarning("vorna: the command \"%s\" is placed but not defined", qPrintable(id));
   singleinstance::publish(&window);
   window.show();
   window.startUp(arguments, [&] {

@@ -23,9 +23,9 @@ void CommandRegistry::declare(const QList<Row>& rows) {
     if (!r.shortcut || !shortcutsOf(r.id).isEmpty()) continue;
     // Group menus built before the module declared its table: the key goes to the first slot.
     const auto firstSlot = [this, &r]() -> std::pair<QString, int> {
-      for (const ShortcutGroup& group : shortcutGroups())
-        for (int i = 0; i < groupSize(group.section); ++i)
-          if (groupCommand(group.section, i) == r.id) return {group.section, i};
+      for (const Group& g : m_groups)
+        for (int i = 0; i < g.entries.size(); ++i)
+          if (g.entries[i].id == r.id) return {g.section, i};
       return {QString(), -1};
     };
     if (const auto [section, index] = firstSlot(); index >= 0) setShortcut(section, index, r.shortcut);
@@ -121,8 +121,8 @@ QStringList CommandRegistry::placedIds() const {
   QStringList out;
   for (auto it = m_entries.constBegin(); it != m_entries.constEnd(); ++it)
     if (!it->actions.isEmpty()) out << it.key();
-  for (const QList<Slot>& groupSlots : m_groups)
-    for (const Slot& s : groupSlots)
+  for (const Group& g : m_groups)
+    for (const Slot& s : g.entries)
       if (!s.id.isEmpty() && !out.contains(s.id)) out << s.id;
   out.sort();
   return out;
@@ -157,23 +157,38 @@ QStringList CommandRegistry::undefinedPlacements() const {
 // ---------------------------------------------------------------------------------------------
 // Shortcut groups
 
+QList<CommandRegistry::Slot>& CommandRegistry::group(const QString& section) {
+  const QString key = section.toLower();
+  for (Group& g : m_groups)
+    if (g.section == key) return g.entries;
+  m_groups.append({key, {}});
+  return m_groups.last().entries;
+}
+
+const QList<CommandRegistry::Slot>* CommandRegistry::findGroup(const QString& section) const {
+  const QString key = section.toLower();
+  for (const Group& g : m_groups)
+    if (g.section == key) return &g.entries;
+  return nullptr;
+}
+
 CommandRegistry::Slot* CommandRegistry::slot(const QString& section, int index) {
-  auto it = m_groups.find(section.toLower());
-  if (it == m_groups.end() || index < 0 || index >= it->size()) return nullptr;
-  return &(*it)[index];
+  const QList<Slot>* found = findGroup(section);
+  if (!found || index < 0 || index >= found->size()) return nullptr;
+  return &group(section)[index];
 }
 
 const CommandRegistry::Slot* CommandRegistry::slot(const QString& section, int index) const {
-  const auto it = m_groups.constFind(section.toLower());
-  if (it == m_groups.constEnd() || index < 0 || index >= it->size()) return nullptr;
-  return &it->at(index);
+  const QList<Slot>* found = findGroup(section);
+  if (!found || index < 0 || index >= found->size()) return nullptr;
+  return &found->at(index);
 }
 
 QAction* CommandRegistry::placeInGroup(const QString& section, int index, const QString& id,
                                        const QString& caption) {
-  QList<Slot>& groupSlots = m_groups[section.toLower()];
-  while (groupSlots.size() <= index) groupSlots.append(Slot());
-  Slot& s = groupSlots[index];
+  QList<Slot>& entries = group(section);
+  while (entries.size() <= index) entries.append(Slot());
+  Slot& s = entries[index];
   s.id = id;
   s.caption = caption;
   s.action = place(id, caption);
@@ -185,13 +200,13 @@ QAction* CommandRegistry::placeInGroup(const QString& section, int index, const 
 }
 
 void CommandRegistry::addEmptyGroupSlot(const QString& section, int index) {
-  QList<Slot>& groupSlots = m_groups[section.toLower()];
-  while (groupSlots.size() <= index) groupSlots.append(Slot());
+  QList<Slot>& entries = group(section);
+  while (entries.size() <= index) entries.append(Slot());
 }
 
 int CommandRegistry::groupSize(const QString& section) const {
-  const auto it = m_groups.constFind(section.toLower());
-  return it == m_groups.constEnd() ? 0 : int(it->size());
+  const QList<Slot>* found = findGroup(section);
+  return found ? int(found->size()) : 0;
 }
 
 QString CommandRegistry::groupCommand(const QString& section, int index) const {
@@ -220,8 +235,8 @@ void CommandRegistry::setShortcut(const QString& section, int index, int value) 
 
 QList<int> CommandRegistry::shortcutsOf(const QString& id) const {
   QList<int> out;
-  for (const QList<Slot>& groupSlots : m_groups)
-    for (const Slot& s : groupSlots)
+  for (const Group& g : m_groups)
+    for (const Slot& s : g.entries)
       if (s.id == id && s.shortcut) out << s.shortcut;
   return out;
 }

@@ -116,6 +116,12 @@ private:
 
   QHash<QString, Entry> m_entries;
   QHash<QString, Row> m_rows;
-  QHash<QString, QList<Slot>> m_groups;  // by section name in lower case
+  struct Group {
+    QString section;  // in lower case
+    QList<Slot> entries;
+  };
+  QList<Slot>& group(const QString& section);
+  const QList<Slot>* findGroup(const QString& section) const;
+  QList<Group> m_groups;  // in the order they were first placed
   bool m_documentOpen = false;
 };

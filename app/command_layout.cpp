@@ -23,10 +23,13 @@ void fillMenu(CommandRegistry& commands, QMenu* menu, const QList<LayoutItem>& i
       continue;
     }
     const CommandRegistry::Row* row = commands.row(item.id);
+    // An item without a caption of its own is the command as its row describes it.
+    const bool fromRow = item.caption.isEmpty() && row;
     const QString caption = !item.caption.isEmpty() ? item.caption : row ? row->caption : item.id;
+    const QString hint = fromRow && item.hint.isEmpty() ? row->hint : item.hint;
     QAction* action = undefined == Undefined::Hidden
                           ? commands.placeWhenDefined(item.id, caption)
-                          : commands.place(item.id, caption, item.hint, item.icon);
+                          : commands.place(item.id, caption, hint, item.icon);
     target->addAction(action);
   }
   if (undefined == Undefined::Hidden && !submenus.isEmpty()) {

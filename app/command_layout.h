@@ -12,7 +12,7 @@ class QToolBar;
 
 struct LayoutItem {
   QString id;          // empty: a separator
-  QString caption;     // empty: the command's default caption
+  QString caption;     // empty: the command's default caption (and hint, when none is given)
   QString hint;
   QString submenu;     // non-empty: the item goes into this submenu (made at its first item)
   QIcon icon = QIcon();

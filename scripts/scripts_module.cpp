@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPointer>
 
+#include "app/command_layout.h"
 #include "app/command_registry.h"
 #include "app/editor_operations.h"
 #include "app/extension_points.h"
@@ -37,11 +38,8 @@ ScriptsModule::ScriptsModule(Services& services) : QObject(&services), m_service
   });
   c.define("mega.paste", [this] { openMegaMenu(MegaClipboard::Insert); });
   c.define("mega.copy", [this] { openMegaMenu(MegaClipboard::Copy); });
-  QMenu* edit = services.shell().menu(MainMenu::Edit);
-  edit->addAction(c.place("mega.paste", QStringLiteral("Wstaw z Vivezevorka"),
-                          QStringLiteral("Wstaw tekst z Vivezevorka")));
-  edit->addAction(c.place("mega.copy", QStringLiteral("Kopiuj do Vivezevorka"),
-                          QStringLiteral("Kopiuj zaznaczony tekst do Vivezevorka")));
+  commandlayout::fillMenu(c, services.shell().menu(MainMenu::Edit),
+                          {{"mega.paste"}, {"mega.copy"}});
 
   QWidget* page = services.shell().sidePage(SideTab::Lists);
   m_lists = new QuickListPanel(services, page);

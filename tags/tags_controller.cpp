@@ -10,6 +10,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include "tags/check_in_tag.h"
+#include "app/command_layout.h"
 #include "app/command_registry.h"
 #include "app/editor_operations.h"
 #include "app/services.h"
@@ -96,25 +97,24 @@ void TagsController::defineCommands() {
 
 void TagsController::placeCommands() {
   CommandRegistry& commands = m_services.commands();
-  QToolBar* editBar = m_services.shell().toolbar(Toolbar::Edit);
+  Shell& shell = m_services.shell();
+  // "reedycja" leads the "Edycja" toolbar.
+  QToolBar* editBar = shell.toolbar(Toolbar::Edit);
   QAction* reeditButton = commands.place(
       "tags.reedit", QStringLiteral("reedycja"),
       QStringLiteral("Reedycja\naby reedytować znacznik:\n-zaznacz go\nkliknij ten przycisk"));
   const QList<QAction*> existing = editBar->actions();
   editBar->insertAction(existing.isEmpty() ? nullptr : existing.first(), reeditButton);
 
-  m_services.shell().menu(MainMenu::Edit)->addAction(
-      commands.place("tags.brAfterEnter", QStringLiteral("Dodawaj <BR> do entera"),
-                     QStringLiteral("Dodawaj <BR> po naxciśnięciu entera.")));
-  m_services.shell().menu(MainMenu::Page)->addAction(
-      commands.place("tags.removeTags", QStringLiteral("&Usuń znaczniki"),
-                     QStringLiteral("Usuwa wszystkie znaczniki z dokumentu")));
-  QMenu* tools = m_services.shell().menu(MainMenu::Tools);
-  tools->addSeparator();
-  const char* const captions[] = {"Lista szablonów", "Lista znaczników", "Lista parametrów",
-                                  "Lista  wartości"};
-  for (int i = 0; i < 4; ++i)
-    tools->addAction(commands.place(kCompletionCommands[i], QString::fromUtf8(captions[i])));
+  commandlayout::fillMenu(commands, shell.menu(MainMenu::Edit), {{"tags.brAfterEnter"}});
+  commandlayout::fillMenu(commands, shell.menu(MainMenu::Page),
+                          {{"tags.removeTags", "&Usuń znaczniki", "Usuwa wszystkie znaczniki z dokumentu"}});
+  commandlayout::fillMenu(commands, shell.menu(MainMenu::Tools),
+                          {commandlayout::separator(),
+                           {"tags.templateList", "Lista szablonów", ""},
+                           {"tags.tagList", "Lista znaczników", ""},
+                           {"tags.attributeList", "Lista parametrów", ""},
+                           {"tags.valueList", "Lista  wartości", ""}});
 }
 
 void TagsController::loadTagList() {

@@ -13,10 +13,8 @@
 #include "app/shell.h"
 
 class CommandRegistry;
-class DesktopServices;
 class DocumentCommands;
 class HtmlLexer;
-class Prompter;
 class QLabel;
 class QListWidget;
 class QMenu;

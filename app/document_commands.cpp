@@ -116,37 +116,38 @@ bool DocumentCommands::saveIndexTo(int index, const QString& path) {
   return false;
 }
 
-bool DocumentCommands::saveWithDialog(int index, const QString& title) {
+SaveStatus DocumentCommands::saveWithDialog(int index, const QString& title) {
   FileDialogRequest request;
   request.title = title;
   request.filters = saveFilters();
   request.defaultSuffix = QStringLiteral("html");
   const QString path = withDefaultSuffix(m_prompter->saveFileName(request), request.defaultSuffix);
-  if (path.isEmpty()) return false;
-  if (!saveIndexTo(index, path)) return false;
+  if (path.isEmpty()) return SaveStatus::Cancelled;
+  if (!saveIndexTo(index, path)) return SaveStatus::Failed;
   m_workspace.setPath(index, path);
-  return true;
+  return SaveStatus::Saved;
 }
 
-bool DocumentCommands::save() {
-  if (!m_workspace.hasActive()) return false;
+SaveStatus DocumentCommands::save() {
+  if (!m_workspace.hasActive()) return SaveStatus::Cancelled;
   const int index = m_workspace.activeIndex();
-  if (!m_workspace.isNeverSaved(index)) return saveIndexTo(index, m_workspace.path(index));
+  if (!m_workspace.isNeverSaved(index))
+    return saveIndexTo(index, m_workspace.path(index)) ? SaveStatus::Saved : SaveStatus::Failed;
   return saveWithDialog(index, kSaveTitle);
 }
 
-bool DocumentCommands::saveAs() {
-  if (!m_workspace.hasActive()) return false;
+SaveStatus DocumentCommands::saveAs() {
+  if (!m_workspace.hasActive()) return SaveStatus::Cancelled;
   const int index = m_workspace.activeIndex();
   return saveWithDialog(index, kSaveTitle + m_workspace.path(index));
 }
 
-bool DocumentCommands::saveAll() {
+SaveStatus DocumentCommands::saveAll() {
   for (int i = 0; i < m_workspace.count(); ++i) {
     if (!m_workspace.isNeverSaved(i)) {
       if (!saveIndexTo(i, m_workspace.path(i))) {
         // Commands over several files stop at the first failure.
-        return false;
+        return SaveStatus::Failed;
       }
       continue;
     }
@@ -157,11 +158,11 @@ bool DocumentCommands::saveAll() {
     const QString path =
         withDefaultSuffix(m_prompter->saveFileName(request), request.defaultSuffix);
     if (path.isEmpty()) continue;
-    if (!saveIndexTo(i, path)) return false;
+    if (!saveIndexTo(i, path)) return SaveStatus::Failed;
     m_workspace.setPath(i, path);
   }
   m_prompter->showMessage(QStringLiteral("Skończyłem zapisywać pliki."));
-  return true;
+  return SaveStatus::Saved;
 }
 
 void DocumentCommands::close() {
@@ -189,7 +190,7 @@ void DocumentCommands::closeAll() {
   const int answer = m_prompter->askQuestion(
       QString(), QStringLiteral("Czy chcesz zapisać dokumenty przed zamknięciem?"));
   if (answer == Prompter::Yes) {
-    if (saveAll()) removeAllDocuments();
+    if (saveAll() == SaveStatus::Saved) removeAllDocuments();
   } else if (answer == Prompter::No) {
     removeAllDocuments();
   }
@@ -199,6 +200,6 @@ bool DocumentCommands::confirmExit() {
   const int answer =
       m_prompter->askQuestion(QStringLiteral("Zakończenie programu"),
                               QStringLiteral("Czy chcesz zapisać pliki z którymi pracowałeś?"));
-  if (answer == Prompter::Yes) return saveAll();
+  if (answer == Prompter::Yes) return saveAll() == SaveStatus::Saved;
   return answer == Prompter::No;
 }

@@ -8,6 +8,10 @@ class Prompter;
 class RecentFiles;
 class Workspace;
 
+// What a save came to: written, given up by the user (a save dialog cancelled), or a write
+// that failed (its message was shown).
+enum class SaveStatus { Saved, Cancelled, Failed };
+
 class DocumentCommands : public QObject {
   Q_OBJECT
 public:
@@ -27,11 +31,12 @@ public:
   void open();
   // A path in a new tab and its text loaded (no recent-files entry); false when it cannot be read.
   bool openInNewTab(const QString& path);
-  // Save the active document; false when cancelled or when writing failed.
-  bool save();
-  bool saveAs();
-  // Every document in order; ends with "Skończyłem zapisywać pliki.". False when a write failed.
-  bool saveAll();
+  // Save the active document (Cancelled also when no document is open).
+  SaveStatus save();
+  SaveStatus saveAs();
+  // Every document in order; ends with "Skończyłem zapisywać pliki.". Failed at the first write
+  // that failed; a cancelled dialog only skips its document, so the rest is Saved.
+  SaveStatus saveAll();
   void close();
   void closeAll();
   // The exit question; true when the program may end.
@@ -42,7 +47,7 @@ public:
 
 private:
   bool saveIndexTo(int index, const QString& path);
-  bool saveWithDialog(int index, const QString& title);
+  SaveStatus saveWithDialog(int index, const QString& title);
   void removeAllDocuments();
 
   Workspace& m_workspace;

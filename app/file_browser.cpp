@@ -19,11 +19,28 @@
 
 #include "common/desktop_services.h"
 #include "common/localized_file_model.h"
+#include "app/command_layout.h"
+#include "app/command_registry.h"
 #include "app/document_commands.h"
+#include "app/extension_points.h"
 #include "app/file_insertions.h"
+#include "app/services.h"
+#include "app/shell.h"
 #include "common/prompter.h"
 #include "common/text_file.h"
 #include "app/workspace.h"
+
+void installFileBrowser(Services& services) {
+  QWidget* page = services.shell().sidePage(SideTab::Files);
+  auto* browser = new FileBrowser(services.commands(), services.workspace(), services.documents(),
+                                  services.prompterSlot(), services.desktopSlot(), page);
+  browser->setObjectName(QStringLiteral("przegladarka"));
+  page->layout()->addWidget(browser);
+  services.provide<FileBrowser>(browser);
+  services.extensions().addMenu(QStringLiteral("Dir"), browser->folderMenu());
+  services.extensions().addMenu(QStringLiteral("File"), browser->fileMenu());
+  services.setStartupStep(StartupStep::FileBrowser, [browser] { browser->setFolder(QDir::homePath()); });
+}
 
 namespace {
 struct FilterEntry {
@@ -57,9 +74,11 @@ QStringList FileBrowser::filterPatterns(int index) {
   return patterns;
 }
 
-FileBrowser::FileBrowser(Workspace& workspace, DocumentCommands& documents, Prompter*& prompter,
+FileBrowser::FileBrowser(CommandRegistry& commands, Workspace& workspace,
+                         DocumentCommands& documents, Prompter*& prompter,
                          DesktopServices*& desktop, QWidget* parent)
     : QWidget(parent),
+      m_commands(commands),
       m_workspace(workspace),
       m_documents(documents),
       m_prompter(prompter),
@@ -119,26 +138,58 @@ FileBrowser::FileBrowser(Workspace& workspace, DocumentCommands& documents, Prom
 }
 
 void FileBrowser::buildMenus() {
-  m_folderMenu = new QMenu(this);
-  m_folderMenu->addAction(QStringLiteral("Nowy"), this, &FileBrowser::createFolder);
-  m_folderMenu->addAction(QStringLiteral("Eksploruj"), this, &FileBrowser::exploreChosen);
-  m_folderMenu->addAction(QStringLiteral("Wstaw ścieżkę"), this, &FileBrowser::insertPath);
+  CommandRegistry& c = m_commands;
+  // Always enabled, as before: an insertion without a document does nothing.
+  const int doc = CommandRegistry::ChangesDocument;
+  c.declare({
+      {"browser.newFolder", "Nowy"},
+      {"browser.explore", "Eksploruj"},
+      {"browser.insertPath", "Wstaw ścieżkę", {}, doc},
+      {"browser.load", "Wczytaj do edycji"},
+      {"browser.run", "Uruchom"},
+      {"browser.insertImage", "Obraz", {}, doc},
+      {"browser.insertLink", "Odnośnik", {}, doc},
+      {"browser.insertSound", "Dźwięk", {}, doc},
+      {"browser.insertContents", "Wstaw zawartość", {}, doc},
+      {"browser.viewList", "Listę"},
+      {"browser.viewIcons", "Ikony"},
+      {"browser.viewReport", "Raport"},
+      {"browser.viewSmallIcons", "Małe ikony"},
+      {"browser.refresh", "Odśwież"},
+  });
+  c.define("browser.newFolder", [this] { createFolder(); });
+  c.define("browser.explore", [this] { exploreChosen(); });
+  c.define("browser.insertPath", [this] { insertPath(); });
+  c.define("browser.load", [this] { loadChosen(); });
+  c.define("browser.run", [this] { runChosen(); });
+  c.define("browser.insertImage", [this] { insertAsImage(); });
+  c.define("browser.insertLink", [this] { insertAsLink(); });
+  c.define("browser.insertSound", [this] { insertAsSound(); });
+  c.define("browser.insertContents", [this] { insertContents(); });
+  c.define("browser.viewList", [this] { setViewStyle(ViewStyle::List); });
+  c.define("browser.viewIcons", [this] { setViewStyle(ViewStyle::Icons); });
+  c.define("browser.viewReport", [this] { setViewStyle(ViewStyle::Report); });
+  c.define("browser.viewSmallIcons", [this] { setViewStyle(ViewStyle::SmallIcons); });
+  c.define("browser.refresh", [this] { refresh(); });
 
+  m_folderMenu = new QMenu(this);
+  commandlayout::fillMenu(c, m_folderMenu,
+                          {{"browser.newFolder"}, {"browser.explore"}, {"browser.insertPath"}});
   m_fileMenu = new QMenu(this);
-  m_fileMenu->addAction(QStringLiteral("Wczytaj do edycji"), this, &FileBrowser::loadChosen);
-  m_fileMenu->addAction(QStringLiteral("Uruchom"), this, &FileBrowser::runChosen);
-  QMenu* insertAs = m_fileMenu->addMenu(QStringLiteral("Wstaw jako"));
-  insertAs->addAction(QStringLiteral("Obraz"), this, &FileBrowser::insertAsImage);
-  insertAs->addAction(QStringLiteral("Odnośnik"), this, &FileBrowser::insertAsLink);
-  insertAs->addAction(QStringLiteral("Dźwięk"), this, &FileBrowser::insertAsSound);
-  insertAs->addAction(QStringLiteral("Wstaw zawartość"), this, &FileBrowser::insertContents);
-  QMenu* showAs = m_fileMenu->addMenu(QStringLiteral("Pokazuj pliki jako"));
-  showAs->addAction(QStringLiteral("Listę"), this, [this] { setViewStyle(ViewStyle::List); });
-  showAs->addAction(QStringLiteral("Ikony"), this, [this] { setViewStyle(ViewStyle::Icons); });
-  showAs->addAction(QStringLiteral("Raport"), this, [this] { setViewStyle(ViewStyle::Report); });
-  showAs->addAction(QStringLiteral("Małe ikony"), this,
-                    [this] { setViewStyle(ViewStyle::SmallIcons); });
-  m_fileMenu->addAction(QStringLiteral("Odśwież"), this, &FileBrowser::refresh);
+  const QString insertAs = QStringLiteral("Wstaw jako");
+  const QString showAs = QStringLiteral("Pokazuj pliki jako");
+  commandlayout::fillMenu(c, m_fileMenu,
+                          {{"browser.load"},
+                           {"browser.run"},
+                           {"browser.insertImage", {}, {}, insertAs},
+                           {"browser.insertLink", {}, {}, insertAs},
+                           {"browser.insertSound", {}, {}, insertAs},
+                           {"browser.insertContents", {}, {}, insertAs},
+                           {"browser.viewList", {}, {}, showAs},
+                           {"browser.viewIcons", {}, {}, showAs},
+                           {"browser.viewReport", {}, {}, showAs},
+                           {"browser.viewSmallIcons", {}, {}, showAs},
+                           {"browser.refresh"}});
 }
 
 QAbstractItemView* FileBrowser::currentView() const {

@@ -3,6 +3,7 @@
 // volumes, a button one level up, and the file list with its folder and file menus.
 #include <QWidget>
 
+class CommandRegistry;
 class DesktopServices;
 class DocumentCommands;
 class Prompter;
@@ -15,15 +16,21 @@ class QModelIndex;
 class QStackedWidget;
 class QToolButton;
 class QTreeView;
+class Services;
 class Workspace;
+
+// Puts the browser on the side tab "Pliki", publishes it (find<FileBrowser>()) and its two menus
+// as the extension points "Dir" and "File", and points it at the home folder at start-up.
+void installFileBrowser(Services& services);
 
 class FileBrowser : public QWidget {
   Q_OBJECT
 public:
   enum class ViewStyle { List, Icons, Report, SmallIcons };
 
-  FileBrowser(Workspace& workspace, DocumentCommands& documents, Prompter*& prompter,
-              DesktopServices*& desktop, QWidget* parent = nullptr);
+  // The items of the two menus are commands "browser.*" of `commands`.
+  FileBrowser(CommandRegistry& commands, Workspace& workspace, DocumentCommands& documents,
+              Prompter*& prompter, DesktopServices*& desktop, QWidget* parent = nullptr);
 
   // The folder shown; "" shows the list of volumes.
   void setFolder(const QString& folder);
@@ -65,6 +72,7 @@ private:
   QString entryName() const;
   void appendToDocument(const QString& text);
 
+  CommandRegistry& m_commands;
   Workspace& m_workspace;
   DocumentCommands& m_documents;
   Prompter*& m_prompter;

@@ -16,18 +16,21 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "app/command_layout.h"
 #include "app/command_registry.h"
 #include "app/document_commands.h"
-#include "app/file_browser.h"
+#include "app/extension_points.h"
 #include "app/html_lexer.h"
 #include "app/panel_dock.h"
 #include "common/program_dir.h"
 #include "common/prompter.h"
 #include "app/recent_files.h"
+#include "app/services.h"
 #include "app/shortcut_groups.h"
 #include "app/workspace.h"
 
@@ -97,6 +100,112 @@ private:
   QString m_hint;
 };
 
+// The window's own commands: documents, editing, view and tabs.
+QList<CommandRegistry::Row> windowCommandRows() {
+  const int doc = CommandRegistry::NeedsDocument;
+  const int changes = CommandRegistry::NeedsDocument | CommandRegistry::ChangesDocument;
+  QList<CommandRegistry::Row> rows = {
+      {"file.new", "Nowy    [zwykły]", "Nowy plik"},
+      {"file.open", "Otwórz plik", "Otwórz plik"},
+      {"file.save", "Zapisz plik", "Zapisz plik", doc},
+      {"file.saveAs", "Zapisz jako", "", doc},
+      {"file.saveAll", "Zapisz wszystkie", "Zapisz wszystkie otwarte dokumenty"},
+      {"file.close", "Zamknij", "", doc},
+      {"file.closeAll", "Zamknij wszystkie"},
+      {"file.exit", "Zakończ program"},
+      {"edit.undo", "Cofnij", "", changes},
+      {"edit.redo", "Powtórz", "", changes},
+      {"edit.cut", "Wytnij", "", changes},
+      {"edit.copy", "Kopiuj", "", doc},
+      {"edit.paste", "Wklej", "", changes},
+      {"edit.selectAll", "Zaznacz w&szystko", "", doc},
+      {"view.showAll", "Pokaż wszystko"},
+      {"view.hideAll", "Ukryj wszystko"},
+      {"tab.editor", "Edycja"},
+      {"tab.project", "Projekt"},
+      {"tab.preview", "Podgląd"},
+      {"tab.statistics", "Statystyki"},
+      {"tab.scripts", "Skrypty"},
+      {"tab.files", "Pliki"},
+      {"tab.snippets", "Snippety"},
+      {"tab.open", "Otwarte"},
+      {"tab.lists", "Listy"},
+      {"tab.tags", "Tagi"},
+      {"tab.plugins", "Wtyczki"},
+      {"open.save", "Zapisz", "", doc},
+      {"open.saveAs", "Zapisz jako...", "", doc},
+      {"open.close", "Zamknij", "", doc},
+  };
+  for (const PanelInfo& p : kPanels)
+    rows.append({panelCommand(p.key), QString::fromUtf8(p.viewItem), QString(),
+                 CommandRegistry::Checkable});
+  return rows;
+}
+
+QList<LayoutItem> filesMenuLayout() {
+  return {{"file.new", "&Nowy    [zwykły]"},
+          {"file.open", "&Otwórz"},
+          {"file.save", "&Zapisz"},
+          {"file.saveAs", "Zapisz &jako..."},
+          {"file.saveAll", "Z&apisz wszystkie"},
+          {"file.close", "Za&mknij"},
+          {"file.closeAll", "Zam&knij wszystkie"},
+          commandlayout::separator(),
+          {"file.exit", "&Koniec pracy"}};
+}
+
+QList<LayoutItem> mainToolbarLayout(const QStyle* style) {
+  const auto icon = [style](QStyle::StandardPixmap p) { return style->standardIcon(p); };
+  return {{"file.new", "Nowy plik", "Nowy plik", {}, icon(QStyle::SP_FileIcon)},
+          {"file.open", "Otwórz plik", "Otwórz plik", {}, icon(QStyle::SP_DialogOpenButton)},
+          {"file.save", "Zapisz plik", "Zapisz plik", {}, icon(QStyle::SP_DialogSaveButton)},
+          {"file.saveAll", "Zapisz wszystkie otwarte dokumenty",
+           "Zapisz wszystkie otwarte dokumenty", {}, icon(QStyle::SP_DriveFDIcon)}};
+}
+
+QList<LayoutItem> viewMenuLayout() {
+  QList<LayoutItem> items;
+  for (const PanelInfo& p : kPanels) items.append({panelCommand(p.key)});
+  items << commandlayout::separator() << LayoutItem{"view.showAll"} << LayoutItem{"view.hideAll"};
+  return items;
+}
+
+QList<LayoutItem> openListMenuLayout() {
+  return {{"open.save"},           {"open.saveAs"}, {"open.close"}, commandlayout::separator(),
+          {"file.saveAll", "Zapisz wszystkie"}, {"file.closeAll", "Zamknij wszystkie"}};
+}
+
+QList<LayoutItem> editorMenuLayout() {
+  const QString insert = QStringLiteral("Wstaw...");
+  const QString selection = QStringLiteral("Zaznaczony tekst na");
+  const QString file = QStringLiteral("Plik");
+  return {{"edit.undo", "Cofnij"},
+          {"edit.redo", "Powtórz"},
+          commandlayout::separator(),
+          {"edit.cut", "Wytnij"},
+          {"edit.copy", "Kopiuj"},
+          {"edit.paste", "Wklej"},
+          commandlayout::separator(),
+          {"mega.copy", "Do Vivezevorka..."},
+          {"mega.paste", "Z Vivezevorka..."},
+          commandlayout::separator(),
+          {"edit.insertDate", "Datę", {}, insert},
+          {"edit.insertTime", "Godzinę", {}, insert},
+          {"text.lowerCase", "&małe litery", {}, selection},
+          {"text.upperCase", "&DUŻE LITERY", {}, selection},
+          {"text.titleCase", "&Litery Jak W Tytule", {}, selection},
+          {"text.frame", "Obramowanie", {}, selection},
+          {"text.link", "&Odnośnik", {}, selection},
+          {"text.button", "&Przycisk", {}, selection},
+          {"file.new", "Nowy", {}, file},
+          {"file.save", "Zapisz", {}, file},
+          {"file.saveAs", "Zapisz jako...", {}, file},
+          {"file.open", "Otwórz", {}, file},
+          {"file.close", "Zamknij", {}, file},
+          {"preview.internal", "Podgląd"},
+          {"project.addDocument", "Dodaj do projektu"}};
+}
+
 QWidget* emptyPage(const QString& name) {
   auto* page = new QWidget;
   page->setObjectName(name);
@@ -107,11 +216,8 @@ QWidget* emptyPage(const QString& name) {
 
 }  // namespace
 
-MainWindow::MainWindow(Prompter* prompter, DesktopServices* desktop, QWidget* parent)
-    : QMainWindow(parent),
-      m_prompter(prompter),
-      m_desktop(desktop),
-      m_commands(new CommandRegistry(this)) {
+MainWindow::MainWindow(Services& services, QWidget* parent)
+    : QMainWindow(parent), m_services(services), m_commands(&services.commands()) {
   setObjectName(QStringLiteral("TForm1"));
   setWindowTitle(QStringLiteral("VORNA wersja 3.2"));
   setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks);
@@ -122,6 +228,16 @@ MainWindow::MainWindow(Prompter* prompter, DesktopServices* desktop, QWidget* pa
   buildStatusBar();
   defineWindowCommands();
   buildShortcutGroups();
+  m_services.setWindowParts(this, m_workspace, m_documentCommands);
+  m_services.provide<RecentFiles>(m_recentFiles);
+  ExtensionPoints& points = m_services.extensions();
+  points.addMenu(QStringLiteral("Main"), menu(MainMenu::Plugins));
+  points.addMenu(QStringLiteral("Edit"), m_editorMenu);
+  points.addMenu(QStringLiteral("Opens"), m_openMenu);
+  points.addMenu(QStringLiteral("Szablony"), m_templatesMenu);
+  points.addMenu(QStringLiteral("Własne"), m_userToolsMenu);
+  points.addToolbar(QStringLiteral("PlugBar"), toolbar(Toolbar::Plugins));
+  connect(&points, &ExtensionPoints::toolbarAdded, this, &MainWindow::addViewItem);
   qApp->installEventFilter(this);
   resize(1180, 800);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -129,8 +245,6 @@ MainWindow::MainWindow(Prompter* prompter, DesktopServices* desktop, QWidget* pa
 }
 
 MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
-
-void MainWindow::setPrompter(Prompter* prompter) { m_prompter = prompter; }
 
 QMenu* MainWindow::menu(MainMenu which) const { return m_menus.at(which); }
 
@@ -226,13 +340,14 @@ void MainWindow::buildMenus() {
   m_recentMenu = new QMenu(QStringLiteral("Ostatnio otwierane"), this);
   m_recentMenu->setObjectName(QStringLiteral("MnuReOpen"));
   m_recentFiles = new RecentFiles(m_recentMenu, this);
-  m_documentCommands = new DocumentCommands(*m_workspace, *m_recentFiles, m_prompter, this);
+  m_documentCommands =
+      new DocumentCommands(*m_workspace, *m_recentFiles, m_services.prompterSlot(), this);
   connect(m_recentFiles, &RecentFiles::openRequested, this,
           [this](const QString& path) { m_documentCommands->openInNewTab(path); });
   connect(m_recentFiles, &RecentFiles::missingFile, this,
-          [this](const QString& message) { m_prompter->showMessage(message); });
+          [this](const QString& message) { m_services.prompter().showMessage(message); });
   connect(m_recentFiles, &RecentFiles::writeFailed, this,
-          [this](const QString& message) { m_prompter->showMessage(message); });
+          [this](const QString& message) { m_services.prompter().showMessage(message); });
 
   m_templatesMenu = new QMenu(QStringLiteral("Szablony"), this);
   m_templatesMenu->setObjectName(QStringLiteral("Szablony"));
@@ -316,60 +431,30 @@ QString MainWindow::statusText(int panel) const {
 void MainWindow::defineWindowCommands() {
   CommandRegistry& c = *m_commands;
   DocumentCommands& d = *m_documentCommands;
-  const int doc = CommandRegistry::NeedsDocument;
+  c.declare(windowCommandRows());
   c.define("file.new", [&d] { d.newDocument(); });
   c.define("file.open", [&d] { d.open(); });
-  c.define("file.save", [&d] { d.save(); }, doc);
-  c.define("file.saveAs", [&d] { d.saveAs(); }, doc);
+  c.define("file.save", [&d] { d.save(); });
+  c.define("file.saveAs", [&d] { d.saveAs(); });
   c.define("file.saveAll", [&d] { d.saveAll(); });
-  c.define("file.close", [&d] { d.close(); }, doc);
+  c.define("file.close", [&d] { d.close(); });
   c.define("file.closeAll", [&d] { d.closeAll(); });
   c.define("file.exit", [this] { close(); });
-  c.define("edit.undo", [this] { m_workspace->active().undo(); }, doc);
-  c.define("edit.redo", [this] { m_workspace->active().redo(); }, doc);
-  c.define("edit.cut", [this] { m_workspace->active().cut(); }, doc);
-  c.define("edit.copy", [this] { m_workspace->active().copy(); }, doc);
-  c.define("edit.paste", [this] { m_workspace->active().paste(); }, doc);
-  c.define("edit.selectAll", [this] { m_workspace->active().selectAll(); }, doc);
-
-  QMenu* files = menu(MainMenu::Files);
-  files->addAction(c.place("file.new", QStringLiteral("&Nowy    [zwykły]")));
-  files->addAction(c.place("file.open", QStringLiteral("&Otwórz")));
-  files->addAction(c.place("file.save", QStringLiteral("&Zapisz")));
-  files->addAction(c.place("file.saveAs", QStringLiteral("Zapisz &jako...")));
-  files->addAction(c.place("file.saveAll", QStringLiteral("Z&apisz wszystkie")));
-  files->addAction(c.place("file.close", QStringLiteral("Za&mknij")));
-  files->addAction(c.place("file.closeAll", QStringLiteral("Zam&knij wszystkie")));
-  files->addSeparator();
-  files->addMenu(m_recentMenu);
-  files->addSeparator();
-  files->addAction(c.place("file.exit", QStringLiteral("&Koniec pracy")));
-
-  QToolBar* main = toolbar(Toolbar::Main);
-  const auto icon = [this](QStyle::StandardPixmap p) { return style()->standardIcon(p); };
-  main->addAction(c.place("file.new", QStringLiteral("Nowy plik"), QStringLiteral("Nowy plik"),
-                          icon(QStyle::SP_FileIcon)));
-  main->addAction(c.place("file.open", QStringLiteral("Otwórz plik"),
-                          QStringLiteral("Otwórz plik"), icon(QStyle::SP_DialogOpenButton)));
-  main->addAction(c.place("file.save", QStringLiteral("Zapisz plik"),
-                          QStringLiteral("Zapisz plik"), icon(QStyle::SP_DialogSaveButton)));
-  main->addAction(c.place("file.saveAll", QStringLiteral("Zapisz wszystkie otwarte dokumenty"),
-                          QStringLiteral("Zapisz wszystkie otwarte dokumenty"),
-                          icon(QStyle::SP_DriveFDIcon)));
+  c.define("edit.undo", [this] { m_workspace->active().undo(); });
+  c.define("edit.redo", [this] { m_workspace->active().redo(); });
+  c.define("edit.cut", [this] { m_workspace->active().cut(); });
+  c.define("edit.copy", [this] { m_workspace->active().copy(); });
+  c.define("edit.paste", [this] { m_workspace->active().paste(); });
+  c.define("edit.selectAll", [this] { m_workspace->active().selectAll(); });
 
   // The "&Widok" items and the show/hide commands.
-  QMenu* view = menu(MainMenu::View);
   for (const PanelInfo& p : kPanels) {
     const int key = p.key;
-    c.define(panelCommand(key), [this, key] { togglePanel(key); }, CommandRegistry::Checkable);
+    c.define(panelCommand(key), [this, key] { togglePanel(key); });
     c.setChecked(panelCommand(key), true);
-    view->addAction(c.place(panelCommand(key), QString::fromUtf8(p.viewItem)));
   }
-  view->addSeparator();
   c.define("view.showAll", [this] { showAllPanels(true); });
   c.define("view.hideAll", [this] { showAllPanels(false); });
-  view->addAction(c.place("view.showAll", QStringLiteral("Pokaż wszystko")));
-  view->addAction(c.place("view.hideAll", QStringLiteral("Ukryj wszystko")));
 
   // Tabs brought to the front.
   const QList<QPair<QString, int>> mainTabs = {
@@ -391,10 +476,8 @@ void MainWindow::defineWindowCommands() {
     });
   }
 
-  // The context menu of `pliki`.
-  auto* openMenu = new QMenu(m_openList);
-  openMenu->setObjectName(QStringLiteral("menuOtwarte"));
-  auto onSelected = [this](auto run) {
+  // The commands of the menu of `pliki` act on the selected document.
+  const auto onSelected = [this](auto run) {
     return [this, run] {
       const int row = m_openList->currentRow();
       if (row < 0) return;
@@ -402,94 +485,36 @@ void MainWindow::defineWindowCommands() {
       run();
     };
   };
-  QAction* save = openMenu->addAction(QStringLiteral("Zapisz"),
-                                      onSelected([&d] { d.save(); }));
-  QAction* saveAs = openMenu->addAction(QStringLiteral("Zapisz jako..."),
-                                        onSelected([&d] { d.saveAs(); }));
-  QAction* closeOne = openMenu->addAction(QStringLiteral("Zamknij"),
-                                          onSelected([&d] { d.close(); }));
-  openMenu->addSeparator();
-  openMenu->addAction(QStringLiteral("Zapisz wszystkie"), [&d] { d.saveAll(); });
-  openMenu->addAction(QStringLiteral("Zamknij wszystkie"), [&d] { d.closeAll(); });
-  connect(m_openList, &QWidget::customContextMenuRequested, this,
-          [this, openMenu, save, saveAs, closeOne](const QPoint& pos) {
-            QListWidgetItem* item = m_openList->itemAt(pos);
-            if (item) m_openList->setCurrentItem(item);
-            const bool selected = item != nullptr || m_openList->currentRow() >= 0;
-            for (QAction* a : {save, saveAs, closeOne}) a->setEnabled(selected);
-            openMenu->popup(m_openList->viewport()->mapToGlobal(pos));
-          });
+  c.define("open.save", onSelected([&d] { d.save(); }));
+  c.define("open.saveAs", onSelected([&d] { d.saveAs(); }));
+  c.define("open.close", onSelected([&d] { d.close(); }));
 
-  // The file browser.
-  m_fileBrowser = new FileBrowser(*m_workspace, *m_documentCommands, m_prompter, m_desktop,
-                                  m_sidePages[SideTab::Files]);
-  m_fileBrowser->setObjectName(QStringLiteral("przegladarka"));
-  m_sidePages[SideTab::Files]->layout()->addWidget(m_fileBrowser);
+  commandlayout::fillMenu(c, menu(MainMenu::Files), filesMenuLayout());
+  // The recent files go after the file commands' separator.
+  QMenu* files = menu(MainMenu::Files);
+  QAction* exitItem = files->actions().last();
+  files->insertMenu(exitItem, m_recentMenu);
+  files->insertSeparator(exitItem);
+  commandlayout::fillToolbar(c, toolbar(Toolbar::Main), mainToolbarLayout(style()));
+  commandlayout::fillMenu(c, menu(MainMenu::View), viewMenuLayout());
+
+  m_openMenu = new QMenu(m_openList);
+  m_openMenu->setObjectName(QStringLiteral("menuOtwarte"));
+  commandlayout::fillMenu(c, m_openMenu, openListMenuLayout());
+  connect(m_openList, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+    QListWidgetItem* item = m_openList->itemAt(pos);
+    if (item) m_openList->setCurrentItem(item);
+    const bool selected = item != nullptr || m_openList->currentRow() >= 0;
+    for (const char* id : {"open.save", "open.saveAs", "open.close"})
+      m_commands->setEnabled(QString::fromLatin1(id), selected);
+    m_openMenu->popup(m_openList->viewport()->mapToGlobal(pos));
+  });
+
   m_sidePanel->setCurrentIndex(int(SideTab::Files));
 
-  // The editor's context menu is rebuilt at each opening from the commands that exist.
-  connect(m_editorMenu, &QMenu::aboutToShow, this, [this] {
-    struct Item {
-      const char* submenu;
-      const char* id;
-      const char* caption;
-    };
-    static const Item items[] = {
-        {nullptr, "edit.undo", "Cofnij"},
-        {nullptr, "edit.redo", "Powtórz"},
-        {nullptr, "", ""},
-        {nullptr, "edit.cut", "Wytnij"},
-        {nullptr, "edit.copy", "Kopiuj"},
-        {nullptr, "edit.paste", "Wklej"},
-        {nullptr, "", ""},
-        {nullptr, "mega.copy", "Do Vivezevorka..."},
-        {nullptr, "mega.paste", "Z Vivezevorka..."},
-        {nullptr, "", ""},
-        {"Wstaw...", "edit.insertDate", "Datę"},
-        {"Wstaw...", "edit.insertTime", "Godzinę"},
-        {"Zaznaczony tekst na", "text.lowerCase", "&małe litery"},
-        {"Zaznaczony tekst na", "text.upperCase", "&DUŻE LITERY"},
-        {"Zaznaczony tekst na", "text.titleCase", "&Litery Jak W Tytule"},
-        {"Zaznaczony tekst na", "text.frame", "Obramowanie"},
-        {"Zaznaczony tekst na", "text.link", "&Odnośnik"},
-        {"Zaznaczony tekst na", "text.button", "&Przycisk"},
-        {"Plik", "file.new", "Nowy"},
-        {"Plik", "file.save", "Zapisz"},
-        {"Plik", "file.saveAs", "Zapisz jako..."},
-        {"Plik", "file.open", "Otwórz"},
-        {"Plik", "file.close", "Zamknij"},
-        {nullptr, "preview.internal", "Podgląd"},
-        {nullptr, "project.addDocument", "Dodaj do projektu"},
-    };
-    // The placements of the previous opening belong to the registry: release them.
-    for (QAction* a : m_editorMenu->actions())
-      if (!a->isSeparator() && !a->menu()) a->deleteLater();
-    for (QMenu* sub : m_editorMenu->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) {
-      for (QAction* a : sub->actions()) a->deleteLater();
-      sub->deleteLater();
-    }
-    m_editorMenu->clear();
-    QMap<QString, QMenu*> submenus;
-    bool pendingSeparator = false;
-    for (const Item& item : items) {
-      const QString id = QString::fromLatin1(item.id);
-      if (id.isEmpty()) {
-        pendingSeparator = !m_editorMenu->isEmpty();
-        continue;
-      }
-      if (!m_commands->isDefined(id)) continue;
-      if (pendingSeparator) m_editorMenu->addSeparator();
-      pendingSeparator = false;
-      QAction* action = m_commands->place(id, QString::fromUtf8(item.caption));
-      if (!item.submenu) {
-        m_editorMenu->addAction(action);
-        continue;
-      }
-      const QString name = QString::fromUtf8(item.submenu);
-      if (!submenus.contains(name)) submenus[name] = m_editorMenu->addMenu(name);
-      submenus[name]->addAction(action);
-    }
-  });
+  // The editor's context menu offers the commands that exist; its items come alive as the
+  // modules define their commands.
+  commandlayout::fillMenu(c, m_editorMenu, editorMenuLayout(), commandlayout::Undefined::Hidden);
 }
 
 void MainWindow::buildShortcutGroups() {
@@ -500,14 +525,16 @@ void MainWindow::buildShortcutGroups() {
     QMenu* m = parent->addMenu(group.menuCaption);
     m->setObjectName(QStringLiteral("grupa_") + group.section);
     m->addSeparator();
-    for (const ShortcutGroupItem& item : group.items) {
+    for (int i = 0; i < group.items.size(); ++i) {
+      const ShortcutGroupItem& item = group.items[i];
       if (item.commandId.isEmpty()) {
         // The experts' menu closes with a separator inside its numbered range and one empty item.
+        m_commands->addEmptyGroupSlot(group.section, i);
         m->addSeparator();
         m->addAction(QString())->setVisible(false);
         continue;
       }
-      m->addAction(m_commands->place(item.commandId, item.caption));
+      m->addAction(m_commands->placeInGroup(group.section, i, item.commandId, item.caption));
     }
     if (!group.items.last().commandId.isEmpty()) m->addSeparator();
     m_groupMenus[group.section] = m;
@@ -515,13 +542,6 @@ void MainWindow::buildShortcutGroups() {
   shortcuts->addSeparator();
   shortcuts->addMenu(m_templatesMenu);
   menu(MainMenu::Tools)->addMenu(m_userToolsMenu);
-
-  for (const auto& [id, value] : builtInShortcuts())
-    for (const ShortcutGroup& group : shortcutGroups())
-      for (int i = 0; i < group.items.size(); ++i)
-        if (group.items[i].commandId == id)
-          m_groupMenus[group.section]->actions().at(i + 1)->setShortcut(
-              QKeySequence(keyCombinationFromShortcutValue(value)));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -556,7 +576,64 @@ void MainWindow::raiseFloatingToolbars() {
 void MainWindow::togglePanel(int key) { setPanelShown(key, !isPanelShown(key)); }
 
 void MainWindow::showAllPanels(bool shown) {
-  for (int key = 0; key < kPanelCount; ++key) setPanelShown(key, shown);
+  for (const PanelInfo& p : kPanels) setPanelShown(p.key, shown);
+  // Toolbars made at run time; "PlugBar" is the built-in "Wtyczki" done above.
+  const ExtensionPoints& points = m_services.extensions();
+  for (const QString& name : points.toolbarNames()) {
+    QToolBar* bar = points.toolbar(name);
+    if (!bar || bar == m_toolbars.at(Toolbar::Plugins)) continue;
+    static_cast<QWidget*>(bar->parent())->setVisible(shown);
+    m_commands->setChecked(QStringLiteral("view.toolbar.") + name, shown);
+  }
+}
+
+QToolBar* MainWindow::createToolbar(const QString& name, const QString& caption, int position) {
+  auto* dock = new PanelDock(caption, QStringLiteral("tlb_") + name, Qt::Horizontal, this);
+  const std::pair<int, Qt::DockWidgetArea> areas[] = {
+      {int(ToolbarPosition::Top), Qt::TopDockWidgetArea},
+      {int(ToolbarPosition::Left), Qt::LeftDockWidgetArea},
+      {int(ToolbarPosition::Middle), Qt::TopDockWidgetArea},
+      {int(ToolbarPosition::Right), Qt::RightDockWidgetArea},
+      {int(ToolbarPosition::Bottom), Qt::BottomDockWidgetArea}};
+  bool placed = false;
+  for (const auto& [where, area] : areas)
+    if (where == position) {
+      addDockWidget(area, dock);
+      placed = true;
+    }
+  if (position == int(ToolbarPosition::Floating)) {
+    addDockWidget(Qt::TopDockWidgetArea, dock);
+    dock->setFloating(true);
+    dock->move(geometry().topLeft() + QPoint(200, 200));
+    placed = true;
+  }
+  // A widget added to a window that is already shown stays hidden until told otherwise.
+  dock->setVisible(placed);
+  m_services.extensions().addToolbar(name, dock->toolbar());
+  return dock->toolbar();
+}
+
+void MainWindow::addViewItem(const QString& name, QToolBar* toolbar) {
+  auto* dock = qobject_cast<QDockWidget*>(toolbar->parent());
+  if (!dock || toolbar == m_toolbars.at(Toolbar::Plugins)) return;
+  const QString id = QStringLiteral("view.toolbar.") + name;
+  m_commands->define(id, [this, dock, id] {
+    dock->setVisible(dock->isHidden());
+    m_commands->setChecked(id, !dock->isHidden());
+  }, CommandRegistry::Checkable);
+  m_commands->setChecked(id, !dock->isHidden());
+  connect(dock, &QDockWidget::visibilityChanged, this, [this, dock, id] {
+    if (dock->isHidden()) m_commands->setChecked(id, false);
+  });
+  // After the built-in items, before the separator of "Pokaż wszystko".
+  QMenu* view = menu(MainMenu::View);
+  QAction* before = nullptr;
+  for (QAction* a : view->actions())
+    if (a->isSeparator()) {
+      before = a;
+      break;
+    }
+  view->insertAction(before, m_commands->place(id, dock->windowTitle()));
 }
 
 QString MainWindow::browserPath(int number) const {
@@ -570,27 +647,18 @@ void MainWindow::setBrowserPath(int number, const QString& path) {
 // ---------------------------------------------------------------------------------------------
 // Life cycle
 
-void MainWindow::setStartupStep(StartupStep step, std::function<void()> run) {
-  m_steps[step] = std::move(run);
-}
-
-void MainWindow::runStep(StartupStep step) {
-  const auto it = m_steps.find(step);
-  if (it != m_steps.end() && it->second) it->second();
-}
-
 void MainWindow::startUp(const QStringList& arguments, const std::function<void()>& releaseSplash) {
-  runStep(StartupStep::ScriptTree);
+  m_services.runStartupStep(StartupStep::ScriptTree);
   m_recentFiles->setFile(programdir::file(QStringLiteral("dane/mrulist.ini")));
   m_recentFiles->read();
   if (releaseSplash) releaseSplash();
-  runStep(StartupStep::Configuration);
-  m_fileBrowser->setFolder(QDir::homePath());
-  runStep(StartupStep::TagList);
-  runStep(StartupStep::TipOfTheDay);
+  m_services.runStartupStep(StartupStep::Configuration);
+  m_services.runStartupStep(StartupStep::FileBrowser);
+  m_services.runStartupStep(StartupStep::TagList);
+  m_services.runStartupStep(StartupStep::TipOfTheDay);
   openFirstDocuments(arguments);
-  runStep(StartupStep::Plugins);
-  runStep(StartupStep::Snippets);
+  m_services.runStartupStep(StartupStep::Plugins);
+  m_services.runStartupStep(StartupStep::Snippets);
   // Windows opened during start-up (the tip) may have covered the floating toolbars.
   raiseFloatingToolbars();
   // Typing goes to the document from the first key.
@@ -625,10 +693,8 @@ void MainWindow::showEvent(QShowEvent* event) {
   }
 }
 
-void MainWindow::addCloseHook(std::function<void()> hook) { m_closeHooks << std::move(hook); }
-
 void MainWindow::closeEvent(QCloseEvent* event) {
-  for (const auto& hook : m_closeHooks) hook();
+  m_services.runCloseHooks();
   if (m_documentCommands->confirmExit()) event->accept();
   else event->ignore();
 }

@@ -1,19 +1,20 @@
 #pragma once
 // The main window `TForm1`: menu bar with its ten menus, dockable toolbars, the main tabs, the
 // side panel of seven tabs, the document tabs with the "Edycja" toolbar and the quick-help
-// panel, and the status bar. Modules fill menus, toolbars and side pages through the accessors
-// below and register their start-up steps; the window itself owns the workspace commands.
+// panel, and the status bar. It is one module over Services: it builds its widgets, the
+// workspace, the document commands and the recent files, hands them to Services as the window
+// surface (app/shell.h), and defines the commands of documents, view and tabs. Other modules
+// see only Services; this header is for the composition root (vorna/) and its tests.
 #include <QMainWindow>
 #include <QStringList>
 #include <functional>
 #include <map>
 
+#include "app/shell.h"
+
 class CommandRegistry;
-class DesktopServices;
 class DocumentCommands;
-class FileBrowser;
 class HtmlLexer;
-class Prompter;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -21,81 +22,55 @@ class QSplitter;
 class QTabWidget;
 class QToolBar;
 class RecentFiles;
+class Services;
 class Workspace;
 
-// The top-level menus, in menu-bar order.
-enum class MainMenu { Files, Edit, View, Html, Page, Tools, Plugins, Project, Shortcuts, Help };
-
-// Toolbars numbered like their "tlbN" configuration keys; 12 is the quick-help panel.
-enum class Toolbar {
-  Text = 0, Main = 1, Experts = 2, Forms = 3, Tables = 4, Scripts = 5, Lists = 6,
-  Structure = 7, Colors = 8, Fonts = 9, Edit = 10, Plugins = 11
-};
-constexpr int kQuickHelpPanelKey = 12;
-constexpr int kPanelCount = 13;
-
-// Side tabs in their order.
-enum class SideTab { Scripts, Open, Lists, Files, Tags, Plugins, Snippets };
-enum class MainTab { Editor, Project, Preview, Statistics };
-
-// Start-up steps that other modules provide, run in this order around the window's own steps.
-enum class StartupStep { ScriptTree, Configuration, TagList, TipOfTheDay, Plugins, Snippets };
-
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public Shell {
   Q_OBJECT
 public:
-  MainWindow(Prompter* prompter, DesktopServices* desktop, QWidget* parent = nullptr);
+  explicit MainWindow(Services& services, QWidget* parent = nullptr);
   ~MainWindow() override;
 
+  Services& services() const { return m_services; }
   CommandRegistry& commands() const { return *m_commands; }
   Workspace& workspace() const { return *m_workspace; }
   DocumentCommands& documentCommands() const { return *m_documentCommands; }
   RecentFiles& recentFiles() const { return *m_recentFiles; }
-  Prompter& prompter() const { return *m_prompter; }
-  void setPrompter(Prompter* prompter);
-  DesktopServices& desktop() const { return *m_desktop; }
-  void setDesktopServices(DesktopServices* desktop) { m_desktop = desktop; }
-  HtmlLexer* syntax() const { return m_syntax; }
+  HtmlLexer* syntax() const override { return m_syntax; }
 
-  QMenu* menu(MainMenu which) const;
+  QWidget* widget() override { return this; }
+  QMenu* menu(MainMenu which) const override;
   // The menu of a shortcut group, by its section name ("Podstawowe", "Edycja", "Tekst", ...).
   QMenu* groupMenu(const QString& section) const;
   // "Szablony" under "&Skróty" and "&Własne" under "&Narzędzia", rebuilt by the configuration.
   QMenu* templatesMenu() const { return m_templatesMenu; }
   QMenu* userToolsMenu() const { return m_userToolsMenu; }
   QMenu* editorContextMenu() const { return m_editorMenu; }
-  QToolBar* toolbar(Toolbar which) const;
+  QToolBar* toolbar(Toolbar which) const override;
   QTabWidget* sidePanel() const { return m_sidePanel; }
-  QWidget* sidePage(SideTab which) const;
+  QWidget* sidePage(SideTab which) const override;
   QTabWidget* mainTabs() const { return m_mainTabs; }
-  QWidget* mainPage(MainTab which) const;
-  // `opispanel`, under the document tabs; modules put the quick help into its layout.
-  QWidget* quickHelpPanel() const { return m_quickHelp; }
-  FileBrowser* fileBrowser() const { return m_fileBrowser; }
+  QWidget* mainPage(MainTab which) const override;
+  QWidget* quickHelpPanel() const override { return m_quickHelp; }
 
-  // Status bar: 0 "Wiersz:", 1 "Znak:", 2 the hint panel.
-  void setStatusText(int panel, const QString& text);
-  QString statusText(int panel) const;
+  void setStatusText(int panel, const QString& text) override;
+  QString statusText(int panel) const override;
 
-  // Visibility of the toolbars and the quick-help panel by configuration key number 0..12.
-  bool isPanelShown(int key) const;
-  void setPanelShown(int key, bool shown);
+  bool isPanelShown(int key) const override;
+  void setPanelShown(int key, bool shown) override;
   // The "&Widok" command: flips the visibility and the check mark.
   void togglePanel(int key);
+  // "Pokaż wszystko" / "Ukryj wszystko": every panel and every toolbar extension point.
   void showAllPanels(bool shown);
+  QToolBar* createToolbar(const QString& name, const QString& caption, int position) override;
 
-  QString browserPath(int number) const;   // 1..3
-  void setBrowserPath(int number, const QString& path);
-  // The result text of returning dialogs; empty means nothing was chosen.
-  QString& dialogResult() { return m_dialogResult; }
+  QString browserPath(int number) const override;   // 1..3
+  void setBrowserPath(int number, const QString& path) override;
 
-  void setStartupStep(StartupStep step, std::function<void()> run);
   // The start-up sequence after the window exists: script tree, recent files, hints,
   // configuration, file browser, tag list, tip, first documents, plug-ins, snippets.
   // `releaseSplash` runs where the splash window is released.
   void startUp(const QStringList& arguments, const std::function<void()>& releaseSplash = {});
-  // Work done at every close request before the exit question (snippets, preview file).
-  void addCloseHook(std::function<void()> hook);
 
   // The activation request of a second copy: restore when minimised, otherwise raise.
   void activateFromOutside();
@@ -115,13 +90,12 @@ private:
   void buildShortcutGroups();
   void defineWindowCommands();
   void openFirstDocuments(const QStringList& arguments);
-  void runStep(StartupStep step);
   void onDocumentCountChanged(int count);
   // Brings the floating toolbars that are shown up over the window again.
   void raiseFloatingToolbars();
+  void addViewItem(const QString& name, QToolBar* toolbar);
 
-  Prompter* m_prompter;
-  DesktopServices* m_desktop;
+  Services& m_services;
   CommandRegistry* m_commands;
   Workspace* m_workspace = nullptr;
   DocumentCommands* m_documentCommands = nullptr;
@@ -132,8 +106,6 @@ private:
   std::map<Toolbar, QToolBar*> m_toolbars;
   std::map<SideTab, QWidget*> m_sidePages;
   std::map<MainTab, QWidget*> m_mainPages;
-  std::map<StartupStep, std::function<void()>> m_steps;
-  QList<std::function<void()>> m_closeHooks;
   QMenu* m_templatesMenu = nullptr;
   QMenu* m_userToolsMenu = nullptr;
   QMenu* m_recentMenu = nullptr;
@@ -144,9 +116,8 @@ private:
   QListWidget* m_openList = nullptr;
   QWidget* m_quickHelp = nullptr;
   QSplitter* m_sideSplitter = nullptr;
-  FileBrowser* m_fileBrowser = nullptr;
   QLabel* m_statusPanels[3] = {};
   QString m_browsers[3];
-  QString m_dialogResult;
+  QMenu* m_openMenu = nullptr;
   bool m_placedFloatingBars = false;
 };

@@ -7,13 +7,15 @@
 #include <QMenu>
 #include <QToolBar>
 
+#include "app/command_layout.h"
 #include "app/command_registry.h"
 #include "app/document_printer.h"
 #include "app/editor_operations.h"
 #include "app/find_dialog.h"
 #include "app/find_replace.h"
 #include "app/html_lexer.h"
-#include "app/main_window.h"
+#include "app/services.h"
+#include "app/shell.h"
 #include "app/markup_commands.h"
 #include "app/markup_icons.h"
 #include "app/markup_table.h"
@@ -23,8 +25,6 @@
 using markupicons::Picture;
 
 namespace {
-
-constexpr int kDoc = CommandRegistry::NeedsDocument;
 
 // One toolbar button: a caption shown when there is no picture, the hint, and the picture.
 struct Button {
@@ -37,10 +37,10 @@ struct Button {
 QIcon pic(Picture p) { return markupicons::picture(p); }
 QIcon expert(const char* text) { return markupicons::label(QString::fromUtf8(text), QColor(0xFF, 0xF0, 0xC8)); }
 
-void fill(MainWindow& window, Toolbar which, const QList<Button>& buttons) {
-  QToolBar* bar = window.toolbar(which);
+void fill(Services& services, Toolbar which, const QList<Button>& buttons) {
+  QToolBar* bar = services.shell().toolbar(which);
   for (const Button& b : buttons) {
-    QAction* a = window.commands().place(QString::fromLatin1(b.id), QString::fromUtf8(b.caption),
+    QAction* a = services.commands().place(QString::fromLatin1(b.id), QString::fromUtf8(b.caption),
                                          QString::fromUtf8(b.hint), b.icon);
     bar->addAction(a);
   }
@@ -48,14 +48,11 @@ void fill(MainWindow& window, Toolbar which, const QList<Button>& buttons) {
 
 }  // namespace
 
-void installMarkupModule(MainWindow& window) { new MarkupModule(window); }
-
-MarkupModule* MarkupModule::of(const MainWindow& window) {
-  return window.findChild<MarkupModule*>(QStringLiteral("modulZnacznikow"),
-                                         Qt::FindDirectChildrenOnly);
+void installMarkupModule(Services& services) {
+  services.provide<MarkupModule>(new MarkupModule(services));
 }
 
-MarkupModule::MarkupModule(MainWindow& window) : QObject(&window), m_window(window) {
+MarkupModule::MarkupModule(Services& services) : QObject(&services), m_services(services) {
   setObjectName(QStringLiteral("modulZnacznikow"));
   defineCommands();
   buildPopups();
@@ -63,28 +60,57 @@ MarkupModule::MarkupModule(MainWindow& window) : QObject(&window), m_window(wind
   buildMenus();
 }
 
+QList<CommandRegistry::Row> MarkupModule::commandRows() {
+  const int doc = CommandRegistry::NeedsDocument;
+  const int changes = CommandRegistry::NeedsDocument | CommandRegistry::ChangesDocument;
+  QList<CommandRegistry::Row> rows = {
+      {"markup.generateTable", "Generuj tabelę", "Generuj tabelę", changes},
+      {"markup.heading", "Nagłówek", "Wstaw nagłówek wybranego stopnia", doc},
+      {"markup.textTags", "+", "Znaczniki tekstowe", doc},
+      {"markup.generateList", "Generuj listę", "Generuj listę", doc},
+      {"markup.jsTemplates", "Szablony JavaScript", "", doc},
+      {"markup.vbsTemplates", "Szablony VBScript", "", doc},
+      {"text.upperCase", "Zamień na duże litery", "Zamień zaznaczony tekst na duże litery", changes},
+      {"text.lowerCase", "Zamień na małe litery", "Zamień zaznaczony tekst na małe litery", changes},
+      {"text.titleCase", "&Jak W Tytule", "Zamień pierwsze litery na duże", changes},
+      {"edit.insertTime", "Wstaw godzinę", "Wstaw aktualną godzinę", changes},
+      {"edit.find", "Znajdź", "Znajdź wyrażenie..."},
+      {"edit.replace", "Znajdź i zastąp", "Znajdź podane wyrażenie i zastąp je innym"},
+      {"edit.gotoTop", "Idź na górę dokumentu", "Idź do góry", doc},
+      {"edit.gotoBottom", "Idź na dół dokumentu", "Idź na dół", doc},
+      {"file.print", "&Drukuj", "Drukuj aktywny dokument", doc},
+      {"edit.toggleSyntax", "Kolorowanie składni", "Włącz/wyłącz kolorowanie składni", doc, 16471},
+  };
+  // The insertion table and the list generators: each row of them is a command.
+  for (const MarkupCommand& command : markup::commands()) rows.append({command.id, {}, {}, changes});
+  for (const markup::ListCommand& list : markup::listCommands())
+    rows.append({list.id, list.caption, {}, changes});
+  return rows;
+}
+
 void MarkupModule::defineCommands() {
-  CommandRegistry& c = m_window.commands();
-  Workspace& w = m_window.workspace();
-  const auto commands = [this] { return MarkupCommands(m_window.prompter()); };
+  CommandRegistry& c = m_services.commands();
+  c.declare(commandRows());
+  Workspace& w = m_services.workspace();
+  const auto commands = [this] { return MarkupCommands(m_services.prompter()); };
 
   for (const MarkupCommand& row : markup::commands()) {
     const MarkupCommand* command = &row;
     c.define(row.id, [&w, commands, command] {
       EditorOperations ops = w.active();
       commands().run(*command, ops);
-    }, kDoc);
+    });
   }
   c.define("markup.generateTable", [&w, commands] {
     EditorOperations ops = w.active();
     commands().generateTable(ops);
-  }, kDoc);
+  });
   for (const markup::ListCommand& list : markup::listCommands()) {
     const markup::ListKind kind = list.kind;
     c.define(list.id, [&w, commands, kind] {
       EditorOperations ops = w.active();
       commands().generateList(kind, ops);
-    }, kDoc);
+    });
   }
   const std::pair<const char*, const char*> popups[] = {
       {"markup.heading", "menuNaglowki"},       {"markup.textTags", "menuZnaczniki"},
@@ -92,20 +118,21 @@ void MarkupModule::defineCommands() {
       {"markup.vbsTemplates", "menuSzablonyVBS"}};
   for (const auto& [id, menu] : popups) {
     const QString name = QString::fromLatin1(menu);
-    c.define(id, [this, name] { openPopup(name); }, kDoc);
+    c.define(id, [this, name] { openPopup(name); });
   }
 
-  const auto onActive = [&w](void (MarkupCommands::*f)(EditorOperations&), MainWindow& window) {
-    return [&w, f, &window] {
+  Services* services = &m_services;
+  const auto onActive = [&w, services](void (MarkupCommands::*f)(EditorOperations&)) {
+    return [&w, f, services] {
       EditorOperations ops = w.active();
-      MarkupCommands m(window.prompter());
+      MarkupCommands m(services->prompter());
       (m.*f)(ops);
     };
   };
-  c.define("text.upperCase", onActive(&MarkupCommands::upperCase, m_window), kDoc);
-  c.define("text.lowerCase", onActive(&MarkupCommands::lowerCase, m_window), kDoc);
-  c.define("text.titleCase", onActive(&MarkupCommands::titleCase, m_window), kDoc);
-  c.define("edit.insertTime", onActive(&MarkupCommands::insertTime, m_window), kDoc);
+  c.define("text.upperCase", onActive(&MarkupCommands::upperCase));
+  c.define("text.lowerCase", onActive(&MarkupCommands::lowerCase));
+  c.define("text.titleCase", onActive(&MarkupCommands::titleCase));
+  c.define("edit.insertTime", onActive(&MarkupCommands::insertTime));
 
   c.define("edit.find", [this] {
     FindDialog* d = findDialog();
@@ -119,23 +146,24 @@ void MarkupModule::defineCommands() {
     EditorOperations ops = w.active();
     ops.setCaretPosition(1);
     ops.editor()->ensureCursorVisible();
-  }, kDoc);
+  });
   c.define("edit.gotoBottom", [&w] {
     EditorOperations ops = w.active();
     ops.setCaretPosition(ops.length() + 1);
     ops.editor()->ensureCursorVisible();
-  }, kDoc);
+  });
   c.define("file.print", [this, &w] {
-    documentprinter::printOnDefaultPrinter(w.active(), m_window.prompter());
-  }, kDoc);
-  c.define("edit.toggleSyntax", [this] { toggleSyntax(); }, kDoc);
+    documentprinter::printOnDefaultPrinter(w.active(), m_services.prompter());
+  });
+  c.define("edit.toggleSyntax", [this] { toggleSyntax(); });
 }
 
 void MarkupModule::buildPopups() {
-  CommandRegistry& c = m_window.commands();
+  CommandRegistry& c = m_services.commands();
   const auto makeMenu = [this](const char* name) {
-    auto* m = new QMenu(&m_window);
+    auto* m = new QMenu(m_services.shell().widget());
     m->setObjectName(QString::fromLatin1(name));
+    m_popups << m;
     return m;
   };
   QMenu* headings = makeMenu("menuNaglowki");
@@ -155,7 +183,9 @@ void MarkupModule::buildPopups() {
 }
 
 QMenu* MarkupModule::popup(const QString& name) const {
-  return m_window.findChild<QMenu*>(name, Qt::FindDirectChildrenOnly);
+  for (QMenu* m : m_popups)
+    if (m->objectName() == name) return m;
+  return nullptr;
 }
 
 void MarkupModule::openPopup(const QString& name) {
@@ -163,7 +193,7 @@ void MarkupModule::openPopup(const QString& name) {
 }
 
 void MarkupModule::buildToolbars() {
-  fill(m_window, Toolbar::Text,
+  fill(m_services, Toolbar::Text,
        {{"markup.paragraph", "P", "Paragraf"},
         {"markup.b", "B", "Pogrubienie"},
         {"markup.i", "I", "Kursywa"},
@@ -179,21 +209,21 @@ void MarkupModule::buildToolbars() {
         {"expert.hr", "HR", "Linia pozioma"},
         {"expert.text", "Ekspert tekstu", "Ekspert tekstu", expert("Tx")},
         {"expert.specialChars", "$#", "Tablica znaków"}});
-  fill(m_window, Toolbar::Fonts,
+  fill(m_services, Toolbar::Fonts,
        {{"markup.fontName", "F*", "nazwa czcionki"},
         {"markup.fontColor", "Kolor czcionki", "kolor czcionki", pic(Picture::FontColour)},
         {"markup.fontSize", "Fx", "Wielkość czcionki"},
         {"markup.fontBigger", "F+", "zwiększ rozmiar czcionki o 1"},
         {"markup.fontSmaller", "F-", "Zmniejsz rozmiar czcionki o 1"},
         {"expert.font", "F", "Ekspert fontów"}});
-  fill(m_window, Toolbar::Tables,
+  fill(m_services, Toolbar::Tables,
        {{"markup.table", "TABLE", "Wstaw znacznik table"},
         {"markup.tr", "TR", ""},
         {"markup.th", "TH", ""},
         {"markup.td", "TD", ""},
         {"markup.generateTable", "Generuj", "Generuj tabelę"},
         {"expert.table", "Ekspert tabel", "Ekspert tabel", expert("Tab")}});
-  fill(m_window, Toolbar::Lists,
+  fill(m_services, Toolbar::Lists,
        {{"markup.dd", "DD", "Wstaw znacznik DD"},
         {"markup.dt", "DT", ""},
         {"markup.ol", "OL", ""},
@@ -203,7 +233,7 @@ void MarkupModule::buildToolbars() {
         {"markup.ulDisc", "Kółeczko", "", pic(Picture::BulletDisc)},
         {"markup.ulCircle", "Okrąg", "", pic(Picture::BulletCircle)},
         {"markup.generateList", "L", "Generuj listę"}});
-  fill(m_window, Toolbar::Forms,
+  fill(m_services, Toolbar::Forms,
        {{"markup.form", "Form", "Znacznik  FORM"},
         {"markup.inputText", "Text", "Pole wpisywania tekstu  [Text]", pic(Picture::TextField)},
         {"markup.select", "Select", "Lista rozwijana  [Select]", pic(Picture::SelectList)},
@@ -214,7 +244,7 @@ void MarkupModule::buildToolbars() {
         {"markup.reset", "zresetuj", "Przycisk resetujący formularz"},
         {"markup.submit", "wyślij", "Przycisk wysyłający formularz"},
         {"expert.forms", "Konstruktor formularzy", "Konstruktor formularzy", expert("Frm")}});
-  fill(m_window, Toolbar::Structure,
+  fill(m_services, Toolbar::Structure,
        {{"markup.skeleton", "Szkielet", "Wstawia szkielet strony", pic(Picture::Skeleton)},
         {"markup.charsetIso", "ISO", "Wstaw deklarację strony kodowej ISO"},
         {"markup.charsetWindows", "CP", "Wstaw deklarację strony kodowej windows CP-1250"},
@@ -222,7 +252,7 @@ void MarkupModule::buildToolbars() {
         {"markup.author", "Autor", "Wstaw informację o autorze", pic(Picture::Author)},
         {"markup.refresh", "Przekierowanie",
          "Wstaw adres pod który przekierowywany będzie internauta", pic(Picture::Redirect)}});
-  fill(m_window, Toolbar::Scripts,
+  fill(m_services, Toolbar::Scripts,
        {{"markup.jsDeclaration", "JS", "Wstaw skrypt Javy"},
         {"markup.vbsDeclaration", "VB", "Wstaw skrtypt VB"},
         {"markup.jsTemplates", "JS", ""},
@@ -236,8 +266,8 @@ void MarkupModule::buildToolbars() {
     const markup::ColourSwatch& s = markup::colourSwatches()[i];
     swatches << Button{ids[i].constData(), "", "Wstaw kolor", markupicons::swatch(s.shown)};
   }
-  fill(m_window, Toolbar::Colors, swatches);
-  fill(m_window, Toolbar::Experts,
+  fill(m_services, Toolbar::Colors, swatches);
+  fill(m_services, Toolbar::Experts,
        {{"expert.text", "Tekst", "Formatowanie tekstu", expert("Tx")},
         {"expert.page", "Strona", "Właściwości strony", expert("Str")},
         {"expert.image", "Obraz", "wstaw obrazek", expert("Img")},
@@ -254,7 +284,7 @@ void MarkupModule::buildToolbars() {
         {"expert.style", "Styl", "edytor stylu", expert("CSS")},
         {"expert.font", "Font", "Font", expert("Fnt")},
         {"expert.color", "Kolor", "Kolory", pic(Picture::ColourDialog)}});
-  fill(m_window, Toolbar::Edit,
+  fill(m_services, Toolbar::Edit,
        {{"edit.redo", "</", "Zamknij znacznik"},
         {"markup.greaterThan", ">", "Wstaw znak '>'"},
         {"edit.paste", "wklej", "wklej"},
@@ -267,15 +297,15 @@ void MarkupModule::buildToolbars() {
         {"mega.copy", "Do Vivezevorka", "Kopiuj do Vivezevorka", pic(Picture::MegaCopy)},
         {"edit.toggleSyntax", "Kolorowanie", "Włącz/wyłącz kolorowanie składni",
          pic(Picture::Syntax)}});
-  fill(m_window, Toolbar::Main, {{"file.print", "Drukuj", "Drukuj", pic(Picture::Print)}});
+  fill(m_services, Toolbar::Main, {{"file.print", "Drukuj", "Drukuj", pic(Picture::Print)}});
 }
 
 void MarkupModule::buildMenus() {
-  CommandRegistry& c = m_window.commands();
+  CommandRegistry& c = m_services.commands();
   const auto s = [](const char* text) { return QString::fromUtf8(text); };
 
   // "&Drukuj" of "&Pliki" goes after the file commands, before the recent files.
-  QMenu* files = m_window.menu(MainMenu::Files);
+  QMenu* files = m_services.shell().menu(MainMenu::Files);
   QAction* print = c.place("file.print", s("&Drukuj"), s("Drukuj aktywny dokument"));
   QAction* firstSeparator = nullptr;
   for (QAction* a : files->actions())
@@ -285,38 +315,39 @@ void MarkupModule::buildMenus() {
     }
   files->insertAction(firstSeparator, print);
 
-  QMenu* edit = m_window.menu(MainMenu::Edit);
-  edit->addAction(c.place("edit.undo", s("&Cofnij"), s("Cofnij ostatnia operację")));
-  edit->addAction(c.place("edit.redo", s("&Powtórz"), s("Powtórz ostatnią operację")));
-  edit->addSeparator();
-  edit->addAction(c.place("edit.cut", s("W&ytnij")));
-  edit->addAction(c.place("edit.copy", s("&Kopiuj")));
-  edit->addAction(c.place("edit.paste", s("&Wklej")));
-  edit->addAction(c.place("edit.selectAll", s("Zaznacz w&szystko"), s("Zaznacza cały tekst dokumentu")));
-  edit->addSeparator();
-  edit->addAction(c.place("edit.find", s("&Znajdź"), s("Znajdź wyrażenie...")));
-  edit->addAction(c.place("edit.replace", s("Znajdź i zastą&p"),
-                          s("Znajdź podane wyrażenie i zastąp je innym")));
-  edit->addSeparator();
-  QMenu* selection = edit->addMenu(s("Zaznaczony tekst na"));
-  selection->setObjectName(QStringLiteral("menuZaznaczonyTekst"));
-  selection->addAction(c.place("text.upperCase", s("&DUŻE LITERY"),
-                               s("Zamień zaznaczony tekst na duże litery")));
-  selection->addAction(c.place("text.lowerCase", s("&małe litery"),
-                               s("Zamień zaznaczony tekst na małe litery")));
-  selection->addAction(c.place("text.frame", s("O&bramowanie")));
-  selection->addAction(c.place("text.link", s("&Odnośnik")));
-  selection->addAction(c.place("text.button", s("&Przycisk")));
-  edit->addAction(c.place("text.titleCase", s("&Jak W Tytule"), s("Zamień pierwsze litery na duże")));
-  edit->addSeparator();
-  edit->addAction(c.place("edit.insertTime", s("Wstaw godzinę"), s("Wstaw aktualną godzinę")));
-  edit->addAction(c.place("edit.insertDate", s("Wstaw datę"), s("Wstaw wybraną datę")));
-  edit->addSeparator();
+  commandlayout::fillMenu(c, m_services.shell().menu(MainMenu::Edit), editMenuLayout());
+}
+
+QList<LayoutItem> MarkupModule::editMenuLayout() {
+  const QString selection = QStringLiteral("Zaznaczony tekst na");
+  return {
+      {"edit.undo", "&Cofnij", "Cofnij ostatnia operację"},
+      {"edit.redo", "&Powtórz", "Powtórz ostatnią operację"},
+      commandlayout::separator(),
+      {"edit.cut", "W&ytnij"},
+      {"edit.copy", "&Kopiuj"},
+      {"edit.paste", "&Wklej"},
+      {"edit.selectAll", "Zaznacz w&szystko", "Zaznacza cały tekst dokumentu"},
+      commandlayout::separator(),
+      {"edit.find", "&Znajdź", "Znajdź wyrażenie..."},
+      {"edit.replace", "Znajdź i zastą&p", "Znajdź podane wyrażenie i zastąp je innym"},
+      commandlayout::separator(),
+      {"text.upperCase", "&DUŻE LITERY", "Zamień zaznaczony tekst na duże litery", selection},
+      {"text.lowerCase", "&małe litery", "Zamień zaznaczony tekst na małe litery", selection},
+      {"text.frame", "O&bramowanie", {}, selection},
+      {"text.link", "&Odnośnik", {}, selection},
+      {"text.button", "&Przycisk", {}, selection},
+      {"text.titleCase", "&Jak W Tytule", "Zamień pierwsze litery na duże"},
+      commandlayout::separator(),
+      {"edit.insertTime", "Wstaw godzinę", "Wstaw aktualną godzinę"},
+      {"edit.insertDate", "Wstaw datę", "Wstaw wybraną datę"},
+      commandlayout::separator(),
+  };
 }
 
 FindDialog* MarkupModule::findDialog() {
   if (!m_findDialog) {
-    m_findDialog = new FindDialog(&m_window);
+    m_findDialog = new FindDialog(m_services.shell().widget());
     m_findDialog->onFindNext = [this] { findNext(); };
     m_findDialog->onClosed = [this] { m_search.findPosition = 1; };
   }
@@ -325,7 +356,7 @@ FindDialog* MarkupModule::findDialog() {
 
 ReplaceDialog* MarkupModule::replaceDialog() {
   if (!m_replaceDialog) {
-    m_replaceDialog = new ReplaceDialog(&m_window);
+    m_replaceDialog = new ReplaceDialog(m_services.shell().widget());
     m_replaceDialog->onFindNext = [this] { findNextForReplace(); };
     m_replaceDialog->onReplace = [this] { replace(); };
     m_replaceDialog->onReplaceAll = [this] { replaceAll(); };
@@ -334,47 +365,47 @@ ReplaceDialog* MarkupModule::replaceDialog() {
 }
 
 void MarkupModule::focusEditor(const EditorOperations& ops) {
-  m_window.activateWindow();
+  m_services.shell().widget()->activateWindow();
   ops.editor()->setFocus();
 }
 
 void MarkupModule::findNext() {
-  Workspace& w = m_window.workspace();
+  Workspace& w = m_services.workspace();
   if (!w.hasActive()) return;
   EditorOperations ops = w.active();
-  FindReplace search(m_search, m_window.prompter());
+  FindReplace search(m_search, m_services.prompter());
   if (search.findNext(ops, m_findDialog->text(), m_findDialog->matchCase())) focusEditor(ops);
 }
 
 void MarkupModule::findNextForReplace() {
-  Workspace& w = m_window.workspace();
+  Workspace& w = m_services.workspace();
   if (!w.hasActive()) return;
   EditorOperations ops = w.active();
-  FindReplace search(m_search, m_window.prompter());
+  FindReplace search(m_search, m_services.prompter());
   if (search.findNextForReplace(ops, m_replaceDialog->text(), m_replaceDialog->matchCase()))
     focusEditor(ops);
 }
 
 void MarkupModule::replace() {
-  Workspace& w = m_window.workspace();
+  Workspace& w = m_services.workspace();
   if (!w.hasActive()) return;
   EditorOperations ops = w.active();
-  FindReplace(m_search, m_window.prompter()).replace(ops, m_replaceDialog->replacement());
+  FindReplace(m_search, m_services.prompter()).replace(ops, m_replaceDialog->replacement());
 }
 
 void MarkupModule::replaceAll() {
-  Workspace& w = m_window.workspace();
+  Workspace& w = m_services.workspace();
   if (!w.hasActive()) return;
   // The find dialog takes over the text; its position is where replacing starts.
   findDialog()->setText(m_replaceDialog->text());
   EditorOperations ops = w.active();
-  FindReplace(m_search, m_window.prompter())
+  FindReplace(m_search, m_services.prompter())
       .replaceAll(ops, m_replaceDialog->text(), m_replaceDialog->replacement(),
                   m_replaceDialog->matchCase());
 }
 
 void MarkupModule::toggleSyntax() {
-  QsciScintilla* editor = m_window.workspace().activeEditor();
+  QsciScintilla* editor = m_services.workspace().activeEditor();
   if (!editor) return;
   editor->setLexer(editor->lexer() ? nullptr : Workspace::colourerOf(editor));
 }

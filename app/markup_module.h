@@ -4,22 +4,30 @@
 // "Formularze", "Struktura dokumentu", "Skrypty", "Kolory", "Eksperci", "Edycja" (and
 // "Drukuj" of "Główne opcje"), the menus "&Edycja" and "&Pliki" › "&Drukuj", and owns the
 // pop-up menus and the two search dialogs.
+#include <QList>
 #include <QObject>
 
+#include "app/command_layout.h"
+#include "app/command_registry.h"
 #include "app/search_state.h"
 
 class EditorOperations;
 class FindDialog;
-class MainWindow;
 class QMenu;
 class ReplaceDialog;
+class Services;
 
-void installMarkupModule(MainWindow& window);
+// Makes the module and publishes it (find<MarkupModule>()).
+void installMarkupModule(Services& services);
 
 class MarkupModule : public QObject {
   Q_OBJECT
 public:
-  explicit MarkupModule(MainWindow& window);
+  explicit MarkupModule(Services& services);
+  // The module's command table.
+  static QList<CommandRegistry::Row> commandRows();
+  // The items it puts into "&Edycja".
+  static QList<LayoutItem> editMenuLayout();
 
   SearchState& searchState() { return m_search; }
   // The dialogs, made at their first opening and kept (hidden) afterwards.
@@ -28,9 +36,6 @@ public:
   // The pop-up menus by object name: "menuNaglowki", "menuZnaczniki", "menuListy",
   // "menuSzablonyJS", "menuSzablonyVBS".
   QMenu* popup(const QString& name) const;
-
-  // The module of a window; null before installMarkupModule.
-  static MarkupModule* of(const MainWindow& window);
 
 private:
   void defineCommands();
@@ -45,7 +50,8 @@ private:
   void replaceAll();
   void toggleSyntax();
 
-  MainWindow& m_window;
+  Services& m_services;
+  QList<QMenu*> m_popups;
   SearchState m_search;
   FindDialog* m_findDialog = nullptr;
   ReplaceDialog* m_replaceDialog = nullptr;

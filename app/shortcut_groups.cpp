@@ -282,9 +282,3 @@ int shortcutValueFromText(const QString& text) {
   if (sequence.isEmpty()) return 0;
   return shortcutValueFromKeySequence(sequence[0].toCombined());
 }
-
-QList<QPair<QString, int>> builtInShortcuts() {
-  return {{"mega.copy", 24643},        {"mega.paste", 24662},
-          {"edit.toggleSyntax", 16471}, {"tags.templateList", 16416},
-          {"tags.attributeList", 8224}, {"tags.valueList", 32800}};
-}

@@ -27,6 +27,3 @@ int shortcutValueFromKeySequence(int qtKeyCombination);
 int keyCombinationFromShortcutValue(int value);   // 0 when none
 QString shortcutValueToText(int value);           // "Ctrl+Shift+C"; "" for 0
 int shortcutValueFromText(const QString& text);   // 0 for "" or text it cannot read
-
-// Shortcuts the menus carry before any configuration: command id -> shortcut value.
-QList<QPair<QString, int>> builtInShortcuts();

@@ -14,6 +14,7 @@
 #include "common/desktop_services.h"
 #include "app/editor_operations.h"
 #include "app/main_window.h"
+#include "app/services.h"
 #include "common/program_dir.h"
 #include "common/prompter.h"
 #include "tags/tag_removal.h"
@@ -33,7 +34,8 @@ constexpr qint64 kPageBytes = 50'000'000;
 struct Session {
   benchsupport::SilentPrompter prompter{Prompter::Yes};
   benchsupport::NoDesktop desktop;
-  MainWindow window{&prompter, &desktop};
+  Services services{&prompter, &desktop};
+  MainWindow window{services};
   TagsController* tags = nullptr;
   QTemporaryDir dir;
   QsciScintilla* editor = nullptr;
@@ -41,8 +43,8 @@ struct Session {
   Session() {
     // The build folder, one level above bench/, holds the copy of data/.
     programdir::setPath(QDir(QCoreApplication::applicationDirPath() + "/..").absolutePath());
-    installTagsModule(window);
-    tags = tagsController(window);
+    installTagsModule(services);
+    tags = services.find<TagsController>();
     tags->loadTagList();
     const QString file = dir.filePath("page.html");
     textfile::writeBytes(file, benchsupport::pageOfSize(kPageBytes));

@@ -7,116 +7,200 @@
 #include <QUrl>
 #include <memory>
 
+#include "app/command_layout.h"
+#include "app/command_registry.h"
+#include "app/extension_points.h"
+#include "app/services.h"
+#include "app/shell.h"
+#include "app/shortcut_groups.h"
+#include "app/text_templates.h"
+#include "app/workspace.h"
+#include "common/desktop_services.h"
+#include "common/prompter.h"
 #include "config/about_box.h"
 #include "config/calculator_dialog.h"
-#include "app/command_registry.h"
 #include "config/configuration_dialog.h"
 #include "config/configuration_loader.h"
 #include "config/contact.h"
-#include "common/desktop_services.h"
-#include "app/main_window.h"
-#include "config/main_window_target.h"
-#include "common/prompter.h"
+#include "config/services_target.h"
 #include "config/tip_window.h"
 #include "config/tips.h"
 #include "config/user_tool_runner.h"
-#include "app/workspace.h"
 
 namespace {
 
-void showTip(MainWindow& window) {
-  auto* tip = new TipWindow(window.prompter(), tips::randomPosition(), &window);
+void showTip(Services& services) {
+  auto* tip = new TipWindow(services.prompter(), tips::randomPosition(), services.shell().widget());
   tip->show();
 }
 
-void runCalculator(MainWindow& window) {
-  CalculatorDialog dialog(&window);
+void runCalculator(Services& services) {
+  CalculatorDialog dialog(services.shell().widget());
   if (dialog.exec() != QDialog::Accepted || dialog.calculator().hasError()) return;
-  if (!window.workspace().hasActive()) return;
-  EditorOperations ops = window.workspace().active();
+  if (!services.workspace().hasActive()) return;
+  EditorOperations ops = services.workspace().active();
   ops.setSelText(ops.selText() + dialog.valueText());
 }
 
-void defineCommands(MainWindow& window, const std::shared_ptr<MainWindowTarget>& target) {
-  CommandRegistry& c = window.commands();
-  MainWindow* w = &window;
-  c.define(QStringLiteral("config.dialog"), [w, target] {
-    ConfigurationDialog dialog(*target, w->prompter(), w);
+QKeySequence sequenceFor(int value) {
+  const int combination = keyCombinationFromShortcutValue(value);
+  return combination ? QKeySequence(combination) : QKeySequence();
+}
+
+// Removes the items of a run-time menu: the registry's placements and the menu's separators.
+void clearPlacements(QMenu* menu) {
+  for (QAction* a : menu->actions())
+    if (!a->isSeparator()) delete a;
+  menu->clear();
+}
+
+void defineCommands(Services& services, const std::shared_ptr<ServicesTarget>& target) {
+  CommandRegistry& c = services.commands();
+  c.declare(configCommandRows());
+  Services* s = &services;
+  c.define(QStringLiteral("config.dialog"), [s, target] {
+    ConfigurationDialog dialog(*target, s->prompter(), s->shell().widget());
     dialog.exec();
   });
   const QString folder = QCoreApplication::applicationDirPath();
-  c.define(QStringLiteral("tools.drelko"), [w, folder] { startCompanion(*w, QStringLiteral("drelko"), folder); });
-  c.define(QStringLiteral("tools.ostrel"), [w, folder] { startCompanion(*w, QStringLiteral("ostrel"), folder); });
-  c.define(QStringLiteral("tools.sendrik"), [w, folder] { startCompanion(*w, QStringLiteral("sendrik"), folder); });
-  c.define(QStringLiteral("tools.calculator"), [w] { runCalculator(*w); });
-  c.define(QStringLiteral("help.help"), [w] { openProgramFile(*w, QStringLiteral("pomoc/index.html")); });
-  c.define(QStringLiteral("help.htmlCourse"), [w] { openProgramFile(*w, QStringLiteral("pomoc/html/index.htm")); });
-  c.define(QStringLiteral("help.jsCourse"), [w] { openProgramFile(*w, QStringLiteral("kurs/index.html")); });
-  c.define(QStringLiteral("help.mail"), [w] { w->desktop().openUrl(QUrl(contact::kMailUrl)); });
-  c.define(QStringLiteral("help.www"), [w] { w->desktop().openUrl(QUrl(contact::kWebUrl)); });
-  c.define(QStringLiteral("help.tip"), [w] { showTip(*w); });
-  c.define(QStringLiteral("help.about"), [w] {
-    AboutBox box(w->desktop(), w);
+  c.define(QStringLiteral("tools.drelko"), [s, folder] { startCompanion(*s, QStringLiteral("drelko"), folder); });
+  c.define(QStringLiteral("tools.ostrel"), [s, folder] { startCompanion(*s, QStringLiteral("ostrel"), folder); });
+  c.define(QStringLiteral("tools.sendrik"), [s, folder] { startCompanion(*s, QStringLiteral("sendrik"), folder); });
+  c.define(QStringLiteral("tools.calculator"), [s] { runCalculator(*s); });
+  c.define(QStringLiteral("help.help"), [s] { openProgramFile(*s, QStringLiteral("pomoc/index.html")); });
+  c.define(QStringLiteral("help.htmlCourse"), [s] { openProgramFile(*s, QStringLiteral("pomoc/html/index.htm")); });
+  c.define(QStringLiteral("help.jsCourse"), [s] { openProgramFile(*s, QStringLiteral("kurs/index.html")); });
+  c.define(QStringLiteral("help.mail"), [s] { s->desktop().openUrl(QUrl(contact::kMailUrl)); });
+  c.define(QStringLiteral("help.www"), [s] { s->desktop().openUrl(QUrl(contact::kWebUrl)); });
+  c.define(QStringLiteral("help.tip"), [s] { showTip(*s); });
+  c.define(QStringLiteral("help.about"), [s] {
+    AboutBox box(s->desktop(), s->shell().widget());
     box.exec();
   });
 }
 
-void placeCommands(MainWindow& window) {
-  CommandRegistry& c = window.commands();
-  QMenu* tools = window.menu(MainMenu::Tools);
+void placeCommands(Services& services) {
+  CommandRegistry& c = services.commands();
+  QMenu* tools = services.shell().menu(MainMenu::Tools);
   QAction* first = tools->actions().isEmpty() ? nullptr : tools->actions().first();
-  const auto insert = [&](const char* id, const char* caption, const char* hint) {
-    tools->insertAction(first, c.place(QString::fromLatin1(id), QString::fromUtf8(caption),
-                                       QString::fromUtf8(hint)));
-  };
-  insert("tools.drelko", "&Drelko", "Kreator przycisków graficznych");
-  insert("tools.ostrel", "ostrel", "Wstawianie apletów Javy");
-  insert("tools.sendrik", "Sendrik", "Uruchom program Sendrik");
-  insert("tools.calculator", "Ka&lkulator", "Kalkulator; wynik trafia do dokumentu");
+  // The companions and the calculator go first, before what the menu already holds.
+  QMenu staging;
+  commandlayout::fillMenu(c, &staging, toolsMenuLayout());
+  for (QAction* a : staging.actions()) tools->insertAction(first, a);
   tools->insertSeparator(first);
   tools->addSeparator();
-  tools->addAction(c.place(QStringLiteral("config.dialog"), QStringLiteral("&Konfiguracja"),
-                           QStringLiteral("Konfiguracja programu")));
+  commandlayout::fillMenu(c, tools, {{"config.dialog", "&Konfiguracja", "Konfiguracja programu"}});
 
-  QMenu* help = window.menu(MainMenu::Help);
-  QAction* helpItem = c.place(QStringLiteral("help.help"), QStringLiteral("&Pomoc"),
-                              QStringLiteral("Pomoc do programu"));
-  helpItem->setShortcut(QKeySequence(Qt::Key_F1));
-  QAction* html = c.place(QStringLiteral("help.htmlCourse"), QStringLiteral("Kurs &HTML"),
-                          QStringLiteral("Kurs języka HTML"));
-  html->setShortcut(QKeySequence(Qt::Key_F2));
-  QAction* js = c.place(QStringLiteral("help.jsCourse"), QStringLiteral("&Kurs JavaScript"),
-                        QStringLiteral("Kurs języka JavaScript"));
-  js->setShortcut(QKeySequence(Qt::Key_F3));
-  for (QAction* a : {helpItem, html, js}) a->setShortcutContext(Qt::ApplicationShortcut);
-  help->addAction(helpItem);
-  help->addAction(html);
-  help->addAction(js);
-  help->addSeparator();
-  help->addAction(c.place(QStringLiteral("help.mail"), QStringLiteral("Wyślij pocz&tę"),
-                          QStringLiteral("Napisz do autorów programu")));
-  help->addAction(c.place(QStringLiteral("help.www"), QStringLiteral("Vorna &WWW"),
-                          QStringLiteral("Strona programu w sieci")));
-  help->addSeparator();
-  help->addAction(c.place(QStringLiteral("help.tip"), QStringLiteral("Pokaż poradę &dnia"),
-                          QStringLiteral("Porada dnia")));
-  help->addAction(c.place(QStringLiteral("help.about"), QStringLiteral("&O Programie"),
-                          QStringLiteral("Informacje o programie")));
+  QMenu* help = services.shell().menu(MainMenu::Help);
+  commandlayout::fillMenu(c, help, helpMenuLayout());
+  // The help keys work wherever the focus is; no file changes them.
+  for (const char* id : {"help.help", "help.htmlCourse", "help.jsCourse"}) {
+    const QString command = QString::fromLatin1(id);
+    for (QAction* a : c.placements(command)) {
+      a->setShortcut(sequenceFor(c.row(command)->shortcut));
+      a->setShortcutContext(Qt::ApplicationShortcut);
+    }
+  }
+}
+
+// "Szablony" and "&Własne" follow their stores: one command per entry, "template.<n>" and
+// "usertool.<n>" from 1, placed in the menu with the entry's name and shortcut.
+void followStores(Services& services, TextTemplates& templates, UserToolStore& tools) {
+  Services* s = &services;
+  QMenu* templatesMenu = services.extensions().menu(QStringLiteral("Szablony"));
+  QObject::connect(&templates, &TextTemplates::changed, templatesMenu, [s, &templates, templatesMenu] {
+    CommandRegistry& c = s->commands();
+    clearPlacements(templatesMenu);
+    templatesMenu->addSeparator();
+    for (int n = 1; n <= templates.entries().size(); ++n) {
+      const TemplateEntry& entry = templates.entries()[n - 1];
+      const QString id = QStringLiteral("template.%1").arg(n);
+      c.define(id, [s, &templates, n] {
+        if (n > templates.entries().size() || !s->workspace().hasActive()) return;
+        EditorOperations ops = s->workspace().active();
+        ops.setSelText(ops.selText() + templates.entries()[n - 1].text);
+      }, CommandRegistry::NeedsDocument | CommandRegistry::ChangesDocument);
+      QAction* action = c.place(id, entry.name);
+      action->setShortcut(sequenceFor(entry.shortcut));
+      action->setData(entry.text);
+      action->setStatusTip(QStringLiteral("Wstaw szablon \"%1\"").arg(entry.name));
+      templatesMenu->addAction(action);
+    }
+  });
+  QMenu* toolsMenu = services.extensions().menu(QStringLiteral("Własne"));
+  QObject::connect(&tools, &UserToolStore::changed, toolsMenu, [s, &tools, toolsMenu] {
+    CommandRegistry& c = s->commands();
+    clearPlacements(toolsMenu);
+    toolsMenu->addSeparator();
+    for (int n = 1; n <= tools.tools().size(); ++n) {
+      const UserTool& tool = tools.tools()[n - 1];
+      const QString id = QStringLiteral("usertool.%1").arg(n);
+      c.define(id, [s, &tools, n] {
+        if (n <= tools.tools().size()) runUserTool(*s, tools.tools()[n - 1]);
+      });
+      QAction* action = c.place(id, tool.name);
+      action->setShortcut(sequenceFor(tool.shortcut));
+      action->setStatusTip(tool.program);
+      toolsMenu->addAction(action);
+    }
+  });
 }
 
 }  // namespace
 
-void installConfigModule(MainWindow& window) {
-  auto target = std::make_shared<MainWindowTarget>(window);
-  defineCommands(window, target);
-  placeCommands(window);
-  MainWindow* w = &window;
-  window.setStartupStep(StartupStep::Configuration, [w, target] {
+QList<CommandRegistry::Row> configCommandRows() {
+  return {
+      {"config.dialog", "&Konfiguracja", "Konfiguracja programu"},
+      {"tools.drelko", "Drelko", "Kreator przycisków graficznych"},
+      {"tools.ostrel", "ostrel", "Wstawianie apletów Javy"},
+      {"tools.sendrik", "Sendrik", "Uruchom program Sendrik"},
+      {"tools.calculator", "Kalkulator", "Kalkulator; wynik trafia do dokumentu"},
+      {"help.help", "&Pomoc", "Pomoc do programu", 0, 112},
+      {"help.htmlCourse", "Kurs &HTML", "Kurs języka HTML", 0, 113},
+      {"help.jsCourse", "&Kurs JavaScript", "Kurs języka JavaScript", 0, 114},
+      {"help.mail", "Wyślij pocz&tę", "Napisz do autorów programu"},
+      {"help.www", "Vorna &WWW", "Strona programu w sieci"},
+      {"help.tip", "Pokaż poradę &dnia", "Porada dnia"},
+      {"help.about", "&O Programie", "Informacje o programie"},
+  };
+}
+
+QList<LayoutItem> toolsMenuLayout() {
+  return {{"tools.drelko", "&Drelko", "Kreator przycisków graficznych"},
+          {"tools.ostrel", "ostrel", "Wstawianie apletów Javy"},
+          {"tools.sendrik", "Sendrik", "Uruchom program Sendrik"},
+          {"tools.calculator", "Ka&lkulator", "Kalkulator; wynik trafia do dokumentu"}};
+}
+
+QList<LayoutItem> helpMenuLayout() {
+  return {{"help.help", "&Pomoc", "Pomoc do programu"},
+          {"help.htmlCourse", "Kurs &HTML", "Kurs języka HTML"},
+          {"help.jsCourse", "&Kurs JavaScript", "Kurs języka JavaScript"},
+          commandlayout::separator(),
+          {"help.mail", "Wyślij pocz&tę", "Napisz do autorów programu"},
+          {"help.www", "Vorna &WWW", "Strona programu w sieci"},
+          commandlayout::separator(),
+          {"help.tip", "Pokaż poradę &dnia", "Porada dnia"},
+          {"help.about", "&O Programie", "Informacje o programie"}};
+}
+
+void installConfigModule(Services& services) {
+  auto* templates = new TextTemplates(&services);
+  auto* tools = new UserToolStore(&services);
+  services.provide<TextTemplates>(templates);
+  services.provide<UserToolStore>(tools);
+  auto target = std::make_shared<ServicesTarget>(services, *templates, *tools);
+  services.provide<ConfigurationTarget>(target.get());
+  followStores(services, *templates, *tools);
+  defineCommands(services, target);
+  placeCommands(services);
+  Services* s = &services;
+  services.setStartupStep(StartupStep::Configuration, [s, target] {
     const ConfigurationLoadResult result = LoadConfiguration(*target);
-    for (const QString& problem : result.problems) w->prompter().showMessage(problem);
-    if (!result.ok) w->prompter().showMessage(kConfigurationLoadFailed);
+    for (const QString& problem : result.problems) s->prompter().showMessage(problem);
+    if (!result.ok) s->prompter().showMessage(kConfigurationLoadFailed);
   });
-  window.setStartupStep(StartupStep::TipOfTheDay, [w] {
-    if (QFileInfo::exists(configpaths::tips())) showTip(*w);
+  services.setStartupStep(StartupStep::TipOfTheDay, [s] {
+    if (QFileInfo::exists(configpaths::tips())) showTip(*s);
   });
 }

@@ -1,6 +1,6 @@
 #pragma once
 // What the configuration loader and the configuration dialog change in the main window. The
-// main window's adapter (main_window_target.h) implements it; tests record the calls.
+// program's adapter (services_target.h) implements it; tests record the calls.
 #include <QList>
 #include <QString>
 

@@ -1,17 +1,11 @@
 #pragma once
 // Text templates of "dane/szablony.ini": section "HEAD" key "count", then one section
 // "SZABLON<n>" per template with "name", "value" (the text with its line breaks encoded) and
-// "shortcut". The completion list and the "Szablony" menu both insert them; see
-// template_menu.h for the templates currently in the menu.
+// "shortcut". The templates in use live in the store of app/text_templates.h.
 #include <QList>
 #include <QString>
 
-struct TemplateEntry {
-  QString name;
-  QString text;      // real line breaks
-  int shortcut = 0;  // shortcut value
-  bool operator==(const TemplateEntry&) const = default;
-};
+#include "app/text_templates.h"
 
 namespace templates {
 

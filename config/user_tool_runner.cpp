@@ -4,7 +4,7 @@
 #include <QFileInfo>
 
 #include "common/desktop_services.h"
-#include "app/main_window.h"
+#include "app/services.h"
 #include "common/program_dir.h"
 #include "common/prompter.h"
 #include "app/workspace.h"
@@ -22,30 +22,30 @@ void setProjectFilesSource(std::function<QStringList()> source) {
 
 QStringList projectFiles() { return projectSource() ? projectSource()() : QStringList(); }
 
-void runUserTool(MainWindow& window, const UserTool& tool) {
-  const Workspace& ws = window.workspace();
+void runUserTool(Services& services, const UserTool& tool) {
+  const Workspace& ws = services.workspace();
   QStringList open;
   for (int i = 0; i < ws.count(); ++i) open << ws.path(i);
   const QStringList project = tool.type == UserTool::ProjectFiles ? projectFiles() : QStringList();
   const usertools::Run run = usertools::plan(tool.type, ws.activePath(), open, project);
-  // The message about unsaved files comes before the program, which may cover the window.
-  if (!run.message.isEmpty()) window.prompter().showMessage(run.message);
+  // The message about unsaved files comes before the program, which may cover the services.
+  if (!run.message.isEmpty()) services.prompter().showMessage(run.message);
   if (!run.start) return;
   const QString program = usertools::resolveProgram(tool.program);
   if (program.isEmpty()) return;
   // Started directly with one argument per path: no shell ever sees the paths.
-  window.desktop().startProgram(program, run.arguments, QString());
+  services.desktop().startProgram(program, run.arguments, QString());
 }
 
-void startCompanion(MainWindow& window, const QString& name, const QString& folder) {
+void startCompanion(Services& services, const QString& name, const QString& folder) {
   const QString program = QDir(folder).filePath(name);
   const QFileInfo info(program);
   if (!info.isFile() || !info.isExecutable()) return;
-  window.desktop().startProgram(program, {}, folder);
+  services.desktop().startProgram(program, {}, folder);
 }
 
-void openProgramFile(MainWindow& window, const QString& relative) {
+void openProgramFile(Services& services, const QString& relative) {
   const QString path = programdir::file(relative);
   if (!QFileInfo(path).isFile()) return;
-  window.desktop().openPath(path);
+  services.desktop().openPath(path);
 }

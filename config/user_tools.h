@@ -3,6 +3,7 @@
 // "USERTOOL<n>" per tool with "name", "program", "shortcut" and "type", and what running one
 // means: which arguments the program gets for each kind.
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,25 @@ struct UserTool {
   int shortcut = 0;
   int type = NoArguments;
   bool operator==(const UserTool&) const = default;
+};
+
+// The user tools in use, in menu order. The configuration module owns it and builds the
+// "&Własne" menu from it.
+class UserToolStore : public QObject {
+  Q_OBJECT
+public:
+  explicit UserToolStore(QObject* parent = nullptr) : QObject(parent) {}
+  const QList<UserTool>& tools() const { return m_tools; }
+  void setTools(const QList<UserTool>& tools) {
+    m_tools = tools;
+    emit changed();
+  }
+
+signals:
+  void changed();
+
+private:
+  QList<UserTool> m_tools;
 };
 
 namespace usertools {

@@ -1,6 +1,8 @@
 #include "experts/experts_module.h"
 
 #include "app/command_registry.h"
+#include "app/services.h"
+#include "app/shell.h"
 #include "experts/expert_frame.h"
 #include "experts/horizontal_line_dialog.h"
 
@@ -20,4 +22,13 @@ void ExpertsModule::openHorizontalLine() {
   experts::showModelessExpert(*m_host, dialog, [dialog](const QString& selection) {
     return experts::following(selection, buildHorizontalLine(dialog->settings()));
   });
+}
+
+ExpertsModule* installExpertsModule(Services& services) {
+  auto host = std::make_unique<WorkspaceExpertHost>(
+      services.workspace(), [&services]() -> Prompter& { return services.prompter(); },
+      services.dialogResult().text, services.shell().widget());
+  auto* module = new ExpertsModule(std::move(host), services.commands(), &services);
+  services.provide<ExpertsModule>(module);
+  return module;
 }

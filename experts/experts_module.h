@@ -8,6 +8,7 @@
 #include "experts/expert_host.h"
 
 class CommandRegistry;
+class Services;
 
 class ExpertsModule : public QObject {
   Q_OBJECT
@@ -24,3 +25,7 @@ public:
 private:
   std::unique_ptr<ExpertHost> m_host;
 };
+
+// Makes the experts module over the program's services and publishes it (its host carries the
+// dialog runner that tests and automation replace).
+ExpertsModule* installExpertsModule(Services& services);

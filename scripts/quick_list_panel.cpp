@@ -8,14 +8,15 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/command_registry.h"
 #include "app/editor_operations.h"
-#include "app/main_window.h"
+#include "app/services.h"
 #include "common/program_dir.h"
 #include "common/prompter.h"
 #include "app/workspace.h"
 
-QuickListPanel::QuickListPanel(MainWindow& window, QWidget* parent)
-    : QWidget(parent), m_window(window) {
+QuickListPanel::QuickListPanel(Services& services, QWidget* parent)
+    : QWidget(parent), m_services(services) {
   setObjectName(QStringLiteral("panelListy"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
@@ -44,11 +45,15 @@ QuickListPanel::QuickListPanel(MainWindow& window, QWidget* parent)
   m_menu = new QMenu(this);
   m_menu->setObjectName(QStringLiteral("menuList"));
   m_menu->setToolTipsVisible(true);
-  for (const quicklists::ListEntry& entry : quicklists::listEntries()) {
-    QAction* a = m_menu->addAction(entry.caption);
-    a->setToolTip(entry.hint);
-    a->setStatusTip(entry.hint);
-    connect(a, &QAction::triggered, this, [this, entry] { loadEntry(entry); });
+  // One command per entry, "lists.1" from the first.
+  CommandRegistry& commands = m_services.commands();
+  const QList<quicklists::ListEntry>& entries = quicklists::listEntries();
+  for (int n = 1; n <= entries.size(); ++n) {
+    const quicklists::ListEntry entry = entries[n - 1];
+    const QString id = QStringLiteral("lists.%1").arg(n);
+    commands.declare({{id, entry.caption, entry.hint}});
+    commands.define(id, [this, entry] { loadEntry(entry); });
+    m_menu->addAction(commands.place(id, entry.caption, entry.hint));
   }
 
   connect(m_button, &QToolButton::clicked, this, [this] { m_menu->popup(QCursor::pos()); });
@@ -82,14 +87,14 @@ bool QuickListPanel::loadEntry(const quicklists::ListEntry& entry) {
     FileDialogRequest request;
     request.title = QStringLiteral("Otwórz plik");
     request.filters = {QStringLiteral("Pliki tekstowe (*.txt)"), QStringLiteral("Wszystkie pliki (*)")};
-    path = m_window.prompter().openFileName(request);
+    path = m_services.prompter().openFileName(request);
     if (path.isEmpty()) return false;
     title = quicklists::titleForFile(path);
   }
   QStringList items;
   QString error;
   if (!quicklists::load(path, &items, &error)) {
-    m_window.prompter().showMessage(error);
+    m_services.prompter().showMessage(error);
     return false;
   }
   showList(title, items);
@@ -97,7 +102,7 @@ bool QuickListPanel::loadEntry(const quicklists::ListEntry& entry) {
 }
 
 void QuickListPanel::insertItem(int row) {
-  if (row < 0 || row >= m_list->count() || !m_window.workspace().hasActive()) return;
-  EditorOperations ops = m_window.workspace().active();
+  if (row < 0 || row >= m_list->count() || !m_services.workspace().hasActive()) return;
+  EditorOperations ops = m_services.workspace().active();
   ops.setSelText(ops.selText() + m_list->item(row)->text());
 }

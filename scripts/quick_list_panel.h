@@ -7,7 +7,7 @@
 
 #include "scripts/quick_lists.h"
 
-class MainWindow;
+class Services;
 class QLineEdit;
 class QListWidget;
 class QMenu;
@@ -16,7 +16,7 @@ class QToolButton;
 class QuickListPanel : public QWidget {
   Q_OBJECT
 public:
-  QuickListPanel(MainWindow& window, QWidget* parent = nullptr);
+  QuickListPanel(Services& services, QWidget* parent = nullptr);
 
   QString title() const;
   QStringList items() const;
@@ -32,7 +32,7 @@ public:
   QListWidget* list() const { return m_list; }
 
 private:
-  MainWindow& m_window;
+  Services& m_services;
   QLineEdit* m_title;
   QToolButton* m_button;
   QListWidget* m_list;

@@ -8,41 +8,46 @@
 #include <QMenu>
 #include <QPointer>
 
+#include "app/command_layout.h"
 #include "app/command_registry.h"
 #include "app/editor_operations.h"
-#include "app/main_window.h"
+#include "app/extension_points.h"
+#include "app/services.h"
+#include "app/shell.h"
 #include "scripts/quick_list_panel.h"
 #include "app/workspace.h"
 
-void installScriptsModule(MainWindow& window) { new ScriptsModule(window); }
-
-ScriptsModule* ScriptsModule::of(const MainWindow& window) {
-  return window.findChild<ScriptsModule*>(QStringLiteral("modulSkryptow"),
-                                          Qt::FindDirectChildrenOnly);
+void installScriptsModule(Services& services) {
+  auto* module = new ScriptsModule(services);
+  services.provide<ScriptsModule>(module);
+  services.provide<MegaClipboard>(&module->megaSlots());
+  services.provide<QuickListPanel>(module->quickLists());
+  services.extensions().addMenu(QStringLiteral("Mega"), module->megaMenu());
+  services.extensions().addMenu(QStringLiteral("List"), module->quickLists()->listsMenu());
 }
 
-ScriptsModule::ScriptsModule(MainWindow& window) : QObject(&window), m_window(window) {
+ScriptsModule::ScriptsModule(Services& services) : QObject(&services), m_services(services) {
   setObjectName(QStringLiteral("modulSkryptow"));
   buildMegaMenu();
 
-  CommandRegistry& c = window.commands();
-  c.define("mega.paste", [this] { openMegaMenu(MegaClipboard::Insert); },
-           CommandRegistry::NeedsDocument);
-  c.define("mega.copy", [this] { openMegaMenu(MegaClipboard::Copy); },
-           CommandRegistry::NeedsDocument);
-  QMenu* edit = window.menu(MainMenu::Edit);
-  edit->addAction(c.place("mega.paste", QStringLiteral("Wstaw z Vivezevorka"),
-                          QStringLiteral("Wstaw tekst z Vivezevorka")));
-  edit->addAction(c.place("mega.copy", QStringLiteral("Kopiuj do Vivezevorka"),
-                          QStringLiteral("Kopiuj zaznaczony tekst do Vivezevorka")));
+  CommandRegistry& c = services.commands();
+  const int doc = CommandRegistry::NeedsDocument;
+  c.declare({
+      {"mega.paste", "Wstaw z Vivezevorka", "Wstaw tekst z Vivezevorka", doc, 24662},
+      {"mega.copy", "Kopiuj do Vivezevorka", "Kopiuj zaznaczony tekst do Vivezevorka", doc, 24643},
+  });
+  c.define("mega.paste", [this] { openMegaMenu(MegaClipboard::Insert); });
+  c.define("mega.copy", [this] { openMegaMenu(MegaClipboard::Copy); });
+  commandlayout::fillMenu(c, services.shell().menu(MainMenu::Edit),
+                          {{"mega.paste"}, {"mega.copy"}});
 
-  QWidget* page = window.sidePage(SideTab::Lists);
-  m_lists = new QuickListPanel(window, page);
+  QWidget* page = services.shell().sidePage(SideTab::Lists);
+  m_lists = new QuickListPanel(services, page);
   page->layout()->addWidget(m_lists);
 }
 
 void ScriptsModule::buildMegaMenu() {
-  m_megaMenu = new QMenu(&m_window);
+  m_megaMenu = new QMenu(m_services.shell().widget());
   m_megaMenu->setObjectName(QStringLiteral("Megapopup1"));
   m_megaMenu->addSeparator();
   QAction* title = m_megaMenu->addAction(QStringLiteral("Vivezevorek"));
@@ -72,7 +77,7 @@ void ScriptsModule::openMegaMenu(MegaClipboard::Mode mode, QsciScintilla* script
 void ScriptsModule::chooseSlot(int k) {
   const bool script = m_mega.mode() == MegaClipboard::InsertIntoScript ||
                       m_mega.mode() == MegaClipboard::CopyFromScript;
-  QsciScintilla* target = script ? m_scriptEditor : m_window.workspace().activeEditor();
+  QsciScintilla* target = script ? m_scriptEditor : m_services.workspace().activeEditor();
   if (!target) return;
   EditorOperations ops(target);
   m_mega.choose(k, ops);

@@ -1,23 +1,23 @@
 #pragma once
 // The mega-clipboard and the quick lists in the main window: the slot menu `Megapopup1`, its
 // commands "mega.copy" and "mega.paste" with their "&Edycja" items, and the side tab "Listy".
-// The script editor and the automation object reach the slots through ScriptsModule::of().
+// The module publishes itself, the slots (MegaClipboard) and the quick lists (QuickListPanel)
+// in Services; the script editor and the automation object find them there.
 #include <QObject>
 
 #include "scripts/mega_clipboard.h"
 
-class MainWindow;
+class Services;
 class QMenu;
 class QsciScintilla;
 class QuickListPanel;
 
-void installScriptsModule(MainWindow& window);
+void installScriptsModule(Services& services);
 
 class ScriptsModule : public QObject {
   Q_OBJECT
 public:
-  explicit ScriptsModule(MainWindow& window);
-  static ScriptsModule* of(const MainWindow& window);
+  explicit ScriptsModule(Services& services);
 
   // `megaSlots`: the ten slots and the menu mode.
   MegaClipboard& megaSlots() { return m_mega; }
@@ -35,7 +35,7 @@ private:
   void buildMegaMenu();
   void refreshCaptions();
 
-  MainWindow& m_window;
+  Services& m_services;
   MegaClipboard m_mega;
   QMenu* m_megaMenu = nullptr;
   QsciScintilla* m_scriptEditor = nullptr;

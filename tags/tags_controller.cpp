@@ -10,15 +10,18 @@
 #include <Qsci/qsciscintilla.h>
 
 #include "tags/check_in_tag.h"
+#include "app/command_layout.h"
 #include "app/command_registry.h"
 #include "app/editor_operations.h"
-#include "app/main_window.h"
+#include "app/services.h"
+#include "app/shortcut_groups.h"
+#include "app/text_templates.h"
+#include "app/shell.h"
 #include "common/prompter.h"
 #include "tags/reedit_dialog.h"
 #include "tags/tag_reedit.h"
 #include "tags/tag_removal.h"
 #include "tags/tags_panel.h"
-#include "tags/template_source.h"
 #include "app/workspace.h"
 
 namespace {
@@ -35,7 +38,7 @@ void fillList(QListWidget* list, const QStringList& entries) {
 
 }  // namespace
 
-TagsController::TagsController(MainWindow& window) : QObject(&window), m_window(window) {
+TagsController::TagsController(Services& services) : QObject(&services), m_services(services) {
   m_runDialog = [](ReeditDialog& dialog) { return dialog.exec(); };
   buildPanels();
   defineCommands();
@@ -44,7 +47,7 @@ TagsController::TagsController(MainWindow& window) : QObject(&window), m_window(
 }
 
 void TagsController::buildPanels() {
-  QWidget* side = m_window.sidePage(SideTab::Tags);
+  QWidget* side = m_services.shell().sidePage(SideTab::Tags);
   m_panel = new TagsPanel(side);
   side->layout()->addWidget(m_panel);
   connect(m_panel, &TagsPanel::tagClicked, this, &TagsController::tagClicked);
@@ -52,7 +55,7 @@ void TagsController::buildPanels() {
   connect(m_panel, &TagsPanel::attributeClicked, this, &TagsController::attributeClicked);
   connect(m_panel, &TagsPanel::valueClicked, this, &TagsController::valueClicked);
 
-  QWidget* panel = m_window.quickHelpPanel();
+  QWidget* panel = m_services.shell().quickHelpPanel();
   m_help = new QPlainTextEdit(panel);
   m_help->setObjectName(QStringLiteral("speedhelp"));
   m_help->setReadOnly(true);
@@ -62,52 +65,61 @@ void TagsController::buildPanels() {
   panel->layout()->addWidget(m_help);
   showDescription();
 
-  m_completion = new CompletionList(m_window.mainPage(MainTab::Editor));
+  m_completion = new CompletionList(m_services.shell().mainPage(MainTab::Editor));
   connect(m_completion, &CompletionList::chosen, this, &TagsController::completionChosen);
   connect(m_completion, &CompletionList::left, this, &TagsController::completionLeft);
 }
 
 void TagsController::defineCommands() {
-  CommandRegistry& commands = m_window.commands();
-  commands.define("tags.reedit", [this] { reedit(); }, CommandRegistry::NeedsDocument);
-  commands.define("tags.removeTags", [this] { removeAllTags(); }, CommandRegistry::NeedsDocument);
-  commands.define("tags.brAfterEnter", [this] { setBrAfterEnter(!m_brAfterEnter); },
-                  CommandRegistry::Checkable);
+  CommandRegistry& commands = m_services.commands();
+  const int doc = CommandRegistry::NeedsDocument;
+  const int changes = CommandRegistry::NeedsDocument | CommandRegistry::ChangesDocument;
+  commands.declare({
+      {"tags.reedit", "Reedycja znaczników", "", changes},
+      {"tags.removeTags", "Usuń znaczniki", "Usuwa wszystkie znaczniki z dokumentu", changes},
+      {"tags.brAfterEnter", "Dodawaj <BR> do entera", "Dodawaj <BR> po naxciśnięciu entera.",
+       CommandRegistry::Checkable},
+      {"tags.templateList", "Lista szablonów", "", doc, 16416},
+      {"tags.tagList", "Lista znaczników", "", doc},
+      {"tags.attributeList", "Lista parametrów", "", doc, 8224},
+      {"tags.valueList", "Lista  wartości", "", doc, 32800},
+  });
+  commands.define("tags.reedit", [this] { reedit(); });
+  commands.define("tags.removeTags", [this] { removeAllTags(); });
+  commands.define("tags.brAfterEnter", [this] { setBrAfterEnter(!m_brAfterEnter); });
   const CompletionList::Mode modes[] = {CompletionList::Templates, CompletionList::Tags,
                                         CompletionList::Attributes, CompletionList::Values};
   for (int i = 0; i < 4; ++i) {
     const CompletionList::Mode mode = modes[i];
-    commands.define(kCompletionCommands[i], [this, mode] { openCompletion(mode); },
-                    CommandRegistry::NeedsDocument);
+    commands.define(kCompletionCommands[i], [this, mode] { openCompletion(mode); });
   }
 }
 
 void TagsController::placeCommands() {
-  CommandRegistry& commands = m_window.commands();
-  QToolBar* editBar = m_window.toolbar(Toolbar::Edit);
+  CommandRegistry& commands = m_services.commands();
+  Shell& shell = m_services.shell();
+  // "reedycja" leads the "Edycja" toolbar.
+  QToolBar* editBar = shell.toolbar(Toolbar::Edit);
   QAction* reeditButton = commands.place(
       "tags.reedit", QStringLiteral("reedycja"),
       QStringLiteral("Reedycja\naby reedytować znacznik:\n-zaznacz go\nkliknij ten przycisk"));
   const QList<QAction*> existing = editBar->actions();
   editBar->insertAction(existing.isEmpty() ? nullptr : existing.first(), reeditButton);
 
-  m_window.menu(MainMenu::Edit)->addAction(
-      commands.place("tags.brAfterEnter", QStringLiteral("Dodawaj <BR> do entera"),
-                     QStringLiteral("Dodawaj <BR> po naxciśnięciu entera.")));
-  m_window.menu(MainMenu::Page)->addAction(
-      commands.place("tags.removeTags", QStringLiteral("&Usuń znaczniki"),
-                     QStringLiteral("Usuwa wszystkie znaczniki z dokumentu")));
-  QMenu* tools = m_window.menu(MainMenu::Tools);
-  tools->addSeparator();
-  const char* const captions[] = {"Lista szablonów", "Lista znaczników", "Lista parametrów",
-                                  "Lista  wartości"};
-  for (int i = 0; i < 4; ++i)
-    tools->addAction(commands.place(kCompletionCommands[i], QString::fromUtf8(captions[i])));
+  commandlayout::fillMenu(commands, shell.menu(MainMenu::Edit), {{"tags.brAfterEnter"}});
+  commandlayout::fillMenu(commands, shell.menu(MainMenu::Page),
+                          {{"tags.removeTags", "&Usuń znaczniki", "Usuwa wszystkie znaczniki z dokumentu"}});
+  commandlayout::fillMenu(commands, shell.menu(MainMenu::Tools),
+                          {commandlayout::separator(),
+                           {"tags.templateList", "Lista szablonów", ""},
+                           {"tags.tagList", "Lista znaczników", ""},
+                           {"tags.attributeList", "Lista parametrów", ""},
+                           {"tags.valueList", "Lista  wartości", ""}});
 }
 
 void TagsController::loadTagList() {
   QString error;
-  if (!m_dictionary.loadTagList(&error)) m_window.prompter().showMessage(error);
+  if (!m_dictionary.loadTagList(&error)) m_services.prompter().showMessage(error);
   fillList(m_panel->tags(), m_dictionary.tags());
 }
 
@@ -115,12 +127,9 @@ void TagsController::attachEditor(QsciScintilla* editor) { editor->installEventF
 
 bool TagsController::isCompletionShortcut(const QKeyEvent* event) const {
   const QKeySequence pressed(event->keyCombination());
-  for (const char* id : kCompletionCommands) {
-    for (const QAction* action : m_window.commands().placements(id)) {
-      for (const QKeySequence& shortcut : action->shortcuts())
-        if (shortcut == pressed) return true;
-    }
-  }
+  for (const char* id : kCompletionCommands)
+    for (int value : m_services.commands().shortcutsOf(QString::fromLatin1(id)))
+      if (QKeySequence(keyCombinationFromShortcutValue(value)) == pressed) return true;
   return false;
 }
 
@@ -144,8 +153,8 @@ bool TagsController::eventFilter(QObject* watched, QEvent* event) {
 
 void TagsController::keyReleased(QsciScintilla* editor, int key) {
   EditorOperations ops(editor);
-  m_window.setStatusText(0, QStringLiteral("Wiersz :") + QString::number(ops.caretLine()));
-  m_window.setStatusText(1, QStringLiteral("Znak: ") + QString::number(ops.caretColumn()));
+  m_services.shell().setStatusText(0, QStringLiteral("Wiersz :") + QString::number(ops.caretLine()));
+  m_services.shell().setStatusText(1, QStringLiteral("Znak: ") + QString::number(ops.caretColumn()));
   if (isEnter(key) && m_brAfterEnter) ops.setSelText(ops.selText() + QStringLiteral("<BR>"));
 
   const TagAtPosition found = checkInTag(ops.selStart() - 1, PositionedText::ofEditor(ops));
@@ -170,7 +179,7 @@ void TagsController::selectTag(int row) {
 bool TagsController::loadAttributes(const QString& tag) {
   QString error;
   const bool ok = m_dictionary.loadAttributes(tag, &error);
-  if (!ok) m_window.prompter().showMessage(error);
+  if (!ok) m_services.prompter().showMessage(error);
   showAttributes();
   return ok;
 }
@@ -178,7 +187,7 @@ bool TagsController::loadAttributes(const QString& tag) {
 bool TagsController::loadValues(const QString& attribute) {
   QString error;
   const bool ok = m_dictionary.loadValues(attribute, &error);
-  if (!ok) m_window.prompter().showMessage(error);
+  if (!ok) m_services.prompter().showMessage(error);
   showValues();
   return ok;
 }
@@ -186,7 +195,7 @@ bool TagsController::loadValues(const QString& attribute) {
 bool TagsController::loadDescription(const QString& tag) {
   QString error;
   const bool ok = m_dictionary.loadDescription(tag, &error);
-  if (!ok) m_window.prompter().showMessage(error);
+  if (!ok) m_services.prompter().showMessage(error);
   showDescription();
   return ok;
 }
@@ -201,11 +210,11 @@ void TagsController::tagClicked(int row) {
   if (row < 0 || row >= m_dictionary.tags().size()) return;
   const QString tag = m_dictionary.tags().at(row);
   if (!loadAttributes(tag)) return;
-  if (m_window.isPanelShown(kQuickHelpPanelKey)) loadDescription(tag);
+  if (m_services.shell().isPanelShown(kQuickHelpPanelKey)) loadDescription(tag);
 }
 
 void TagsController::tagActivated(int row) {
-  if (row < 0 || row >= m_dictionary.tags().size() || !m_window.workspace().hasActive()) return;
+  if (row < 0 || row >= m_dictionary.tags().size() || !m_services.workspace().hasActive()) return;
   const QString tag = m_dictionary.tags().at(row);
   append(u'<' + tag + u' ');
   if (loadAttributes(tag)) loadDescription(tag);
@@ -213,7 +222,7 @@ void TagsController::tagActivated(int row) {
 }
 
 void TagsController::attributeClicked(int row) {
-  if (row < 0 || row >= m_dictionary.attributes().size() || !m_window.workspace().hasActive())
+  if (row < 0 || row >= m_dictionary.attributes().size() || !m_services.workspace().hasActive())
     return;
   const QString attribute = m_dictionary.attributes().at(row);
   append(attribute);
@@ -222,23 +231,23 @@ void TagsController::attributeClicked(int row) {
 }
 
 void TagsController::valueClicked(int row) {
-  if (row < 0 || row >= m_dictionary.values().size() || !m_window.workspace().hasActive()) return;
+  if (row < 0 || row >= m_dictionary.values().size() || !m_services.workspace().hasActive()) return;
   append(m_dictionary.values().at(row));
 }
 
 void TagsController::append(const QString& text) {
-  EditorOperations ops = m_window.workspace().active();
+  EditorOperations ops = m_services.workspace().active();
   ops.setSelText(ops.selText() + text);
 }
 
 void TagsController::focusEditor() {
-  if (QsciScintilla* editor = m_window.workspace().activeEditor())
+  if (QsciScintilla* editor = m_services.workspace().activeEditor())
     editor->setFocus(Qt::OtherFocusReason);
 }
 
 void TagsController::setBrAfterEnter(bool on) {
   m_brAfterEnter = on;
-  m_window.commands().setChecked("tags.brAfterEnter", on);
+  m_services.commands().setChecked("tags.brAfterEnter", on);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -258,12 +267,13 @@ QPoint TagsController::completionPlace(QsciScintilla* editor) const {
 }
 
 void TagsController::openCompletion(CompletionList::Mode mode) {
-  QsciScintilla* editor = m_window.workspace().activeEditor();
+  QsciScintilla* editor = m_services.workspace().activeEditor();
   if (!editor) return;
   QStringList entries;
   switch (mode) {
     case CompletionList::Templates:
-      for (const MenuTemplate& t : templatesOfMenu(m_window.templatesMenu())) entries << t.caption;
+      if (const TextTemplates* store = m_services.find<TextTemplates>())
+        for (const TemplateEntry& t : store->entries()) entries << t.name;
       break;
     case CompletionList::Tags: entries = m_dictionary.tags(); break;
     case CompletionList::Attributes: entries = m_dictionary.attributes(); break;
@@ -276,14 +286,14 @@ void TagsController::openCompletion(CompletionList::Mode mode) {
 void TagsController::completionChosen(int row) {
   const CompletionList::Mode mode = m_completion->mode();
   m_completion->close();
-  if (row < 0 || !m_window.workspace().hasActive()) {
+  if (row < 0 || !m_services.workspace().hasActive()) {
     focusEditor();
     return;
   }
   switch (mode) {
     case CompletionList::Templates: {
-      const QList<MenuTemplate> all = templatesOfMenu(m_window.templatesMenu());
-      if (row < all.size()) append(all.at(row).text);
+      const TextTemplates* store = m_services.find<TextTemplates>();
+      if (store && row < store->entries().size()) append(store->entries().at(row).text);
       focusEditor();
       return;
     }
@@ -323,8 +333,8 @@ void TagsController::completionLeft() {
 // Re-edit and tag removal
 
 void TagsController::reedit() {
-  if (!m_window.workspace().hasActive()) return;
-  EditorOperations ops = m_window.workspace().active();
+  if (!m_services.workspace().hasActive()) return;
+  EditorOperations ops = m_services.workspace().active();
   const ReeditTarget target =
       findReeditTarget(PositionedText::ofEditor(ops), ops.selStart(), [](const QString& name) {
         return tagdict::fileExists(tagdict::attributeFile(name));
@@ -332,18 +342,18 @@ void TagsController::reedit() {
   if (!target.selectsName()) return;
   ops.select(target.nameStart, target.nameStart + int(target.name.size()));
   if (target.status != ReeditTarget::Ready) {
-    m_window.prompter().showMessage(QStringLiteral(
+    m_services.prompter().showMessage(QStringLiteral(
         "Znacznik nie jest zamknięty znakiem \">\" i nie można go reedytować."));
     return;
   }
   const tagdict::ListFile attributes =
       tagdict::readListFile(tagdict::attributeFile(target.name.toUpper()));
   if (attributes.status == tagdict::ListFile::Unreadable) {
-    m_window.prompter().showMessage(attributes.error);
+    m_services.prompter().showMessage(attributes.error);
     return;
   }
-  ReeditDialog dialog(m_window.prompter(), target.name, target.working, attributes.lines,
-                      &m_window);
+  ReeditDialog dialog(m_services.prompter(), target.name, target.working, attributes.lines,
+                      m_services.shell().widget());
   if (m_runDialog(dialog) != QDialog::Accepted) return;
   const QString rebuilt = dialog.result();
   ops.select(target.tagStart, target.closeAt);
@@ -351,12 +361,12 @@ void TagsController::reedit() {
 }
 
 void TagsController::removeAllTags() {
-  if (!m_window.workspace().hasActive()) return;
-  const int answer = m_window.prompter().askQuestion(
+  if (!m_services.workspace().hasActive()) return;
+  const int answer = m_services.prompter().askQuestion(
       QStringLiteral("Usuwanie tagów"),
       QStringLiteral("Czy na pewno chcesz usunąć wszystkie tagi?\r\nTa operacja będzie nieodwracalna!"),
       true, true, false);
   if (answer != Prompter::Yes) return;
-  EditorOperations ops = m_window.workspace().active();
+  EditorOperations ops = m_services.workspace().active();
   ops.setText(removeTags(ops.text()));
 }

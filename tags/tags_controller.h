@@ -10,7 +10,7 @@
 #include "tags/completion_list.h"
 #include "tags/tag_dictionary.h"
 
-class MainWindow;
+class Services;
 class QPlainTextEdit;
 class QsciScintilla;
 class ReeditDialog;
@@ -19,7 +19,7 @@ class TagsPanel;
 class TagsController : public QObject {
   Q_OBJECT
 public:
-  explicit TagsController(MainWindow& window);
+  explicit TagsController(Services& services);
 
   // Start-up step: "dane/tagi.dat" or the built-in tags into `obiekty`.
   void loadTagList();
@@ -74,7 +74,7 @@ private:
   void focusEditor();
   QPoint completionPlace(QsciScintilla* editor) const;
 
-  MainWindow& m_window;
+  Services& m_services;
   TagDictionary m_dictionary;
   TagsPanel* m_panel = nullptr;
   QPlainTextEdit* m_help = nullptr;

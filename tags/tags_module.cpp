@@ -2,22 +2,18 @@
 
 #include <Qsci/qsciscintilla.h>
 
-#include "app/main_window.h"
-#include "tags/tags_controller.h"
+#include "app/services.h"
 #include "app/workspace.h"
+#include "tags/tags_controller.h"
 
-void installTagsModule(MainWindow& window) {
-  auto* controller = new TagsController(window);
+void installTagsModule(Services& services) {
+  auto* controller = new TagsController(services);
   controller->setObjectName(QStringLiteral("tagsController"));
-  window.setStartupStep(StartupStep::TagList, [controller] { controller->loadTagList(); });
-  QObject::connect(&window.workspace(), &Workspace::editorCreated, controller,
+  services.provide<TagsController>(controller);
+  services.setStartupStep(StartupStep::TagList, [controller] { controller->loadTagList(); });
+  Workspace& workspace = services.workspace();
+  QObject::connect(&workspace, &Workspace::editorCreated, controller,
                    &TagsController::attachEditor);
   // Editors that exist already.
-  for (int i = 0; i < window.workspace().count(); ++i)
-    controller->attachEditor(window.workspace().editor(i));
-}
-
-TagsController* tagsController(const MainWindow& window) {
-  return window.findChild<TagsController*>(QStringLiteral("tagsController"),
-                                           Qt::FindDirectChildrenOnly);
+  for (int i = 0; i < workspace.count(); ++i) controller->attachEditor(workspace.editor(i));
 }

@@ -1,9 +1,6 @@
 #pragma once
 // The tag module: dictionary, "Tagi" side tab, quick help, completion list, tag detection on
-// every editor, re-edit and tag removal.
-class MainWindow;
-class TagsController;
+// every editor, re-edit and tag removal. It publishes its controller (find<TagsController>()).
+class Services;
 
-void installTagsModule(MainWindow& window);
-// The module's controller in a window it was installed into; nullptr otherwise.
-TagsController* tagsController(const MainWindow& window);
+void installTagsModule(Services& services);

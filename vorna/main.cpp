@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "app/command_line.h"
+#include "app/command_registry.h"
 #include "app/main_window.h"
+#include "app/services.h"
 #include "app/single_instance.h"
 #include "app/workspace.h"
 #include "common/desktop_services.h"
@@ -65,9 +67,13 @@ int main(int argc, char** argv) {
 
   QtPrompter prompter(nullptr, QStringLiteral("VORNA"));
   RealDesktopServices desktop;
-  MainWindow window(&prompter, &desktop);
+  Services services(&prompter, &desktop);
+  MainWindow window(services);
   prompter.setParent(&window);
-  installModules(window);
+  installModules(services);
+  // A placed id that nothing defines and that is not a known command to come is a mistake.
+  for (const QString& id : services.commands().undefinedPlacements())
+    qWarning("vorna: the command \"%s\" is placed but not defined", qPrintable(id));
   window.show();
   window.startUp(arguments, [&] {
     delete splash;

@@ -1,4 +1,5 @@
 #pragma once
-class MainWindow;
-// Fills the main window with the commands, menus, panels and start-up steps of every module.
-void installModules(MainWindow& window);
+class Services;
+// Installs every module over the services, in menu order: the file browser, markup insertion,
+// configuration, tags, scripts. The main window has filled in its part of the services before.
+void installModules(Services& services);

@@ -14,6 +14,7 @@
 #include "app/document_commands.h"
 #include "tests/support/fake_prompter.h"
 #include "app/main_window.h"
+#include "app/services.h"
 #include "app/recent_files.h"
 #include "tests/support/temp_program_dir.h"
 #include "app/workspace.h"
@@ -22,7 +23,7 @@ namespace {
 
 class DocumentCommandsTest : public ::testing::Test {
 protected:
-  DocumentCommandsTest() : window(&prompter, &desktop) {
+  DocumentCommandsTest() : services(&prompter, &desktop), window(services) {
     window.recentFiles().setFile(program.file("dane/mrulist.ini"));
   }
 
@@ -42,6 +43,7 @@ protected:
   TempProgramDir program{TempProgramDir::Empty};
   FakePrompter prompter;
   FakeDesktopServices desktop;
+  Services services;
   MainWindow window;
 };
 
@@ -119,7 +121,7 @@ TEST_F(DocumentCommandsTest, BytesOfAnyCodePageSurviveLoadAndSave) {
   const QByteArray original = all + "\nsecond\rthird\r\nlast";
   const QString path = writeFile("bin.dat", original);
   ASSERT_TRUE(docs().openInNewTab(path));
-  ASSERT_TRUE(docs().save());
+  ASSERT_EQ(docs().save(), SaveStatus::Saved);
   QByteArray expected = all + "\r\nsecond\r\nthird\r\nlast\r\n";
   EXPECT_EQ(program.readFile("strony/bin.dat"), expected);
 }
@@ -130,7 +132,7 @@ TEST_F(DocumentCommandsTest, SavingANeverSavedDocumentAddsTheDefaultExtension) {
   // The fake prompter hands the name back as typed; the extension is the command's doing.
   prompter.saveAnswers << program.file("strony/strona");
   QDir().mkpath(program.file("strony"));
-  EXPECT_TRUE(docs().save());
+  EXPECT_EQ(docs().save(), SaveStatus::Saved);
   ASSERT_EQ(prompter.saveRequests.size(), 1);
   EXPECT_EQ(prompter.saveRequests[0].title, "Zapisz plik");
   EXPECT_EQ(prompter.saveRequests[0].defaultSuffix, "html");
@@ -142,7 +144,7 @@ TEST_F(DocumentCommandsTest, SavingANeverSavedDocumentAddsTheDefaultExtension) {
   EXPECT_EQ(window.findChild<QTabWidget*>("Pagina2")->tabText(0), "strona.html");
   EXPECT_EQ(program.readFile("strony/strona.html"), "tekst\r\n");
   // Named now: the next save asks nothing.
-  EXPECT_TRUE(docs().save());
+  EXPECT_EQ(docs().save(), SaveStatus::Saved);
   EXPECT_EQ(prompter.saveRequests.size(), 1);
 }
 
@@ -157,13 +159,27 @@ TEST_F(DocumentCommandsTest, SaveAsTitleRunsPathOnWithoutSpace) {
   EXPECT_EQ(prompter.saveRequests[1].title, "Zapisz plik" + path);
 }
 
+TEST_F(DocumentCommandsTest, SaveTellsSavedCancelledAndFailedApart) {
+  EXPECT_EQ(docs().save(), SaveStatus::Cancelled);  // no document
+  ws().newDocumentTab(Workspace::kNewDocument);
+  prompter.saveAnswers << QString();
+  EXPECT_EQ(docs().save(), SaveStatus::Cancelled);
+  EXPECT_TRUE(prompter.messages.isEmpty());
+  const QString file = writeFile("plik.html", "x");
+  prompter.saveAnswers << file + "/x.html";  // a file where a folder should be
+  EXPECT_EQ(docs().saveAs(), SaveStatus::Failed);
+  prompter.saveAnswers << program.file("strony/a.html");
+  EXPECT_EQ(docs().saveAs(), SaveStatus::Saved);
+  EXPECT_EQ(ws().path(0), program.file("strony/a.html"));
+}
+
 TEST_F(DocumentCommandsTest, FailedWriteKeepsOldPathAndOldFile) {
   const QString path = writeFile("stary.html", "old");
   docs().openInNewTab(path);
   ws().active().setText("new");
   // A folder in place of the file's parent cannot be written into.
   prompter.saveAnswers << program.file("strony/stary.html/x.html");
-  EXPECT_FALSE(docs().saveAs());
+  EXPECT_EQ(docs().saveAs(), SaveStatus::Failed);
   EXPECT_EQ(ws().activePath(), path);
   EXPECT_EQ(program.readFile("strony/stary.html"), "old");
   ASSERT_EQ(prompter.messages.size(), 1);
@@ -176,7 +192,7 @@ TEST_F(DocumentCommandsTest, SaveAllAsksForEveryNeverSavedDocumentTitledByItsPat
   QDir().mkpath(program.file("strony"));
   // The second name is given without an extension: the command adds ".html" itself.
   prompter.saveAnswers << program.file("strony/1.html") << program.file("strony/2");
-  EXPECT_TRUE(docs().saveAll());
+  EXPECT_EQ(docs().saveAll(), SaveStatus::Saved);
   EXPECT_EQ(ws().path(1), program.file("strony/2.html"));
   EXPECT_TRUE(QFile::exists(program.file("strony/2.html")));
   EXPECT_FALSE(QFile::exists(program.file("strony/2")));
@@ -184,7 +200,7 @@ TEST_F(DocumentCommandsTest, SaveAllAsksForEveryNeverSavedDocumentTitledByItsPat
   EXPECT_EQ(prompter.saveRequests[0].title, "nowy dokument");
   EXPECT_EQ(prompter.saveRequests[1].title, "nowy dokument");
   EXPECT_EQ(prompter.messages, QStringList({"Skończyłem zapisywać pliki."}));
-  EXPECT_TRUE(docs().saveAll());
+  EXPECT_EQ(docs().saveAll(), SaveStatus::Saved);
   EXPECT_EQ(prompter.saveRequests.size(), 2);
   EXPECT_EQ(prompter.messages.size(), 2);
 }

@@ -12,6 +12,7 @@
 #include "app/file_browser.h"
 #include "app/file_insertions.h"
 #include "app/main_window.h"
+#include "app/services.h"
 #include "tests/support/temp_program_dir.h"
 #include "app/workspace.h"
 
@@ -29,19 +30,21 @@ TEST(FileInsertions, TextsForAChosenFile) {
 
 class FileBrowserTest : public ::testing::Test {
 protected:
-  FileBrowserTest() : window(&prompter, &desktop) {
+  FileBrowserTest() : services(&prompter, &desktop), window(services) {
+    installFileBrowser(services);
     QDir().mkpath(program.file("www/obrazki"));
     program.writeFile("www/a.gif", "GIF89a");
     program.writeFile("www/d.txt", "jeden\ndwa");
     window.workspace().newDocumentTab("nowy dokument");
     browser()->setFolder(QDir::cleanPath(program.file("www")));
   }
-  FileBrowser* browser() { return window.fileBrowser(); }
+  FileBrowser* browser() { return services.find<FileBrowser>(); }
   EditorOperations ops() { return window.workspace().active(); }
 
   TempProgramDir program{TempProgramDir::Empty};
   FakePrompter prompter;
   FakeDesktopServices desktop;
+  Services services;
   MainWindow window;
 };
 

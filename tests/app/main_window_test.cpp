@@ -16,6 +16,7 @@
 #include "app/command_registry.h"
 #include "tests/support/fake_prompter.h"
 #include "app/main_window.h"
+#include "app/services.h"
 #include "app/shortcut_groups.h"
 #include "tests/support/temp_program_dir.h"
 #include "app/workspace.h"
@@ -26,7 +27,7 @@ namespace {
 
 class MainWindowTest : public ::testing::Test {
 protected:
-  MainWindowTest() : window(&prompter, &desktop) {}
+  MainWindowTest() : services(&prompter, &desktop), window(services) {}
 
   QAction* viewItem(const QString& caption) {
     for (QAction* a : window.menu(MainMenu::View)->actions())
@@ -42,6 +43,7 @@ protected:
   TempProgramDir program{TempProgramDir::Empty};
   FakePrompter prompter;
   FakeDesktopServices desktop;
+  Services services;
   MainWindow window;
 };
 
@@ -124,22 +126,6 @@ TEST_F(MainWindowTest, ShortcutGroupsAreMenusFramedBySeparators) {
   EXPECT_EQ(window.groupMenu("Widok")->parent(), window.menu(MainMenu::Shortcuts));
 }
 
-TEST_F(MainWindowTest, BuiltInShortcutsStandBeforeAnyConfiguration) {
-  const QList<QPair<QString, QString>> expected = {
-      {"Edycja", "Kopiuj do Vivezevorka"}, {"Edycja", "Wstaw z Vivezevorka"},
-      {"Edycja", "Kolorowanie składni"},   {"Narzędzia", "Lista szablonów"},
-      {"Narzędzia", "Lista parametrów"},   {"Narzędzia", "Lista  wartości"}};
-  const QStringList keys = {"Ctrl+Shift+C", "Ctrl+Shift+V", "Ctrl+W",
-                            "Ctrl+Space",   "Shift+Space",  "Alt+Space"};
-  for (int i = 0; i < expected.size(); ++i) {
-    QAction* found = nullptr;
-    for (QAction* a : window.groupMenu(expected[i].first)->actions())
-      if (a->text() == expected[i].second) found = a;
-    ASSERT_TRUE(found) << expected[i].second.toStdString();
-    EXPECT_EQ(found->shortcut().toString(QKeySequence::PortableText), keys[i]);
-  }
-}
-
 TEST_F(MainWindowTest, ShortcutValuesConvertBothWays) {
   struct Case {
     int value;
@@ -196,7 +182,10 @@ TEST_F(MainWindowTest, EditorContextMenuOffersOnlyCommandsThatExist) {
   window.commands().trigger("file.new");
   QMenu* menu = window.editorContextMenu();
   emit menu->aboutToShow();
-  QStringList top = captions(menu->actions());
+  QList<QAction*> shown;
+  for (QAction* a : menu->actions())
+    if (a->isVisible()) shown << a;
+  QStringList top = captions(shown);
   EXPECT_EQ(top.mid(0, 6), QStringList({"Cofnij", "Powtórz", "-", "Wytnij", "Kopiuj", "Wklej"}));
   EXPECT_TRUE(top.contains("Plik"));
   QMenu* file = nullptr;
@@ -209,7 +198,7 @@ TEST_F(MainWindowTest, EditorContextMenuOffersOnlyCommandsThatExist) {
 
 TEST_F(MainWindowTest, CloseAsksAndCofnijKeepsTheWindow) {
   int hookRuns = 0;
-  window.addCloseHook([&] { ++hookRuns; });
+  services.addCloseHook([&] { ++hookRuns; });
   window.show();
   prompter.questionAnswers << 3;
   EXPECT_FALSE(window.close());
@@ -226,7 +215,8 @@ TEST(MainWindowFloating, FloatingToolbarsAreShownWithTheWindow) {
   TempProgramDir program{TempProgramDir::Empty};
   FakePrompter prompter;
   FakeDesktopServices desktop;
-  MainWindow window(&prompter, &desktop);
+  Services services(&prompter, &desktop);
+  MainWindow window(services);
   window.toolbar(Toolbar::Lists)->addAction("x");
   window.show();
   QApplication::processEvents();

@@ -19,6 +19,7 @@
 #include "app/find_dialog.h"
 #include "app/html_lexer.h"
 #include "app/main_window.h"
+#include "app/services.h"
 #include "app/markup_module.h"
 #include "app/markup_table.h"
 #include "app/replace_dialog.h"
@@ -30,8 +31,8 @@ namespace {
 
 class MarkupModuleTest : public ::testing::Test {
 protected:
-  MarkupModuleTest() : window(&prompter, &desktop) {
-    installMarkupModule(window);
+  MarkupModuleTest() : services(&prompter, &desktop), window(services) {
+    installMarkupModule(services);
     window.workspace().newDocumentTab(Workspace::kNewDocument);
     window.commands().setDocumentOpen(true);
   }
@@ -52,11 +53,12 @@ protected:
       if (!a->isSeparator()) list << (a->statusTip().isEmpty() ? "[" + a->text() + "]" : a->statusTip());
     return list;
   }
-  MarkupModule& module() { return *MarkupModule::of(window); }
+  MarkupModule& module() { return *services.find<MarkupModule>(); }
 
   TempProgramDir program{TempProgramDir::Empty};
   FakePrompter prompter;
   FakeDesktopServices desktop;
+  Services services;
   MainWindow window;
 };
 

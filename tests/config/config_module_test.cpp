@@ -15,7 +15,6 @@
 #include "config/hover_label.h"
 #include "app/html_lexer.h"
 #include "app/shortcut_groups.h"
-#include "config/template_menu.h"
 #include "tests/config/test_files.h"
 #include "config/tip_window.h"
 #include "config/user_tool_runner.h"
@@ -84,23 +83,23 @@ TEST(ConfigModule, BadColourAtStartUpShowsTheMessageAndKeepsWhatWasApplied) {
 TEST(ConfigModule, TemplateMenuInsertsAfterTheSelection) {
   WindowFixture f;
   ASSERT_TRUE(LoadConfiguration(f.target).ok);
-  const QList<QAction*> items = f.menuItems(f.window.templatesMenu());
+  const QList<QAction*> items = f.menuItems(f.templatesMenu());
   ASSERT_EQ(items.size(), 3);
-  EXPECT_EQ(f.window.templatesMenu()->actions().first()->isSeparator(), true);
+  EXPECT_EQ(f.templatesMenu()->actions().first()->isSeparator(), true);
   EXPECT_EQ(items[2]->text(), QStringLiteral("Lista punktowana"));
-  const QList<TemplateEntry> current = currentTemplates(f.window);
+  const QList<TemplateEntry> current = f.templates.entries();
   ASSERT_EQ(current.size(), 3);
   EXPECT_TRUE(current[1].text.contains(QStringLiteral("<TR>\r\n  <TD></TD>")));
 
   f.dir.writeFile("dane/szablony.ini",
                   QByteArray("[HEAD]\r\ncount=1\r\n[SZABLON1]\r\nname=Dwie\r\nvalue=x\xFE\xFFy\r\n"));
   BuildTemplatesMenu(f.target);
-  ASSERT_EQ(f.menuItems(f.window.templatesMenu()).size(), 1);
+  ASSERT_EQ(f.menuItems(f.templatesMenu()).size(), 1);
   f.window.workspace().newDocumentTab(QStringLiteral("nowy dokument"));
   EditorOperations ops = f.window.workspace().active();
   ops.setText(QStringLiteral("abc"));
   ops.select(1, 4);
-  f.menuItems(f.window.templatesMenu())[0]->trigger();
+  f.menuItems(f.templatesMenu())[0]->trigger();
   EXPECT_EQ(f.window.workspace().active().text(), QStringLiteral("abcx\r\ny\r\n"));
 }
 
@@ -112,7 +111,7 @@ TEST(ConfigModule, UserToolsStartWithOneArgumentPerPath) {
                                "[USERTOOL3]", "name=Dwa", "program=/opt/t2", "type=2",
                                "[USERTOOL4]", "name=Trzy", "program=/opt/t3", "type=3"}));
   BuildUserToolsMenu(f.target);
-  const QList<QAction*> tools = f.menuItems(f.window.userToolsMenu());
+  const QList<QAction*> tools = f.menuItems(f.userToolsMenu());
   ASSERT_EQ(tools.size(), 4);
   Workspace& ws = f.window.workspace();
   ws.newDocumentTab(QStringLiteral("/w/a b.htm"));
@@ -151,8 +150,8 @@ TEST(ConfigModule, CompanionProgramsStartFromTheirFolderAndMissingOnesAreIgnored
   WindowFixture f;
   f.dir.writeFile("bin/drelko", "#!/bin/sh\n");
   QFile(f.dir.file("bin/drelko")).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  startCompanion(f.window, QStringLiteral("drelko"), f.dir.file("bin"));
-  startCompanion(f.window, QStringLiteral("sendrik"), f.dir.file("bin"));
+  startCompanion(f.services, QStringLiteral("drelko"), f.dir.file("bin"));
+  startCompanion(f.services, QStringLiteral("sendrik"), f.dir.file("bin"));
   ASSERT_EQ(f.desktop.started.size(), 1);
   EXPECT_EQ(f.desktop.started[0].program, f.dir.file("bin/drelko"));
   EXPECT_TRUE(f.desktop.started[0].arguments.isEmpty());

@@ -9,7 +9,9 @@
 #include "config/configuration_loader.h"
 #include "tests/support/fake_prompter.h"
 #include "app/main_window.h"
-#include "config/main_window_target.h"
+#include "app/services.h"
+#include "config/config_module.h"
+#include "config/configuration_target.h"
 #include "common/program_dir.h"
 #include "config/splash_window.h"
 #include "config/tip_window.h"
@@ -22,8 +24,10 @@ int main(int argc, char** argv) {
   FakePrompter prompter;
   FakeDesktopServices desktop;
   if (what == QLatin1String("dialog")) {
-    MainWindow window(&prompter, &desktop);
-    MainWindowTarget target(window);
+    Services services(&prompter, &desktop);
+    MainWindow window(services);
+    installConfigModule(services);
+    ConfigurationTarget& target = *services.find<ConfigurationTarget>();
     LoadConfiguration(target);
     window.showAllPanels(false);  // only the dialog on the screen
     ConfigurationDialog dialog(target, prompter);

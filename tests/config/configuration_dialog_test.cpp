@@ -249,8 +249,8 @@ TEST(ConfigurationDialogTest, TemplatesAndToolsPagesSaveTheirFiles) {
   ASSERT_EQ(tools.size(), 2);
   EXPECT_EQ(tools[1], (UserTool{QStringLiteral("Nowe narzędzie"), QStringLiteral("/usr/bin/tidy"), 0, 1}));
   // The menus were rebuilt from the saved files.
-  EXPECT_EQ(f.menuItems(f.window.templatesMenu()).last()->text(), QStringLiteral("Stopka"));
-  EXPECT_EQ(f.menuItems(f.window.userToolsMenu()).size(), 2);
+  EXPECT_EQ(f.menuItems(f.templatesMenu()).last()->text(), QStringLiteral("Stopka"));
+  EXPECT_EQ(f.menuItems(f.userToolsMenu()).size(), 2);
 }
 
 TEST(ConfigurationDialogTest, UnwritableFileKeepsTheDialogOpenWithAMessage) {

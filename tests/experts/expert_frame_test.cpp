@@ -20,6 +20,7 @@
 #include "app/command_registry.h"
 #include "app/main_window.h"
 #include "app/markup_module.h"
+#include "app/services.h"
 #include "app/workspace.h"
 #include "common/colour_swatch_button.h"
 #include "experts/expert_controls.h"
@@ -34,14 +35,11 @@ namespace {
 
 class ExpertFrameTest : public ::testing::Test {
 protected:
-  ExpertFrameTest() : window(&prompter, &desktop) {
-    installMarkupModule(window);
-    auto owned = std::make_unique<WorkspaceExpertHost>(
-        window.workspace(), [this]() -> Prompter& { return window.prompter(); },
-        window.dialogResult(), &window);
-    owned->setDialogRunner(&runner);
-    host = owned.get();
-    module = new ExpertsModule(std::move(owned), window.commands(), &window);
+  ExpertFrameTest() : services(&prompter, &desktop), window(services) {
+    installMarkupModule(services);
+    module = installExpertsModule(services);
+    host = static_cast<WorkspaceExpertHost*>(&module->host());
+    host->setDialogRunner(&runner);
   }
   Workspace& ws() { return window.workspace(); }
   // A new document holding `text` with [from, to) selected.
@@ -57,6 +55,7 @@ protected:
   FakePrompter prompter;
   FakeDesktopServices desktop;
   FakeDialogRunner runner;
+  Services services;
   MainWindow window;
   WorkspaceExpertHost* host = nullptr;
   ExpertsModule* module = nullptr;
@@ -95,17 +94,17 @@ TEST_F(ExpertFrameTest, WithoutADocumentNothingIsInserted) {
 TEST_F(ExpertFrameTest, ReturningDialogEmptiesTheResultAndFillsItOnlyOnConfirmation) {
   open("ab", 1, 3);
   PickerDialog picker;
-  window.dialogResult() = "stary";
+  services.dialogResult().text = "stary";
   runner.cancel();
   EXPECT_EQ(experts::runReturningDialog(*host, picker, [&] { return picker.chosen; }), "");
-  EXPECT_EQ(window.dialogResult(), "");
+  EXPECT_EQ(services.dialogResult().text, "");
   runner.answer<PickerDialog>([](PickerDialog& d) {
     d.chosen = "<STYLE>";
     return true;
   });
   const QString result = experts::runReturningDialog(*host, picker, [&] { return picker.chosen; });
   EXPECT_EQ(result, "<STYLE>");
-  EXPECT_EQ(window.dialogResult(), "<STYLE>");
+  EXPECT_EQ(services.dialogResult().text, "<STYLE>");
   EXPECT_EQ(text(0), "ab\r\n");  // the dialog itself never touches the document
   // The opener: the selection followed by the result; an empty result changes nothing.
   EXPECT_TRUE(experts::insertAfterSelection(*host, result));

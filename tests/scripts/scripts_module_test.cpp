@@ -16,6 +16,7 @@
 #include "app/editor_operations.h"
 #include "tests/support/fake_prompter.h"
 #include "app/main_window.h"
+#include "app/services.h"
 #include "scripts/quick_list_panel.h"
 #include "scripts/scripts_module.h"
 #include "app/shortcut_groups.h"
@@ -26,12 +27,12 @@ namespace {
 
 class ScriptsModuleTest : public ::testing::Test {
 protected:
-  ScriptsModuleTest() : window(&prompter, &desktop) {
-    installScriptsModule(window);
+  ScriptsModuleTest() : services(&prompter, &desktop), window(services) {
+    installScriptsModule(services);
     window.workspace().newDocumentTab(Workspace::kNewDocument);
     window.commands().setDocumentOpen(true);
   }
-  ScriptsModule& module() { return *ScriptsModule::of(window); }
+  ScriptsModule& module() { return *services.find<ScriptsModule>(); }
   EditorOperations ops() { return window.workspace().active(); }
   void load(const QString& text, int from = 1, int to = 1) {
     EditorOperations o = ops();
@@ -65,6 +66,7 @@ protected:
   TempProgramDir* lists = withLists(&program);
   FakePrompter prompter;
   FakeDesktopServices desktop;
+  Services services;
   MainWindow window;
 };
 
@@ -103,10 +105,9 @@ TEST_F(ScriptsModuleTest, InsertModeAppendsTheSlotToTheSelection) {
 }
 
 TEST_F(ScriptsModuleTest, BuiltInShortcutsAreCtrlShiftCAndV) {
-  QMap<QString, QString> shortcuts;
-  for (const auto& [id, value] : builtInShortcuts()) shortcuts[id] = shortcutValueToText(value);
-  EXPECT_EQ(shortcuts["mega.copy"], "Ctrl+Shift+C");
-  EXPECT_EQ(shortcuts["mega.paste"], "Ctrl+Shift+V");
+  const CommandRegistry& commands = window.commands();
+  EXPECT_EQ(shortcutValueToText(commands.shortcutsOf("mega.copy").value(0)), "Ctrl+Shift+C");
+  EXPECT_EQ(shortcutValueToText(commands.shortcutsOf("mega.paste").value(0)), "Ctrl+Shift+V");
 }
 
 TEST_F(ScriptsModuleTest, ShortcutKeysInTheEditorOpenTheSlotMenu) {

@@ -20,6 +20,8 @@
 #include "app/editor_operations.h"
 #include "tests/support/fake_prompter.h"
 #include "app/main_window.h"
+#include "app/services.h"
+#include "app/text_templates.h"
 #include "tests/tags/qstring_printer.h"
 #include "tags/reedit_dialog.h"
 #include "tags/tag_dictionary.h"
@@ -40,9 +42,10 @@ QStringList entries(const QListWidget* list) {
 
 class TagsWindowTest : public testing::Test {
 protected:
-  TagsWindowTest() : window(&prompter, &desktop) {
-    installTagsModule(window);
-    tags = tagsController(window);
+  TagsWindowTest() : services(&prompter, &desktop), window(services) {
+    services.provide<TextTemplates>(&templates);
+    installTagsModule(services);
+    tags = services.find<TagsController>();
     tags->loadTagList();
     window.workspace().newDocumentTab(Workspace::kNewDocument);
     window.show();
@@ -72,7 +75,9 @@ protected:
   TempProgramDir program;
   FakePrompter prompter;
   FakeDesktopServices desktop;
+  Services services;
   MainWindow window;
+  TextTemplates templates;
   TagsController* tags = nullptr;
   QsciScintilla* editor = nullptr;
 };
@@ -223,9 +228,8 @@ TEST_F(TagsWindowTest, CtrlSpaceWithoutTemplatesShowsAnEmptyListThatEscCloses) {
   EXPECT_EQ(ops().text(), "ab\r\n");
 }
 
-TEST_F(TagsWindowTest, TemplatesComeFromTheTemplatesMenu) {
-  QAction* item = window.templatesMenu()->addAction("&Nagłówek");
-  item->setData(QStringLiteral("<H1></H1>\r\n"));
+TEST_F(TagsWindowTest, TemplatesComeFromTheTemplateStore) {
+  templates.setEntries({{QStringLiteral("Nagłówek"), QStringLiteral("<H1></H1>\r\n")}});
   window.commands().trigger("tags.templateList");
   EXPECT_EQ(entries(speedlista()), QStringList{"Nagłówek"});
   QTest::keyClick(speedlista(), Qt::Key_Return);

@@ -1,13 +1,17 @@
 #pragma once
-// The main window as the configuration loader and dialog see it: browsers, panels, the shared
-// colourer and editor font, the fifteen group menus and the "Szablony" / "&Własne" menus.
+// The running program as the configuration loader and dialog see it: browsers, panels and the
+// shared colourer through the window surface, shortcut groups through the command registry,
+// templates and user tools through their stores.
 #include "config/configuration_target.h"
 
-class MainWindow;
+class Services;
+class TextTemplates;
+class UserToolStore;
 
-class MainWindowTarget : public ConfigurationTarget {
+class ServicesTarget : public ConfigurationTarget {
 public:
-  explicit MainWindowTarget(MainWindow& window) : m_window(window) {}
+  ServicesTarget(Services& services, TextTemplates& templates, UserToolStore& tools)
+      : m_services(services), m_templates(templates), m_tools(tools) {}
 
   void setBrowserPath(int number, const QString& path) override;
   void setPanelShown(int key, bool shown) override;
@@ -22,5 +26,7 @@ public:
   void setUserTools(const QList<UserTool>& tools) override;
 
 private:
-  MainWindow& m_window;
+  Services& m_services;
+  TextTemplates& m_templates;
+  UserToolStore& m_tools;
 };

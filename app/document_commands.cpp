@@ -95,7 +95,7 @@ QString DocumentCommands::unencodableQuestion(const QString& path, char32_t firs
            cp1250::reference(first));
 }
 
-bool DocumentCommands::saveIndexTo(int index, const QString& path) {
+SaveStatus DocumentCommands::saveIndexTo(int index, const QString& path) {
   // Text pasted from elsewhere may hold characters the page's code page lacks; they are never
   // written as '?' behind the user's back.
   const cp1250::Unencodable unencodable = m_workspace.operations(index).unencodable();
@@ -106,14 +106,14 @@ bool DocumentCommands::saveIndexTo(int index, const QString& path) {
     if (answer != Prompter::Yes) {
       // Not saved: a close or the exit question must not lose the text.
       m_writeFailed = true;
-      return false;
+      return SaveStatus::Cancelled;
     }
   }
   QString error;
-  if (m_workspace.saveToFile(index, path, &error, unencodable.count > 0)) return true;
+  if (m_workspace.saveToFile(index, path, &error, unencodable.count > 0)) return SaveStatus::Saved;
   m_writeFailed = true;
   m_prompter->showMessage(error);
-  return false;
+  return SaveStatus::Failed;
 }
 
 SaveStatus DocumentCommands::saveWithDialog(int index, const QString& title) {
@@ -123,7 +123,8 @@ SaveStatus DocumentCommands::saveWithDialog(int index, const QString& title) {
   request.defaultSuffix = QStringLiteral("html");
   const QString path = withDefaultSuffix(m_prompter->saveFileName(request), request.defaultSuffix);
   if (path.isEmpty()) return SaveStatus::Cancelled;
-  if (!saveIndexTo(index, path)) return SaveStatus::Failed;
+  const SaveStatus status = saveIndexTo(index, path);
+  if (status != SaveStatus::Saved) return status;
   m_workspace.setPath(index, path);
   return SaveStatus::Saved;
 }
@@ -132,7 +133,7 @@ SaveStatus DocumentCommands::save() {
   if (!m_workspace.hasActive()) return SaveStatus::Cancelled;
   const int index = m_workspace.activeIndex();
   if (!m_workspace.isNeverSaved(index))
-    return saveIndexTo(index, m_workspace.path(index)) ? SaveStatus::Saved : SaveStatus::Failed;
+    return saveIndexTo(index, m_workspace.path(index));
   return saveWithDialog(index, kSaveTitle);
 }
 
@@ -145,10 +146,9 @@ SaveStatus DocumentCommands::saveAs() {
 SaveStatus DocumentCommands::saveAll() {
   for (int i = 0; i < m_workspace.count(); ++i) {
     if (!m_workspace.isNeverSaved(i)) {
-      if (!saveIndexTo(i, m_workspace.path(i))) {
-        // Commands over several files stop at the first failure.
-        return SaveStatus::Failed;
-      }
+      // Commands over several files stop at the first failure.
+      const SaveStatus status = saveIndexTo(i, m_workspace.path(i));
+      if (status != SaveStatus::Saved) return status;
       continue;
     }
     FileDialogRequest request;
@@ -158,7 +158,8 @@ SaveStatus DocumentCommands::saveAll() {
     const QString path =
         withDefaultSuffix(m_prompter->saveFileName(request), request.defaultSuffix);
     if (path.isEmpty()) continue;
-    if (!saveIndexTo(i, path)) return SaveStatus::Failed;
+    const SaveStatus status = saveIndexTo(i, path);
+    if (status != SaveStatus::Saved) return status;
     m_workspace.setPath(i, path);
   }
   m_prompter->showMessage(QStringLiteral("Skończyłem zapisywać pliki."));

@@ -46,7 +46,8 @@ public:
   static QString unencodableQuestion(const QString& path, char32_t first, qsizetype count);
 
 private:
-  bool saveIndexTo(int index, const QString& path);
+  // Cancelled when the user stops the save at the question about characters the code page lacks.
+  SaveStatus saveIndexTo(int index, const QString& path);
   SaveStatus saveWithDialog(int index, const QString& title);
   void removeAllDocuments();
 

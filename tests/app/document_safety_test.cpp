@@ -11,6 +11,7 @@
 #include "app/document_commands.h"
 #include "app/main_window.h"
 #include "app/recent_files.h"
+#include "app/services.h"
 #include "app/workspace.h"
 #include "tests/support/fake_prompter.h"
 #include "tests/support/file_faults.h"
@@ -20,7 +21,7 @@ namespace {
 
 class DocumentSafetyTest : public ::testing::Test {
 protected:
-  DocumentSafetyTest() : window(&prompter, &desktop) {
+  DocumentSafetyTest() : services(&prompter, &desktop), window(services) {
     window.recentFiles().setFile(program.file("dane/mrulist.ini"));
   }
 
@@ -39,6 +40,7 @@ protected:
   TempProgramDir program{TempProgramDir::Empty};
   FakePrompter prompter;
   FakeDesktopServices desktop;
+  Services services;
   MainWindow window;
 };
 
@@ -48,13 +50,13 @@ protected:
 TEST_F(DocumentSafetyTest, CharactersOutsideTheCodePageAreAskedAboutAndWrittenAsReferences) {
   const QString path = writeFile("z.html", "old");
   openWithText(path, QString::fromUtf8("€ “a” x"));
-  EXPECT_TRUE(docs().save());
+  EXPECT_EQ(docs().save(), SaveStatus::Saved);
   EXPECT_TRUE(prompter.questions.isEmpty());
   EXPECT_EQ(program.readFile("strony/z.html"), QByteArray("\x80 \x93" "a\x94 x\r\n"));
 
   ws().active().setText(QString::fromUtf8("€ 😀 中\n😀"));
   prompter.questionAnswers << Prompter::Yes;
-  EXPECT_TRUE(docs().save());
+  EXPECT_EQ(docs().save(), SaveStatus::Saved);
   ASSERT_EQ(prompter.questions.size(), 1);
   const FakePrompter::Question& q = prompter.questions[0];
   EXPECT_EQ(q.caption, "Znaki spoza Windows-1250");
@@ -77,7 +79,7 @@ TEST_F(DocumentSafetyTest, CancellingTheCharacterQuestionSavesNothingAndKeepsThe
   const QString path = writeFile("z.html", "old");
   openWithText(path, QString::fromUtf8("Жук"));
   prompter.questionAnswers << Prompter::Cancel;
-  EXPECT_FALSE(docs().save());
+  EXPECT_EQ(docs().save(), SaveStatus::Cancelled);
   EXPECT_EQ(program.readFile("strony/z.html"), "old");
   // "Zamknij" with "&Tak": the save was not made, so the document stays open.
   prompter.questionAnswers << Prompter::Yes << Prompter::Cancel;
@@ -99,8 +101,8 @@ TEST_F(DocumentSafetyTest, FullDiskKeepsTheOldFileAndTheProgram) {
   openWithText(path, "<P>nowy tekst</P>");
   {
     FaultScope full(diskFullAfter(4));
-    EXPECT_FALSE(docs().save());
-    EXPECT_FALSE(docs().saveAll());
+    EXPECT_EQ(docs().save(), SaveStatus::Failed);
+    EXPECT_EQ(docs().saveAll(), SaveStatus::Failed);
     prompter.questionAnswers << Prompter::Yes;
     EXPECT_FALSE(docs().confirmExit());
   }
@@ -120,7 +122,7 @@ TEST_F(DocumentSafetyTest, FullDiskKeepsTheOldFileAndTheProgram) {
   fs.fill();
   prompter.messages.clear();
   openWithText(onFs, QString(20000, u'x'));
-  EXPECT_FALSE(docs().save());
+  EXPECT_EQ(docs().save(), SaveStatus::Failed);
   EXPECT_EQ(prompter.messages,
             QStringList({"Nie mogę zapisać pliku " + onFs + ": brak miejsca na dysku."}));
   QFile f(onFs);

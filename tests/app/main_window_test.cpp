@@ -233,10 +233,11 @@ namespace {
 
 class MainWindowPanelsTest : public ::testing::Test {
 protected:
-  MainWindowPanelsTest() : window(&prompter, &desktop) {}
+  MainWindowPanelsTest() : services(&prompter, &desktop), window(services) {}
   TempProgramDir program{TempProgramDir::Empty};
   FakePrompter prompter;
   FakeDesktopServices desktop;
+  Services services;
   MainWindow window;
 };
 

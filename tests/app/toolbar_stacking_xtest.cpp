@@ -12,6 +12,7 @@
 
 #include "app/command_registry.h"
 #include "app/main_window.h"
+#include "app/services.h"
 #include "tests/support/fake_prompter.h"
 #include "tests/support/temp_program_dir.h"
 
@@ -44,7 +45,7 @@ void clickOnScreen(const QPoint& at) {
 
 class ToolbarStackingTest : public ::testing::Test {
 protected:
-  ToolbarStackingTest() : window(&prompter, &desktop) {}
+  ToolbarStackingTest() : services(&prompter, &desktop), window(services) {}
 
   void SetUp() override {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
@@ -80,6 +81,7 @@ protected:
   TempProgramDir program{TempProgramDir::Empty};
   FakePrompter prompter;
   FakeDesktopServices desktop;
+  Services services;
   MainWindow window;
   QList<QDockWidget*> docks;
 };

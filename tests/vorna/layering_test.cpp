@@ -57,10 +57,6 @@ bool allowed(const QString& from, const QString& to) {
   return b < a;
 }
 
-// The single-instance handover still publishes the window itself; it moves onto Services in
-// its own change. Nothing may join this list.
-const QStringList kMainWindowIncludersPending = {"app/single_instance.cpp"};
-
 TEST(Layering, IncludesGoOnlyDownward) {
   QStringList wrong;
   for (const QString& folder : QStringList{"common", "app", "tags", "config", "project", "experts",
@@ -87,7 +83,6 @@ TEST(Layering, OnlyTheCompositionRootIncludesTheMainWindow) {
     for (const Include& inc : includesBelow(folder)) {
       if (inc.target != "app/main_window.h") continue;
       if (inc.file.startsWith("app/main_window.")) continue;
-      if (kMainWindowIncludersPending.contains(inc.file)) continue;
       wrong << inc.file;
     }
   }

@@ -2,6 +2,8 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QIODevice>
+
 #include "common/cp1250.h"
 #include "common/text_lines.h"
 
@@ -94,33 +96,84 @@ QString EditorOperations::text() const {
 
 void EditorOperations::setText(const QString& text) { setTextUtf8(toCrLf(text).toUtf8()); }
 
+long EditorOperations::changeReportMask() {
+  return QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE;
+}
+
+namespace {
+
+// Empties the control for a new text of `bytes` bytes, without undo history or change reports.
+// Keeping the position index up to date during a large insertion costs far more than building
+// it once afterwards; reserving the room at once saves the buffer's regrowth (which would hold
+// two copies of the page for a moment).
+void beginLoad(QsciScintilla* editor, qsizetype bytes) {
+  editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0L);
+  editor->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, 0L);
+  editor->SendScintilla(QsciScintillaBase::SCI_RELEASELINECHARACTERINDEX,
+                        long(QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16));
+  editor->SendScintilla(QsciScintillaBase::SCI_CLEARALL);
+  editor->SendScintilla(QsciScintillaBase::SCI_ALLOCATE, (unsigned long)bytes + 4096);
+}
+
+void endLoad(QsciScintilla* editor, bool undo) {
+  editor->SendScintilla(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX,
+                        long(QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16));
+  editor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+  editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, long(undo));
+  editor->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK,
+                        EditorOperations::changeReportMask());
+  // Room in the margin for the line numbers of the page.
+  const long lines = editor->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT);
+  editor->setMarginWidth(0, QString(qMax(4, int(QString::number(lines).size()) + 1), '0'));
+}
+
+// Reads the device in pieces converted to UTF-8 with CR LF breaks; a CR that ends a piece waits
+// for the next one, where an LF may follow it. Calls `take` with each converted piece.
+template <typename Take>
+bool readCp1250Pieces(QIODevice& device, Take take) {
+  constexpr qint64 kPiece = 1 << 20;
+  bool heldCr = false;
+  for (;;) {
+    QByteArray bytes = device.read(kPiece);
+    const bool end = device.atEnd();
+    if (bytes.isEmpty() && !end) return false;
+    if (heldCr) bytes.prepend('\r');
+    heldCr = !end && bytes.endsWith('\r');
+    if (heldCr) bytes.chop(1);
+    if (!bytes.isEmpty()) take(cp1250::toUtf8WithCrLf(bytes));
+    if (end) return true;
+  }
+}
+
+}  // namespace
+
 void EditorOperations::setTextUtf8(const QByteArray& bytes) {
   const bool undo = m_editor->SendScintilla(QsciScintillaBase::SCI_GETUNDOCOLLECTION);
-  m_editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0L);
-  // Keeping the position index up to date during a large insertion costs far more than
-  // building it once afterwards; reserving the room at once saves the buffer's regrowth.
-  // No change reports while the text is replaced (see below).
-  m_editor->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, 0L);
-  m_editor->SendScintilla(QsciScintillaBase::SCI_RELEASELINECHARACTERINDEX,
-                          long(QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16));
-  m_editor->SendScintilla(QsciScintillaBase::SCI_CLEARALL);
-  m_editor->SendScintilla(QsciScintillaBase::SCI_ALLOCATE, (unsigned long)bytes.size() + 4096);
+  beginLoad(m_editor, bytes.size());
   m_editor->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, (unsigned long)bytes.size(),
                           bytes.constData());
-  m_editor->SendScintilla(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX,
-                          long(QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16));
-  m_editor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
-  m_editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, long(undo));
-  // The control turns every reported change into an offset counted from the start of the text;
-  // on a large page that would make each key cost a walk over megabytes. Large pages therefore
-  // go without change reports (nothing here relies on them).
-  constexpr int kLargePage = 2 * 1024 * 1024;
-  m_editor->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK,
-                          bytes.size() > kLargePage ? 0L
-                                                    : long(QsciScintillaBase::SC_MODEVENTMASKALL));
-  // Room in the margin for the line numbers of the page.
-  const long lines = m_editor->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT);
-  m_editor->setMarginWidth(0, QString(qMax(4, int(QString::number(lines).size()) + 1), '0'));
+  endLoad(m_editor, undo);
+}
+
+bool EditorOperations::setTextCp1250(QIODevice& device) {
+  if (device.isSequential()) {
+    setTextUtf8(cp1250::toUtf8WithCrLf(device.readAll()));
+    return true;
+  }
+  // The exact size first, so the control's buffer is allocated once.
+  const qint64 start = device.pos();
+  qsizetype size = 0;
+  if (!readCp1250Pieces(device, [&](const QByteArray& piece) { size += piece.size(); }))
+    return false;
+  if (!device.seek(start)) return false;
+  const bool undo = m_editor->SendScintilla(QsciScintillaBase::SCI_GETUNDOCOLLECTION);
+  beginLoad(m_editor, size);
+  const bool ok = readCp1250Pieces(device, [&](const QByteArray& piece) {
+    m_editor->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, (unsigned long)piece.size(),
+                            piece.constData());
+  });
+  endLoad(m_editor, undo);
+  return ok;
 }
 
 QByteArray EditorOperations::textCp1250(bool references) const {

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "common/cp1250.h"
+class QIODevice;
 
 class QsciScintilla;
 
@@ -25,6 +26,16 @@ public:
   void setText(const QString& text);
   // The same from UTF-8 bytes whose line breaks are CR LF already (the fast way of loading).
   void setTextUtf8(const QByteArray& bytes);
+  // The same from Windows-1250 bytes read from a device (a file), converted piece by piece
+  // straight into the control, so no other copy of the text exists at any time. False when
+  // the device could not be read (the text is then incomplete).
+  bool setTextCp1250(QIODevice& device);
+
+  // The changes the control reports to the editor's owners: those about to happen. The control
+  // turns a report of a change that happened into a character offset counted from the start of
+  // the text, which would make every key on a large page cost a walk over the page; reports of
+  // changes about to happen carry no such cost. The workspace turns them into textChanged().
+  static long changeReportMask();
   // text() as Windows-1250 bytes, read straight from the control's buffer (the fast way of
   // saving); characters outside the code page become '?', or with `references` HTML numeric
   // character references ("&#8364;").

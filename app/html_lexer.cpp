@@ -2,13 +2,11 @@
 
 #include <Qsci/qsciscintilla.h>
 
-#include <QTimer>
+#include <algorithm>
 
 #include "app/editor_operations.h"
 
 namespace {
-
-constexpr long kSliceBytes = 512 * 1024;
 
 // The UTF-8 length of a slice of UTF-16 text: the control counts bytes.
 int utf8Length(QStringView text) {
@@ -41,6 +39,8 @@ HtmlLexer::HtmlLexer(QObject* parent) : QsciLexerCustom(parent), m_font("Courier
 }
 
 QString HtmlLexer::description(int style) const {
+  // The control sets up only styles with a description.
+  if (style == kUncoloured) style = HtmlText;
   if (style < 0 || style >= kHtmlTokenClassCount) return QString();
   return QString::fromUtf8(kDescriptions[style]);
 }
@@ -53,6 +53,8 @@ void HtmlLexer::setClassStyle(HtmlTokenClass tokenClass, const QColor& foregroun
   if (tokenClass == HtmlText) {
     setDefaultPaper(background);
     setDefaultColor(foreground);
+    setColor(foreground, kUncoloured);
+    setPaper(background, kUncoloured);
   }
   applyFont(tokenClass);
   emit stylesChanged();
@@ -94,37 +96,128 @@ void HtmlLexer::applyFont(HtmlTokenClass tokenClass) {
   f.setUnderline(bits & 4);
   f.setStrikeOut(bits & 8);
   setFont(f, tokenClass);
+  if (tokenClass == HtmlText) setFont(f, kUncoloured);
 }
+
+namespace {
+
+// More to colour than this in one request (a jump, or a very long line): colour only the end.
+constexpr long kJumpBytes = 256 * 1024;
+// Coloured before the part asked for, so the view has context when scrolled a little.
+constexpr long kMarginBytes = 64 * 1024;
+// A long line is lexed in pieces of about this size, each ended after a ">" where it can be.
+constexpr long kPieceBytes = 64 * 1024;
+// How far back a restart inside a long line looks for the ">" it begins after.
+constexpr long kResyncBytes = 8 * 1024;
+
+long lineStartOf(const QsciScintilla* ed, long position) {
+  const long line = ed->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, position);
+  return ed->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+}
+
+// The place after the last ">" in (position - kResyncBytes, position], or position itself.
+long afterLastBracket(const QsciScintilla* ed, long position, long floor) {
+  const long from = std::max(floor, position - kResyncBytes);
+  if (position <= from) return position;
+  const auto* bytes = reinterpret_cast<const char*>(ed->SendScintilla(
+      QsciScintillaBase::SCI_GETRANGEPOINTER, from, position - from));
+  if (!bytes) return position;
+  for (long i = position - from; i > 0; --i)
+    if (bytes[i - 1] == '>') return from + i;
+  return position;
+}
+
+}  // namespace
 
 void HtmlLexer::styleText(int start, int end) {
   QsciScintilla* ed = editor();
   if (!ed || end <= start) return;
-  // Restart at the beginning of the line, with the state the previous line ended in.
-  long line = ed->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, long(start));
-  const long lastLine = ed->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, long(end));
-  auto state = line > 0 ? HtmlLexState(ed->SendScintilla(QsciScintillaBase::SCI_GETLINESTATE,
-                                                         line - 1))
-                        : HtmlLexState::Text;
-  long position = ed->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
-  // A jump into a large page would otherwise colour everything before it in one go: colour a
-  // slice now and the rest on the following paints, so the window never stops answering.
-  const long budgetEnd = position + kSliceBytes;
-  startStyling(int(position));
-  for (; line <= lastLine; ++line) {
-    if (position >= budgetEnd) {
-      QTimer::singleShot(0, ed->viewport(), [viewport = ed->viewport()] { viewport->update(); });
-      break;
+  long from = start;
+  if (end - start > kJumpBytes) {
+    // A jump far ahead (or a very long line): colour what is shown plus a margin, and mark
+    // what lies between as not coloured yet; it is coloured when it comes into view.
+    from = restartPoint(end - kMarginBytes);
+    if (from > start) {
+      startStyling(start);
+      setStyling(int(from - start), kUncoloured);
     }
-    const long next = ed->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line + 1);
-    const long lineEnd = next > position ? next
-                                         : ed->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+  }
+  colour(from, end);
+}
+
+long HtmlLexer::restartPoint(long position) const {
+  const QsciScintilla* ed = editor();
+  const long lineStart = lineStartOf(ed, position);
+  if (position - lineStart <= kMarginBytes) return lineStart;
+  return afterLastBracket(ed, position, lineStart);
+}
+
+void HtmlLexer::colour(long from, long end) {
+  QsciScintilla* ed = editor();
+  const long length = ed->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+  end = std::min(end, length);
+  long line = ed->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, from);
+  long lineStart = ed->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+  // At a line start the state the previous line ended in holds; inside a line colouring
+  // restarts after a ">", that is outside tags.
+  auto state = from == lineStart && line > 0
+                   ? HtmlLexState(ed->SendScintilla(QsciScintillaBase::SCI_GETLINESTATE, line - 1))
+                   : HtmlLexState::Text;
+  long position = from;
+  startStyling(int(position));
+  while (position < end) {
+    long lineEnd = ed->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line + 1);
+    if (lineEnd <= position) lineEnd = length;
     if (lineEnd <= position) break;
-    const QString text = EditorOperations::byteRangeText(ed, position, lineEnd);
+    long pieceEnd = lineEnd;
+    if (lineEnd - position > kPieceBytes) {
+      pieceEnd = afterLastBracket(ed, position + kPieceBytes, position + kPieceBytes / 2);
+      // Never inside a UTF-8 sequence.
+      while (pieceEnd < lineEnd &&
+             (ed->SendScintilla(QsciScintillaBase::SCI_GETCHARAT, pieceEnd) & 0xC0) == 0x80)
+        ++pieceEnd;
+    }
+    const QString text = EditorOperations::byteRangeText(ed, position, pieceEnd);
     const HtmlLexResult lexed = tokenizeHtml(text, state);
     for (const HtmlToken& t : lexed.tokens)
       setStyling(utf8Length(QStringView(text).mid(t.start, t.length)), t.tokenClass);
     state = lexed.endState;
-    ed->SendScintilla(QsciScintillaBase::SCI_SETLINESTATE, line, long(state));
-    position = lineEnd;
+    position = pieceEnd;
+    if (pieceEnd == lineEnd) {
+      ed->SendScintilla(QsciScintillaBase::SCI_SETLINESTATE, line, long(state));
+      ++line;
+    }
   }
+}
+
+void HtmlLexer::colourShownPart() {
+  QsciScintilla* ed = editor();
+  if (!ed) return;
+  const long first = ed->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE);
+  const long lines = ed->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN) + 1;
+  const int right = ed->viewport()->width();
+  long shownFrom = -1, shownTo = -1;
+  bool uncoloured = false;
+  for (long line = first; line <= first + lines; ++line) {
+    const long lineStart = ed->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+    if (lineStart < 0) break;
+    const long lineEnd = ed->SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, line);
+    long a = lineStart, b = lineEnd;
+    if (lineEnd - lineStart > 4096) {
+      // Only the part of a long line between the view's edges.
+      const long y = ed->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0L, lineStart);
+      a = ed->SendScintilla(QsciScintillaBase::SCI_CHARPOSITIONFROMPOINT, 0L, y);
+      b = ed->SendScintilla(QsciScintillaBase::SCI_CHARPOSITIONFROMPOINT, long(right), y);
+    }
+    if (shownFrom < 0) shownFrom = a;
+    shownTo = std::max(shownTo, b);
+    for (const long p : {a, (a + b) / 2, b > a ? b - 1 : a})
+      if (p < lineEnd && ed->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, p) == kUncoloured)
+        uncoloured = true;
+  }
+  if (!uncoloured || shownFrom < 0) return;
+  // Colouring moves the control's mark of what is coloured; keep it where it was.
+  const long styledTo = ed->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED);
+  colour(restartPoint(std::max(0L, shownFrom - kMarginBytes / 4)), shownTo + 1);
+  ed->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, styledTo, 0L);
 }

@@ -16,7 +16,16 @@ public:
 
   const char* language() const override { return "HTML"; }
   QString description(int style) const override;
+  // Colours what the control asks for. A request that reaches far ahead (a jump towards the end
+  // of a large page, or a very long line) colours only its end plus a margin and marks the
+  // text between as not coloured yet, so a jump costs the same on every page size.
   void styleText(int start, int end) override;
+  // Colours the part of the page the editor shows if it is marked as not coloured yet; called
+  // before each paint.
+  void colourShownPart();
+
+  // The style of text not coloured yet; it looks like plain text.
+  static constexpr int kUncoloured = 31;
 
   void setClassStyle(HtmlTokenClass tokenClass, const QColor& foreground,
                      const QColor& background, int styleBits);
@@ -36,6 +45,11 @@ signals:
 
 private:
   void applyFont(HtmlTokenClass tokenClass);
+  // Where colouring can restart at or before a byte offset: a line start, or in a long line the
+  // place after a ">".
+  long restartPoint(long position) const;
+  // Colours [from, end) (to the end of the last line or line piece it reaches).
+  void colour(long from, long end);
   void copyFrom(const HtmlLexer* shared);
   QFont m_font;
   int m_styleBits[kHtmlTokenClassCount] = {};

@@ -2,12 +2,15 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QEvent>
 #include <QListWidget>
 #include <QTabWidget>
 
+#include <QBuffer>
 #include <QFileInfo>
 
 #include "common/cp1250.h"
+#include "app/editor_accessible.h"
 #include "app/html_lexer.h"
 #include "common/text_file.h"
 
@@ -15,7 +18,64 @@ const QString Workspace::kNewDocument = QStringLiteral("nowy dokument");
 
 namespace {
 
+// Turns the control's reports of changes about to happen into textChanged() once the change is
+// done (on the next turn of the event loop, one signal for a burst of changes), and tells
+// assistive technology; neither costs more on a large page than on a small one.
+class ChangeReporter : public QObject {
+public:
+  explicit ChangeReporter(QsciScintilla* editor) : QObject(editor), m_editor(editor) {
+    editor->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK,
+                          EditorOperations::changeReportMask());
+    connect(editor, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int position, int type, const char* text, int length, int, int, int, int,
+                   int, int) { changing(position, type, text, length); });
+    connect(editor, &QsciScintillaBase::SCN_UPDATEUI, this,
+            [this](int) { editoraccessible::caretMoved(m_editor); });
+  }
+
+private:
+  void changing(int position, int type, const char* text, int length) {
+    if (type & QsciScintillaBase::SC_MOD_BEFOREINSERT)
+      editoraccessible::textInserting(m_editor, position, text, length);
+    else if (type & QsciScintillaBase::SC_MOD_BEFOREDELETE)
+      editoraccessible::textRemoving(m_editor, position, length);
+    else
+      return;
+    if (m_pending) return;
+    m_pending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          m_pending = false;
+          emit m_editor->textChanged();
+        },
+        Qt::QueuedConnection);
+  }
+
+  QsciScintilla* m_editor;
+  bool m_pending = false;
+};
+
+// Before the control paints, the part of the page it shows is coloured if a jump left it
+// uncoloured.
+class ShownPartColourer : public QObject {
+public:
+  explicit ShownPartColourer(QsciScintilla* editor) : QObject(editor), m_editor(editor) {
+    editor->viewport()->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint)
+      if (auto* lexer = qobject_cast<HtmlLexer*>(m_editor->lexer())) lexer->colourShownPart();
+    return QObject::eventFilter(watched, event);
+  }
+
+private:
+  QsciScintilla* m_editor;
+};
+
 void configureEditor(QsciScintilla* editor, HtmlLexer* shared) {
+  new ChangeReporter(editor);
+  new ShownPartColourer(editor);
   editor->setUtf8(true);
   editor->setEolMode(QsciScintilla::EolWindows);
   // Positions are counted in UTF-16 units; this index keeps the conversion per line.
@@ -31,9 +91,11 @@ void configureEditor(QsciScintilla* editor, HtmlLexer* shared) {
   editor->setMarginWidth(0, QStringLiteral("00000"));
   editor->setMarginLineNumbers(0, true);
   editor->setWrapMode(QsciScintilla::WrapNone);
-  // Style in the background beyond the visible part, so a large page never blocks a key.
+  // Each paint asks the colourer for everything up to the end of the view at once; the colourer
+  // bounds a far jump itself (HtmlLexer::styleText). Styling in the background instead would
+  // walk the whole page up to the view in small steps, each with its own repaint.
   editor->SendScintilla(QsciScintillaBase::SCI_SETIDLESTYLING,
-                        long(QsciScintillaBase::SC_IDLESTYLING_TOVISIBLE));
+                        long(QsciScintillaBase::SC_IDLESTYLING_NONE));
   editor->setContextMenuPolicy(Qt::CustomContextMenu);
   if (shared) {
     auto* own = new HtmlLexer(editor);
@@ -92,6 +154,7 @@ int Workspace::indexOfEditor(const QsciScintilla* editor) const {
 }
 
 int Workspace::newDocumentTab(const QString& path) {
+  editoraccessible::install();
   auto* editor = new QsciScintilla;
   configureEditor(editor, m_lexer);
   m_list->addItem(path);
@@ -109,9 +172,11 @@ bool Workspace::loadFile(int index, const QString& file, QString* error) {
     if (error) *error = read.error;
     return false;
   }
-  const QByteArray utf8 = cp1250::toUtf8WithCrLf(read.bytes);
-  read.bytes.clear();  // a large page is held once less while the editor takes it
-  operations(index).setTextUtf8(utf8);
+  // The checked reader has refused pipes, devices and files too large; the bytes then go into
+  // the control piece by piece, so the page is never held a third time as one UTF-8 copy.
+  QBuffer bytes(&read.bytes);
+  bytes.open(QIODevice::ReadOnly);
+  operations(index).setTextCp1250(bytes);
   return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 
 #include "app/command_registry.h"
@@ -17,6 +18,7 @@
 #include "app/services.h"
 #include "common/program_dir.h"
 #include "common/prompter.h"
+#include "tags/quick_help_text.h"
 #include "tags/tag_removal.h"
 #include "tags/tags_controller.h"
 #include "tags/tags_module.h"
@@ -136,6 +138,28 @@ void BM_RemoveTagsCommand(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RemoveTagsCommand)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A tag description with a line of 1 MB shown in the quick-help panel until it is painted:
+// /0 the text as one paragraph, /1 as the panel shows it (in pieces).
+void BM_QuickHelpLongLine(benchmark::State& state) {
+  QString line;
+  while (line.size() < 1'000'000) line += QStringLiteral("Opis znacznika A z d\u0142ugim wierszem. ");
+  const QStringList lines{QStringLiteral("A"), line};
+  QPlainTextEdit help;
+  help.resize(600, 200);
+  help.show();
+  for (auto _ : state) {
+    help.setPlainText(state.range(0) == 0 ? lines.join(u'\n') : quickhelp::textOf(lines));
+    help.repaint();
+    QApplication::processEvents();
+    state.PauseTiming();
+    help.clear();
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_QuickHelpLongLine)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)
+    ->MeasureProcessCPUTime();
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include "app/text_templates.h"
 #include "app/shell.h"
 #include "common/prompter.h"
+#include "tags/quick_help_text.h"
 #include "tags/reedit_dialog.h"
 #include "tags/tag_reedit.h"
 #include "tags/tag_removal.h"
@@ -203,7 +204,7 @@ bool TagsController::loadDescription(const QString& tag) {
 void TagsController::showAttributes() { fillList(m_panel->attributes(), m_dictionary.attributes()); }
 void TagsController::showValues() { fillList(m_panel->values(), m_dictionary.values()); }
 void TagsController::showDescription() {
-  m_help->setPlainText(m_dictionary.description().join(u'\n'));
+  m_help->setPlainText(quickhelp::textOf(m_dictionary.description()));
 }
 
 void TagsController::tagClicked(int row) {

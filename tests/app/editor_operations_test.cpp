@@ -3,10 +3,15 @@
 #include <Qsci/qsciscintilla.h>
 
 #include "app/editor_operations.h"
+#include "common/cp1250.h"
 #include "app/html_lexer.h"
 #include "app/workspace.h"
 
+#include <QAccessible>
+#include <QBuffer>
 #include <QListWidget>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTabWidget>
 
 namespace {
@@ -110,6 +115,71 @@ TEST_F(EditorOperationsTest, TextRangeReadsOnlyTheSlice) {
 namespace {
 
 // Every tab is coloured, not only the last one opened, and all follow the shared colourer.
+// Loading in pieces of 1 MB: line breaks split between two pieces are still one break, and the
+// text is the same as converted in one go.
+TEST_F(EditorOperationsTest, LoadingInPiecesKeepsBreaksAcrossPieceBoundaries) {
+  constexpr int kPiece = 1 << 20;
+  struct Case {
+    const char* name;
+    QByteArray atBoundary;  // bytes placed so that the first ends a piece
+  } cases[] = {
+      {"CR LF split", "\r\n"},
+      {"lone CR at the end of a piece", "\rx"},
+      {"CR CR LF", "\r\r\n"},
+      {"Polish letter", "\xb9\xea"},
+  };
+  for (const Case& c : cases) {
+    QByteArray bytes(kPiece - 1, 'a');
+    bytes += c.atBoundary;
+    bytes += QByteArray(100, 'b') + "\r";
+    QBuffer device(&bytes);
+    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(ops().setTextCp1250(device)) << c.name;
+    const QString inPieces = ops().text();
+    ops().setTextUtf8(cp1250::toUtf8WithCrLf(bytes));
+    EXPECT_EQ(inPieces, ops().text()) << c.name;
+  }
+  // An empty device gives an empty text.
+  QByteArray none;
+  QBuffer empty(&none);
+  ASSERT_TRUE(empty.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(ops().setTextCp1250(empty));
+  EXPECT_EQ(ops().text(), "");
+}
+
+// Every change is reported once the change is done, also on pages over 2 MB; the editor's
+// accessible counts in UTF-16 units like the positions (less one).
+TEST_F(EditorOperationsTest, ChangesAreReportedAndTheAccessibleCountsLikePositions) {
+  QsciScintilla* editor = workspace.activeEditor();
+  QSignalSpy changed(editor, &QsciScintilla::textChanged);
+  ops().setText(QString(3 * 1024 * 1024, u'x') + QString::fromUtf8("\r\nżółw"));
+  ops().setCaretPosition(ops().length() + 1);
+  ops().setSelText("!");
+  QTRY_VERIFY(changed.count() > 0);
+  changed.clear();
+  ops().undo();
+  QTRY_VERIFY(changed.count() > 0);
+
+  ops().setText(QString::fromUtf8("ab\r\nżółw\r\nkoniec"));
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(editor);
+  ASSERT_NE(accessible, nullptr);
+  QAccessibleTextInterface* text = accessible->textInterface();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->characterCount(), ops().length());
+  ops().setCaretPosition(7);  // after "żó"
+  EXPECT_EQ(text->cursorPosition(), 6);
+  EXPECT_EQ(text->text(4, 8), QString::fromUtf8("żółw"));
+  int start = 0, end = 0;
+  EXPECT_EQ(text->textAtOffset(5, QAccessible::LineBoundary, &start, &end),
+            QString::fromUtf8("żółw\r\n"));
+  EXPECT_EQ(start, 4);
+  EXPECT_EQ(end, 10);
+  EXPECT_EQ(text->textAtOffset(5, QAccessible::WordBoundary, &start, &end),
+            QString::fromUtf8("żółw"));
+  text->setSelection(0, 4, 6);
+  EXPECT_EQ(ops().selText(), QString::fromUtf8("żó"));
+}
+
 TEST(DocumentColouring, EveryTabIsColouredAndFollowsTheSharedColourer) {
   QTabWidget tabs;
   QListWidget list;

@@ -10,7 +10,9 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTableWidget>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
 #include <Qsci/qsciscintilla.h>
@@ -18,6 +20,7 @@
 #include "app/command_registry.h"
 #include "tags/completion_list.h"
 #include "app/editor_operations.h"
+#include "app/html_lexer.h"
 #include "tests/support/fake_prompter.h"
 #include "app/main_window.h"
 #include "app/services.h"
@@ -470,6 +473,64 @@ TEST_F(TagsWindowTest, CommandsArePlacedInTheirMenus) {
                         "Lista  wartości"})
     EXPECT_TRUE(tools.contains(QString::fromUtf8(c))) << c;
   EXPECT_EQ(window.toolbar(Toolbar::Edit)->actions().first()->text(), "reedycja");
+}
+
+// Typing at the end of a large page (over the size at which the editor once stopped reporting
+// changes) keeps the text, the status panels, the change reports and the colours right.
+TEST_F(TagsWindowTest, TypingAtTheEndOfALargePageKeepsTextPanelsAndColours) {
+  const QByteArray block =
+      "<TABLE BORDER=1><TR><TD>Za\xbf\xf3\xb3\xe6 g\xea\x9cl\xb9 ja\x9f\xf1</TD></TR></TABLE>\r\n"
+      "<P>Zwyk\xb3y akapit z <B>pogrubieniem</B>.</P>\r\n";
+  QByteArray page;
+  while (page.size() < 5 * 1024 * 1024) page += block;
+  const QString file = program.file("duza.html");
+  ASSERT_TRUE(textfile::writeBytes(file, page));
+  QString error;
+  ASSERT_TRUE(window.workspace().loadFile(window.workspace().activeIndex(), file, &error))
+      << error.toStdString();
+  const QString original = ops().text();
+  const int lines = int(page.count('\n'));
+  QSignalSpy changed(editor, &QsciScintilla::textChanged);
+
+  key(Qt::Key_End, Qt::ControlModifier);
+  type(QStringLiteral("<B>"));
+  // Letters without a key of their own on the test keyboard come as key events with text.
+  for (const QChar c : QStringLiteral("\u017c\u00f3\u0142")) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(editor, &press);
+    QApplication::sendEvent(editor, &release);
+  }
+  type(QStringLiteral("w</B>"));
+  const QString typed = QStringLiteral("<B>\u017c\u00f3\u0142w</B>");
+  EXPECT_EQ(ops().text(), original + typed + QStringLiteral("\r\n"));
+  EXPECT_EQ(window.statusText(0), QStringLiteral("Wiersz :") + QString::number(lines + 1));
+  EXPECT_EQ(window.statusText(1), QStringLiteral("Znak: ") + QString::number(typed.size() + 1));
+  QTRY_VERIFY(changed.count() > 0);
+
+  // The end of the page is coloured once shown ("B" of the typed tag is a known tag) ...
+  const long bName = editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH) - 13;
+  QTRY_COMPARE(editor->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, bName),
+               long(HtmlKnownTag));
+
+  // ... and so is the middle of the page when the view comes back to it.
+  const int middle = ops().length() / 2;
+  ops().setCaretPosition(middle);
+  editor->SendScintilla(QsciScintillaBase::SCI_SCROLLCARET);
+  const long lineStart = editor->SendScintilla(
+      QsciScintillaBase::SCI_POSITIONFROMLINE,
+      editor->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, ops().bytePosition(middle)));
+  QTRY_VERIFY(editor->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, lineStart) !=
+              HtmlLexer::kUncoloured);
+  EXPECT_EQ(editor->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, lineStart),
+            long(HtmlSymbol));
+
+  key(Qt::Key_Home, Qt::ControlModifier);
+  EXPECT_EQ(window.statusText(0), QStringLiteral("Wiersz :1"));
+  EXPECT_EQ(window.statusText(1), QStringLiteral("Znak: 1"));
+  key(Qt::Key_Right);
+  key(Qt::Key_Right);
+  EXPECT_EQ(window.statusText(1), QStringLiteral("Znak: 3"));
 }
 
 }  // namespace

@@ -1,0 +1,300 @@
+// Keys typed into a shown main window, through the real key path (the editor control's key
+// handling, the tag module's key-up handling with the status panels, the repaint that follows),
+// on a 50 MB page and on a page that is one 10 MB line; the jump to the end of a page; opening a
+// 50 MB page with its peak memory. Times are the CPU time of the whole process (all threads), so
+// other work on the machine does not count; compare a figure with the same operation at the
+// start of the page.
+#include <benchmark/benchmark.h>
+
+#include "bench/bench_support.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <ctime>
+
+#include "app/editor_operations.h"
+#include "app/main_window.h"
+#include "app/workspace.h"
+#include "common/program_dir.h"
+#include "common/text_file.h"
+#include "tags/tags_module.h"
+
+namespace {
+
+constexpr qint64 kPageBytes = 50 * 1024 * 1024;
+constexpr qint64 kLongLineBytes = 10 * 1024 * 1024;
+
+double cpuSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+// A value in kB from /proc/self/status ("VmHWM", "VmRSS").
+double statusKb(const char* key) {
+  QFile f(QStringLiteral("/proc/self/status"));
+  if (!f.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : f.readAll().split('\n'))
+    if (line.startsWith(key)) return line.mid(qstrlen(key) + 1).trimmed().split(' ').value(0).toDouble();
+  return 0;
+}
+
+// The peak resident size starts again from the present one.
+void resetPeakMemory() {
+  QFile f(QStringLiteral("/proc/self/clear_refs"));
+  if (f.open(QIODevice::WriteOnly)) f.write("5");
+}
+
+// Runs the event loop until a stretch of 100 ms costs under 2 ms of CPU (or `limit` seconds
+// pass); returns the wall seconds until that stretch began. The loop waits for events, so an
+// idle window costs nothing here.
+double runUntilIdle(double limit = 60) {
+  QElapsedTimer wall;
+  wall.start();
+  while (wall.elapsed() < limit * 1000) {
+    const double startedAt = wall.elapsed() / 1000.0;
+    const double cpu = cpuSeconds();
+    QEventLoop loop;
+    QTimer::singleShot(100, &loop, &QEventLoop::quit);
+    loop.exec();
+    if (cpuSeconds() - cpu < 0.002) return startedAt;
+  }
+  return limit;
+}
+
+// The posted events of a key (repaint included) handled.
+void settleKey() {
+  QApplication::processEvents();
+  QApplication::processEvents();
+}
+
+// A main window with the tag module; documents are opened in it by the benchmarks.
+struct Session {
+  benchsupport::SilentPrompter prompter;
+  benchsupport::NoDesktop desktop;
+  MainWindow window{&prompter, &desktop};
+  QTemporaryDir dir;
+
+  Session() {
+    // The build folder, one level above bench/, holds the copy of data/.
+    programdir::setPath(QDir(QCoreApplication::applicationDirPath() + "/..").absolutePath());
+    installTagsModule(window);
+    window.resize(1000, 700);
+    window.show();
+    runUntilIdle(5);
+  }
+  QString writePage(const QString& name, const QByteArray& bytes) {
+    const QString file = dir.filePath(name);
+    textfile::writeBytes(file, bytes);
+    return file;
+  }
+  QsciScintilla* open(const QString& file) {
+    const int index = window.workspace().newDocumentTab(file);
+    QString error;
+    if (!window.workspace().loadFile(index, file, &error)) qFatal("%s", qPrintable(error));
+    return window.workspace().editor(index);
+  }
+  void closeAll() {
+    while (window.workspace().count() > 0) window.workspace().remove(0);
+  }
+};
+
+Session& session() {
+  static Session* s = new Session;
+  return *s;
+}
+
+// One line of ordinary markup, `bytes` long, with Polish letters.
+QByteArray oneLine(qint64 bytes) {
+  QByteArray page = benchsupport::pageOfSize(bytes);
+  page.replace("\r\n", " ");
+  return page;
+}
+
+// The 50 MB page, opened once, with the caret at a place given in per cent of the page.
+struct BigPage {
+  QsciScintilla* editor = nullptr;
+  QString file;
+  BigPage() {
+    Session& s = session();
+    file = s.writePage(QStringLiteral("big.html"), benchsupport::pageOfSize(kPageBytes));
+    editor = s.open(file);
+    editor->setFocus();
+    runUntilIdle(60);
+  }
+  // Loaded again, so nothing is coloured beyond the first screen.
+  void reload() {
+    Workspace& w = session().window.workspace();
+    w.loadFile(w.indexOfEditor(editor), file);
+  }
+  void caretAt(int percent) {
+    EditorOperations ops(editor);
+    ops.setCaretPosition(std::max(1, int(qint64(ops.length()) * percent / 100)));
+    editor->SendScintilla(QsciScintillaBase::SCI_SCROLLCARET);
+    runUntilIdle(60);
+  }
+};
+
+BigPage& bigPage() {
+  static BigPage* p = new BigPage;
+  return *p;
+}
+
+// Opening 50 MB: read, convert, fill the editor, first paint, until the window is idle. Runs
+// first, with nothing else open, so the peak is that of the program holding one page.
+void BM_Open50MB(benchmark::State& state) {
+  Session& s = session();
+  const QString file =
+      s.writePage(QStringLiteral("open.html"), benchsupport::pageOfSize(kPageBytes));
+  double peak = 0, loaded = 0, before = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    s.closeAll();
+    runUntilIdle(5);
+    before = statusKb("VmRSS:");
+    resetPeakMemory();
+    state.ResumeTiming();
+    s.open(file);
+    runUntilIdle(60);
+    state.PauseTiming();
+    peak = statusKb("VmHWM:");
+    loaded = statusKb("VmRSS:");
+    s.closeAll();
+    state.ResumeTiming();
+  }
+  state.counters["rss_before_MB"] = before / 1024;
+  state.counters["peak_MB"] = peak / 1024;
+  state.counters["loaded_MB"] = loaded / 1024;
+}
+BENCHMARK(BM_Open50MB)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
+
+// A letter typed at 0 %, 50 % and 100 % of the 50 MB page.
+void BM_TypeKey(benchmark::State& state) {
+  BigPage& p = bigPage();
+  p.caretAt(int(state.range(0)));
+  for (auto _ : state) {
+    QTest::keyClick(p.editor, Qt::Key_X);
+    settleKey();
+  }
+}
+BENCHMARK(BM_TypeKey)->Arg(0)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)
+    ->Iterations(20)->MeasureProcessCPUTime();
+
+// The caret moved with the arrows (no change to the text) at 0 % and 100 %.
+void BM_ArrowKey(benchmark::State& state) {
+  BigPage& p = bigPage();
+  p.caretAt(int(state.range(0)));
+  bool left = true;
+  for (auto _ : state) {
+    QTest::keyClick(p.editor, left ? Qt::Key_Left : Qt::Key_Right);
+    settleKey();
+    left = !left;
+  }
+}
+BENCHMARK(BM_ArrowKey)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond)
+    ->Iterations(20)->MeasureProcessCPUTime();
+
+// Ctrl+End from the start of the page until the window is idle; `idle_s` is the wall time until
+// then. The same for Ctrl+Home (back from the end) as the reference.
+void BM_JumpUntilIdle(benchmark::State& state) {
+  BigPage& p = bigPage();
+  const bool toEnd = state.range(0) == 1;
+  double idle = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    p.reload();
+    p.caretAt(toEnd ? 0 : 100);
+    state.ResumeTiming();
+    QTest::keyClick(p.editor, toEnd ? Qt::Key_End : Qt::Key_Home, Qt::ControlModifier);
+    idle = runUntilIdle(60);
+  }
+  state.counters["idle_s"] = idle;
+}
+BENCHMARK(BM_JumpUntilIdle)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2)
+    ->MeasureProcessCPUTime();
+
+// A letter typed right after Ctrl+End, before the window is idle.
+void BM_KeyAfterJump(benchmark::State& state) {
+  BigPage& p = bigPage();
+  for (auto _ : state) {
+    state.PauseTiming();
+    p.reload();
+    p.caretAt(0);
+    QTest::keyClick(p.editor, Qt::Key_End, Qt::ControlModifier);
+    settleKey();
+    state.ResumeTiming();
+    QTest::keyClick(p.editor, Qt::Key_X);
+    settleKey();
+  }
+}
+BENCHMARK(BM_KeyAfterJump)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
+
+// A page that is one 10 MB line: opened until idle, a letter at the start and at the end of the
+// line, and saved.
+struct LongLine {
+  QsciScintilla* editor = nullptr;
+  QString file;
+  LongLine() {
+    Session& s = session();
+    s.closeAll();
+    file = s.writePage(QStringLiteral("line.html"), oneLine(kLongLineBytes));
+  }
+};
+
+LongLine& longLine() {
+  static LongLine* l = new LongLine;
+  return *l;
+}
+
+void BM_LongLineOpen(benchmark::State& state) {
+  LongLine& l = longLine();
+  for (auto _ : state) {
+    state.PauseTiming();
+    session().closeAll();
+    runUntilIdle(5);
+    state.ResumeTiming();
+    l.editor = session().open(l.file);
+    l.editor->setFocus();
+    runUntilIdle(120);
+  }
+}
+BENCHMARK(BM_LongLineOpen)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime();
+
+void BM_LongLineKey(benchmark::State& state) {
+  LongLine& l = longLine();
+  EditorOperations ops(l.editor);
+  ops.setCaretPosition(state.range(0) == 0 ? 1 : ops.length() + 1);
+  l.editor->SendScintilla(QsciScintillaBase::SCI_SCROLLCARET);
+  runUntilIdle(120);
+  for (auto _ : state) {
+    QTest::keyClick(l.editor, Qt::Key_X);
+    settleKey();
+  }
+}
+BENCHMARK(BM_LongLineKey)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2)
+    ->MeasureProcessCPUTime();
+
+void BM_LongLineSave(benchmark::State& state) {
+  LongLine& l = longLine();
+  Session& s = session();
+  const int index = s.window.workspace().indexOfEditor(l.editor);
+  for (auto _ : state) {
+    s.window.workspace().saveToFile(index, s.dir.filePath(QStringLiteral("saved.html")));
+    settleKey();
+  }
+  s.closeAll();
+}
+BENCHMARK(BM_LongLineSave)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
+
+}  // namespace
+
+int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv); }

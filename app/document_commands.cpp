@@ -121,7 +121,7 @@ SaveStatus DocumentCommands::saveWithDialog(int index, const QString& title) {
   request.title = title;
   request.filters = saveFilters();
   request.defaultSuffix = QStringLiteral("html");
-  const QString path = withDefaultSuffix(m_prompter->saveFileName(request), request.defaultSuffix);
+  const QString path = m_prompter->chooseSaveFile(request);
   if (path.isEmpty()) return SaveStatus::Cancelled;
   const SaveStatus status = saveIndexTo(index, path);
   if (status != SaveStatus::Saved) return status;
@@ -155,8 +155,7 @@ SaveStatus DocumentCommands::saveAll() {
     request.title = m_workspace.path(i);
     request.filters = saveFilters();
     request.defaultSuffix = QStringLiteral("html");
-    const QString path =
-        withDefaultSuffix(m_prompter->saveFileName(request), request.defaultSuffix);
+    const QString path = m_prompter->chooseSaveFile(request);
     if (path.isEmpty()) continue;
     const SaveStatus status = saveIndexTo(i, path);
     if (status != SaveStatus::Saved) return status;

@@ -47,6 +47,10 @@ public:
   // File dialogs: the chosen path, or an empty string when cancelled.
   virtual QString openFileName(const FileDialogRequest& request) = 0;
   virtual QString saveFileName(const FileDialogRequest& request) = 0;
+  // The save dialog as commands use it: the default suffix added to a name without one.
+  QString chooseSaveFile(const FileDialogRequest& request) {
+    return withDefaultSuffix(saveFileName(request), request.defaultSuffix);
+  }
   // The filter that was selected when the last open or save dialog closed with a choice;
   // -1 when it is not known.
   virtual int chosenFilterIndex() const { return -1; }

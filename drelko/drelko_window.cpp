@@ -333,7 +333,7 @@ void DrelkoWindow::savePage() {
                      QStringLiteral("Wszystkie pliki (*)")};
   request.defaultSuffix = QStringLiteral("html");
   request.directory = m_folder;
-  const QString path = withDefaultSuffix(m_prompter->saveFileName(request), request.defaultSuffix);
+  const QString path = m_prompter->chooseSaveFile(request);
   if (path.isEmpty()) return;
   QString error;
   if (!textfile::writeLines(path, textlines::split(m_page->toPlainText()), &error))

@@ -509,7 +509,7 @@ void OstrelWindow::saveToFile() {
   request.defaultSuffix = QStringLiteral("html");
   request.filters = {QStringLiteral("Strona internetowa (*.htm *.html)"),
                      QStringLiteral("Plik tekstowy (*.txt)"), QStringLiteral("Wszystkie (*)")};
-  const QString path = withDefaultSuffix(m_prompter.saveFileName(request), request.defaultSuffix);
+  const QString path = m_prompter.chooseSaveFile(request);
   if (path.isEmpty()) return;
   // The page is built when the first filter was chosen; where the dialog cannot tell, a name
   // ending in .htm/.html stands for it.

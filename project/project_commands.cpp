@@ -23,7 +23,7 @@ bool ProjectCommands::open() {
 
 bool ProjectCommands::save() {
   const FileDialogRequest request = projectops::saveProjectDialog();
-  const QString path = withDefaultSuffix(m_prompter.saveFileName(request), request.defaultSuffix);
+  const QString path = m_prompter.chooseSaveFile(request);
   if (path.isEmpty()) return false;
   QString error;
   if (!projectfile::write(path, m_project.entries(), &error)) {

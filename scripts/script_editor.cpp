@@ -654,7 +654,7 @@ bool ScriptEditorWindow::saveAs() {
   request.filters = scriptFilters();
   request.defaultSuffix = s("js");
   request.directory = startFolder();
-  const QString path = m_prompter.saveFileName(request);
+  const QString path = m_prompter.chooseSaveFile(request);
   if (path.isEmpty()) return false;
   return writeTo(path);
 }

@@ -15,6 +15,8 @@
 #include "app/command_registry.h"
 #include "app/document_commands.h"
 #include "app/editor_operations.h"
+#include "app/extension_points.h"
+#include "app/file_browser.h"
 #include "app/services.h"
 #include "app/shell.h"
 #include "app/workspace.h"
@@ -189,6 +191,35 @@ void defineDocumentCommands(Services& services) {
   });
 }
 
+// The file browser's file menu: adding the chosen file to the project after "Uruchom", the two
+// conversions of the file on disk before "Pokazuj pliki jako".
+void extendFileBrowser(Services& services, Project* project) {
+  FileBrowser* browser = services.find<FileBrowser>();
+  QMenu* menu = services.extensions().menu(QStringLiteral("File"));
+  if (!browser || !menu) return;
+  CommandRegistry& c = services.commands();
+  c.define("browser.addToProject", [browser, project] {
+    if (!browser->chosen().isEmpty()) project->append(browser->chosen());
+  });
+  const auto convert = [&services, browser](codepage::Mode mode) {
+    if (!browser->chosen().isEmpty())
+      codepage::ConvertFileCodePage(mode, browser->chosen(), true, services.prompter());
+  };
+  c.define("browser.toIso", [convert] { convert(codepage::Mode::ToIso); });
+  c.define("browser.toWindows", [convert] { convert(codepage::Mode::ToWindows); });
+
+  const auto submenuAction = [menu](const QString& title) -> QAction* {
+    for (QAction* a : menu->actions())
+      if (a->menu() && a->text() == title) return a;
+    return nullptr;
+  };
+  menu->insertAction(submenuAction(QStringLiteral("Wstaw jako")),
+                     c.place("browser.addToProject", QStringLiteral("Dodaj do projektu")));
+  QAction* viewAs = submenuAction(QStringLiteral("Pokazuj pliki jako"));
+  menu->insertAction(viewAs, c.place("browser.toIso", QStringLiteral("Konweruj do ISO")));
+  menu->insertAction(viewAs, c.place("browser.toWindows", QStringLiteral("Konwertuj do CP-1250")));
+}
+
 // The "Statystyki" tab: three lists filled anew each time the tab is shown.
 class StatisticsPage : public QObject {
 public:
@@ -285,6 +316,7 @@ void installProjectModule(Services& services) {
   services.provide<Project>(project);
   defineProjectCommands(services, project);
   defineDocumentCommands(services);
+  extendFileBrowser(services, project);
   if (services.hasShell()) {
     buildProjectPage(services, project);
     new StatisticsPage(services, project);

@@ -14,6 +14,8 @@
 
 #include "app/command_registry.h"
 #include "app/editor_operations.h"
+#include "app/extension_points.h"
+#include "app/file_browser.h"
 #include "app/main_window.h"
 #include "app/services.h"
 #include "app/workspace.h"
@@ -163,6 +165,37 @@ TEST_F(ProjectModuleTest, ProjectConversionButtonsRewriteThePages) {
   EXPECT_EQ(prompter.messages,
             QStringList({"Plik " + dir.filePath("brak.htm") + "nie istnieje!",
                          "Już skonwertowałem"}));
+}
+
+TEST_F(ProjectModuleTest, FileBrowserMenuAddsAndConvertsTheChosenFile) {
+  QStringList captions;
+  for (QAction* a : services.extensions().menu("File")->actions())
+    captions << (a->isSeparator() ? QString("-") : a->text());
+  EXPECT_EQ(captions, QStringList({"Wczytaj do edycji", "Uruchom", "Dodaj do projektu",
+                                   "Wstaw jako", "Konweruj do ISO", "Konwertuj do CP-1250",
+                                   "Pokazuj pliki jako", "Odśwież"}));
+
+  FileBrowser& browser = *services.find<FileBrowser>();
+  const QString file = dir.filePath("a.htm");
+  writeFile(file, "\xA5\x8C\x8F\xB9\x9C\x9F");
+  browser.choose(QString());
+  services.commands().trigger("browser.addToProject");
+  services.commands().trigger("browser.toIso");
+  EXPECT_TRUE(services.find<Project>()->isEmpty());
+  EXPECT_TRUE(prompter.messages.isEmpty());
+
+  browser.choose(file);
+  services.commands().trigger("browser.addToProject");
+  EXPECT_EQ(services.find<Project>()->entries(), QStringList({file}));
+  services.commands().trigger("browser.toIso");
+  QFile converted(file);
+  ASSERT_TRUE(converted.open(QIODevice::ReadOnly));
+  EXPECT_EQ(converted.readAll(), "\xA1\xA6\xAC\xB1\xB6\xBC");
+  converted.close();
+  services.commands().trigger("browser.toWindows");
+  ASSERT_TRUE(converted.open(QIODevice::ReadOnly));
+  EXPECT_EQ(converted.readAll(), "\xA5\x8C\x8F\xB9\x9C\x9F");
+  EXPECT_EQ(prompter.messages, QStringList({"Już skonwertwałem", "Już skonwertwałem"}));
 }
 
 TEST_F(ProjectModuleTest, CodePageCommandsConvertTheActiveDocumentKeepingTheSelection) {

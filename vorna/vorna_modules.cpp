@@ -1,11 +1,16 @@
 // The composition root of vorna: every module library over one Services, in menu order.
 #include "vorna/vorna_modules.h"
 
+#include <QPointer>
+
 #include "app/file_browser.h"
 #include "app/markup_module.h"
 #include "app/services.h"
 #include "config/config_module.h"
+#include "config/user_tool_runner.h"
 #include "experts/experts_module.h"
+#include "project/project.h"
+#include "project/project_module.h"
 #include "scripts/scripts_module.h"
 #include "tags/tags_module.h"
 
@@ -15,5 +20,9 @@ void installModules(Services& services) {
   installConfigModule(services);
   installTagsModule(services);
   installScriptsModule(services);
+  installProjectModule(services);
+  // User tools of kind 3 get the project's entries.
+  QPointer<Project> project = services.find<Project>();
+  setProjectFilesSource([project] { return project ? project->userToolFiles() : QStringList(); });
   installExpertsModule(services);
 }

@@ -1,0 +1,324 @@
+#include "project/project_module.h"
+
+#include <QBuffer>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/command_layout.h"
+#include "app/command_registry.h"
+#include "app/document_commands.h"
+#include "app/editor_operations.h"
+#include "app/extension_points.h"
+#include "app/file_browser.h"
+#include "app/services.h"
+#include "app/shell.h"
+#include "app/workspace.h"
+#include "common/prompter.h"
+#include "project/code_page.h"
+#include "project/project.h"
+#include "project/project_commands.h"
+#include "project/rtf_import.h"
+#include "project/statistics.h"
+
+namespace {
+
+QPushButton* button(const QString& caption, QWidget* parent, const QString& hint = QString()) {
+  auto* b = new QPushButton(caption, parent);
+  if (!hint.isEmpty()) b->setToolTip(hint);
+  return b;
+}
+
+// The "Projekt" tab: `Projekt1` and the buttons beside it.
+void buildProjectPage(Services& services, Project* project) {
+  QWidget* page = services.shell().mainPage(MainTab::Project);
+  auto* row = new QHBoxLayout;
+  static_cast<QBoxLayout*>(page->layout())->addLayout(row);
+
+  auto* list = new QListWidget(page);
+  list->setObjectName(QStringLiteral("Projekt1"));
+  row->addWidget(list, 1);
+
+  auto* side = new QVBoxLayout;
+  row->addLayout(side);
+  QPushButton* newButton = button(QStringLiteral("Nowy"), page);
+  QPushButton* openButton = button(QStringLiteral("Otwórz"), page);
+  QPushButton* saveButton = button(QStringLiteral("Zapisz"), page);
+  QPushButton* removeButton = button(QStringLiteral("Usuń"), page);
+  for (QPushButton* b : {newButton, openButton, saveButton, removeButton}) side->addWidget(b);
+
+  auto* addGroup = new QGroupBox(QStringLiteral("  Dodaj:   "), page);
+  auto* addLayout = new QVBoxLayout(addGroup);
+  const QList<QPair<QString, projectops::AddKind>> adds = {
+      {QStringLiteral("Stronę"), projectops::AddKind::Page},
+      {QStringLiteral("Obrazek"), projectops::AddKind::Picture},
+      {QStringLiteral("Muzykę"), projectops::AddKind::Sound},
+      {QStringLiteral("Plik"), projectops::AddKind::AnyFile}};
+  for (const auto& [caption, kind] : adds) {
+    QPushButton* b = button(caption, addGroup);
+    addLayout->addWidget(b);
+    const projectops::AddKind k = kind;
+    QObject::connect(b, &QPushButton::clicked, project, [&services, project, k] {
+      ProjectCommands(*project, services.prompter()).add(k);
+    });
+  }
+  side->addWidget(addGroup);
+
+  auto* options = new QGroupBox(QStringLiteral("Opcje:"), page);
+  auto* optionsLayout = new QVBoxLayout(options);
+  QPushButton* gatherButton = button(QStringLiteral("Umieść w jednym katalogu"), options,
+                                     QStringLiteral("Umieść pliki w jednym katalogu"));
+  QPushButton* openOneButton = button(QStringLiteral("  Wczytaj stronę do edytora"), options,
+                                      QStringLiteral("Wczytaj stronę do edytora"));
+  QPushButton* openAllButton = button(QStringLiteral(" Wczytaj wszystkie strony"), options);
+  optionsLayout->addWidget(gatherButton);
+  optionsLayout->addWidget(openOneButton);
+  optionsLayout->addWidget(openAllButton);
+  optionsLayout->addWidget(new QLabel(QStringLiteral("Konweruj projekt do:"), options));
+  auto* convertRow = new QHBoxLayout;
+  QPushButton* isoButton = button(QStringLiteral("ISO"), options);
+  QPushButton* windowsButton = button(QStringLiteral(" Windows"), options);
+  convertRow->addWidget(isoButton);
+  convertRow->addWidget(windowsButton);
+  optionsLayout->addLayout(convertRow);
+  side->addWidget(options);
+  side->addStretch(1);
+
+  // The list shows the project as it stands after every change.
+  const auto refill = [list, project] {
+    const int row = list->currentRow();
+    list->clear();
+    list->addItems(project->entries());
+    if (row >= 0 && row < list->count()) list->setCurrentRow(row);
+  };
+  QObject::connect(project, &Project::changed, list, refill);
+  refill();
+
+  CommandRegistry& c = services.commands();
+  QObject::connect(newButton, &QPushButton::clicked, project, [&c] { c.trigger("project.new"); });
+  QObject::connect(openButton, &QPushButton::clicked, project,
+                   [&c] { c.trigger("project.open"); });
+  QObject::connect(saveButton, &QPushButton::clicked, project,
+                   [&c] { c.trigger("project.save"); });
+  QObject::connect(gatherButton, &QPushButton::clicked, project,
+                   [&c] { c.trigger("project.gather"); });
+  QObject::connect(removeButton, &QPushButton::clicked, project, [&services, project, list] {
+    ProjectCommands(*project, services.prompter()).removeSelected(list->currentRow());
+  });
+
+  const auto openEntry = [&services, project, list] {
+    if (const auto path = projectops::entryToOpen(project->entries(), list->currentRow()))
+      services.documents().openInNewTab(*path);
+  };
+  QObject::connect(openOneButton, &QPushButton::clicked, project, openEntry);
+  QObject::connect(list, &QListWidget::itemDoubleClicked, project, openEntry);
+  QObject::connect(openAllButton, &QPushButton::clicked, project, [&services, project] {
+    for (const QString& path : projectops::pagesToOpen(project->entries()))
+      if (!services.documents().openInNewTab(path)) break;
+  });
+  QObject::connect(isoButton, &QPushButton::clicked, project, [&services, project] {
+    codepage::convertProject(project->entries(), codepage::Mode::ToIso, services.prompter());
+  });
+  QObject::connect(windowsButton, &QPushButton::clicked, project, [&services, project] {
+    codepage::convertProject(project->entries(), codepage::Mode::ToWindows, services.prompter());
+  });
+}
+
+void defineProjectCommands(Services& services, Project* project) {
+  CommandRegistry& c = services.commands();
+  c.declare({{"project.new", QStringLiteral("&Nowy"), QString()},
+             {"project.open", QStringLiteral("&Otwórz"), QString()},
+             {"project.save", QStringLiteral("&Zapisz"), QString()},
+             {"project.gather", QStringLiteral("&Umieść w katalogu"),
+              QStringLiteral("Umieść pliki w jednym katalogu")}});
+  c.define("project.new",
+           [&services, project] { ProjectCommands(*project, services.prompter()).newProject(); });
+  c.define("project.open",
+           [&services, project] { ProjectCommands(*project, services.prompter()).open(); });
+  c.define("project.save",
+           [&services, project] { ProjectCommands(*project, services.prompter()).save(); });
+  c.define("project.gather", [&services, project] {
+    projectops::gatherCommand(project->entries(), services.prompter());
+  });
+  c.define("project.addDocument", [&services, project] {
+    if (!services.workspace().hasActive()) return;
+    if (const auto path = projectops::addableDocumentPath(services.workspace().activePath()))
+      project->append(*path);
+  });
+  if (QMenu* menu = services.shell().menu(MainMenu::Project))
+    commandlayout::fillMenu(c, menu,
+                            {{"project.new"}, {"project.open"}, {"project.save"},
+                             {"project.gather"}});
+}
+
+void defineDocumentCommands(Services& services) {
+  CommandRegistry& c = services.commands();
+  const int flags = CommandRegistry::NeedsDocument | CommandRegistry::ChangesDocument;
+  const auto convert = [&services](codepage::Mode mode) {
+    if (!services.workspace().hasActive()) return;
+    EditorOperations editor = services.workspace().active();
+    codepage::convertDocument(editor, mode);
+  };
+  c.define("convert.toIso", [convert] { convert(codepage::Mode::ToIso); }, flags);
+  c.define("convert.toWindows", [convert] { convert(codepage::Mode::ToWindows); }, flags);
+
+  c.define("file.importRtf", [&services] {
+    FileDialogRequest request;
+    request.title = QStringLiteral("Otwórz plik");
+    request.filters = DocumentCommands::openFilters();
+    request.filterIndex = 3;  // "Tekst"
+    const QString path = services.prompter().openFileName(request);
+    if (path.isEmpty()) return;
+    const rtf::Import import = rtf::importFile(path);
+    if (!import.ok) {
+      services.prompter().showMessage(import.error);
+      return;
+    }
+    // A new document that was never saved: saving it must not replace the imported file.
+    Workspace& workspace = services.workspace();
+    const int index = workspace.newDocumentTab(Workspace::kNewDocument);
+    QBuffer buffer;
+    buffer.setData(import.text);
+    buffer.open(QIODevice::ReadOnly);
+    workspace.operations(index).setTextCp1250(buffer);
+    services.prompter().showMessage(import.message);
+  });
+}
+
+// The file browser's file menu: adding the chosen file to the project after "Uruchom", the two
+// conversions of the file on disk before "Pokazuj pliki jako".
+void extendFileBrowser(Services& services, Project* project) {
+  FileBrowser* browser = services.find<FileBrowser>();
+  QMenu* menu = services.extensions().menu(QStringLiteral("File"));
+  if (!browser || !menu) return;
+  CommandRegistry& c = services.commands();
+  c.define("browser.addToProject", [browser, project] {
+    if (!browser->chosen().isEmpty()) project->append(browser->chosen());
+  });
+  const auto convert = [&services, browser](codepage::Mode mode) {
+    if (!browser->chosen().isEmpty())
+      codepage::ConvertFileCodePage(mode, browser->chosen(), true, services.prompter());
+  };
+  c.define("browser.toIso", [convert] { convert(codepage::Mode::ToIso); });
+  c.define("browser.toWindows", [convert] { convert(codepage::Mode::ToWindows); });
+
+  const auto submenuAction = [menu](const QString& title) -> QAction* {
+    for (QAction* a : menu->actions())
+      if (a->menu() && a->text() == title) return a;
+    return nullptr;
+  };
+  menu->insertAction(submenuAction(QStringLiteral("Wstaw jako")),
+                     c.place("browser.addToProject", QStringLiteral("Dodaj do projektu")));
+  QAction* viewAs = submenuAction(QStringLiteral("Pokazuj pliki jako"));
+  menu->insertAction(viewAs, c.place("browser.toIso", QStringLiteral("Konweruj do ISO")));
+  menu->insertAction(viewAs, c.place("browser.toWindows", QStringLiteral("Konwertuj do CP-1250")));
+}
+
+// The "Statystyki" tab: three lists filled anew each time the tab is shown.
+class StatisticsPage : public QObject {
+public:
+  StatisticsPage(Services& services, Project* project)
+      : QObject(services.shell().mainPage(MainTab::Statistics)),
+        m_services(services),
+        m_project(project) {
+    QWidget* page = services.shell().mainPage(MainTab::Statistics);
+    auto* row = new QHBoxLayout;
+    static_cast<QBoxLayout*>(page->layout())->addLayout(row);
+    m_active = addBox(page, row, QStringLiteral("Aktualny dokument"),
+                      QStringLiteral("Statystyka aktualnego dokumentu"),
+                      QStringLiteral("stat_Box1"),
+                      {QStringLiteral("Wielkość:"), QStringLiteral("Ilość linii:"),
+                       QStringLiteral("Czas wysłania:"), QStringLiteral("Modemem 28.8:"),
+                       QStringLiteral("Modemem 36.6:"), QStringLiteral("Modemem 56.6:")});
+    m_open = addBox(page, row, QStringLiteral("Otwarte dokumenty"),
+                    QStringLiteral("Statystyka otwartych dokumentów"),
+                    QStringLiteral("stat_Box2"),
+                    {QStringLiteral("Liczba dokumentów:"), QStringLiteral("Wielkość:"),
+                     QStringLiteral("Ilość linii:"), QStringLiteral("Czas wysłania:")});
+    m_projectList = addBox(page, row, QStringLiteral("Projekt"),
+                           QStringLiteral("Statystyka projektu"), QStringLiteral("Stat_box3"),
+                           {QStringLiteral("Wielkość:"), QStringLiteral("Liczba plików:"),
+                            QStringLiteral("Czas wysłania:")});
+    static_cast<QBoxLayout*>(page->layout())
+        ->addWidget(new QLabel(QStringLiteral("Co jeszcze chcesz wiedzieć?"), page));
+    page->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) refresh();
+    return QObject::eventFilter(watched, event);
+  }
+
+private:
+  static QListWidget* addBox(QWidget* page, QHBoxLayout* row, const QString& title,
+                             const QString& hint, const QString& name,
+                             const QStringList& placeholders) {
+    auto* box = new QGroupBox(title, page);
+    box->setToolTip(hint);
+    auto* layout = new QVBoxLayout(box);
+    auto* list = new QListWidget(box);
+    list->setObjectName(name);
+    list->addItems(placeholders);
+    layout->addWidget(list);
+    row->addWidget(box);
+    return list;
+  }
+
+  void refresh() {
+    Workspace& workspace = m_services.workspace();
+    QList<statistics::DocumentSize> documents;
+    for (int i = 0; i < workspace.count(); ++i)
+      documents << statistics::measureEditor(workspace.operations(i));
+    const statistics::DocumentSize active =
+        workspace.hasActive() ? documents.value(workspace.activeIndex())
+                              : statistics::DocumentSize{};
+    m_active->clear();
+    m_active->addItems(statistics::activeDocumentLines(active));
+    m_open->clear();
+    m_open->addItems(statistics::openDocumentsLines(documents));
+
+    // The project's files are looked up off the window's thread; a visit that comes before
+    // the last one is done replaces it.
+    m_projectList->clear();
+    if (m_job) {
+      m_job->cancel();
+      m_job->deleteLater();
+    }
+    m_job = new statistics::ProjectStatisticsJob(m_project->entries(), this);
+    connect(m_job, &statistics::ProjectStatisticsJob::finished, this,
+            [this](const statistics::ProjectScan& scan) {
+              if (scan.status == statistics::ProjectScan::Done)
+                m_projectList->addItems(scan.lines);
+              else if (scan.status == statistics::ProjectScan::Failed)
+                m_services.prompter().showMessage(scan.error);
+            });
+    m_job->start();
+  }
+
+  Services& m_services;
+  Project* m_project;
+  QListWidget* m_active;
+  QListWidget* m_open;
+  QListWidget* m_projectList;
+  QPointer<statistics::ProjectStatisticsJob> m_job;
+};
+
+}  // namespace
+
+void installProjectModule(Services& services) {
+  auto* project = new Project(&services);
+  services.provide<Project>(project);
+  defineProjectCommands(services, project);
+  defineDocumentCommands(services);
+  extendFileBrowser(services, project);
+  if (services.hasShell()) {
+    buildProjectPage(services, project);
+    new StatisticsPage(services, project);
+  }
+}

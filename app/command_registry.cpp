@@ -129,20 +129,19 @@ QStringList CommandRegistry::placedIds() const {
 }
 
 const QStringList& CommandRegistry::notBuiltYet() {
-  // Commands of later work: projects, preview, imports, conversion, the experts and the
-  // script editor. Each leaves this list when its module defines it.
+  // Commands of later work: projects, preview, imports, conversion and the experts. Each leaves this list when its module defines it.
   static const QStringList ids = {
       "convert.toIso",        "convert.toWindows",   "edit.insertDate",
       "expert.applet",        "expert.calendar",     "expert.newWindow",
       "expert.font",          "expert.forms",        "expert.frames",
-      "expert.image",         "expert.klepko",
+      "expert.image",
       "expert.link",          "expert.marquee",      "expert.object",
       "expert.page",          "expert.pageItem",     "expert.specialChars",
       "expert.style",         "expert.table",        "expert.text",
       "file.importRtf",       "file.newWithExpert",  "file.openFromWeb",
       "preview.browser1",    "preview.browser2",
       "preview.browser3",     "preview.defaultBrowser", "preview.internal",
-      "project.addDocument",  "scripts.editor",
+      "project.addDocument",
   };
   return ids;
 }

@@ -694,8 +694,9 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  m_services.runCloseHooks();
-  if (m_documentCommands->confirmExit()) event->accept();
+  // A hook that failed (the snippets could not be written) has shown its message: the window
+  // stays open so that nothing is lost.
+  if (m_services.runCloseHooks() && m_documentCommands->confirmExit()) event->accept();
   else event->ignore();
 }
 

@@ -30,8 +30,17 @@ void Services::runStartupStep(StartupStep step) {
   if (it != m_steps.end() && it->second) it->second();
 }
 
-void Services::addCloseHook(std::function<void()> hook) { m_closeHooks.push_back(std::move(hook)); }
+void Services::addCloseHook(std::function<void()> hook) {
+  m_closeHooks.push_back([hook = std::move(hook)] {
+    hook();
+    return true;
+  });
+}
 
-void Services::runCloseHooks() {
-  for (const auto& hook : m_closeHooks) hook();
+void Services::addCloseCheck(std::function<bool()> check) { m_closeHooks.push_back(std::move(check)); }
+
+bool Services::runCloseHooks() {
+  for (const auto& hook : m_closeHooks)
+    if (!hook()) return false;
+  return true;
 }

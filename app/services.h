@@ -66,9 +66,14 @@ public:
 
   void setStartupStep(StartupStep step, std::function<void()> run);
   void runStartupStep(StartupStep step);
-  // Work done at every close request before the exit question (snippets, preview file).
+  // Work done at every close request before the exit question (snippets, preview file), in
+  // the order added.
   void addCloseHook(std::function<void()> hook);
-  void runCloseHooks();
+  // The same for work that can fail in a way that must keep the window open (writing the
+  // snippets): false refuses the close request; the later hooks and the question then do not run.
+  void addCloseCheck(std::function<bool()> check);
+  // False when a check refused the close request.
+  bool runCloseHooks();
 
   // Services that modules publish for each other, one per type.
   template <class T> void provide(T* service) { m_registered[std::type_index(typeid(T))] = service; }
@@ -87,6 +92,6 @@ private:
   DocumentCommands* m_documents = nullptr;
   DialogResult m_dialogResult;
   std::map<StartupStep, std::function<void()>> m_steps;
-  std::vector<std::function<void()>> m_closeHooks;
+  std::vector<std::function<bool()>> m_closeHooks;
   std::map<std::type_index, void*> m_registered;
 };

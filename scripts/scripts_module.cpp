@@ -14,8 +14,18 @@
 #include "app/extension_points.h"
 #include "app/services.h"
 #include "app/shell.h"
-#include "scripts/quick_list_panel.h"
 #include "app/workspace.h"
+#include "common/program_dir.h"
+#include "scripts/quick_list_panel.h"
+#include "scripts/script_expert.h"
+#include "scripts/script_expert_dialog.h"
+#include "scripts/script_tree_panel.h"
+#include "scripts/snippet_panel.h"
+
+void scriptsmodule::insertAfterSelection(EditorOperations& ops, const QString& result) {
+  if (result.isEmpty()) return;
+  ops.setSelText(ops.selText() + result);
+}
 
 void installScriptsModule(Services& services) {
   auto* module = new ScriptsModule(services);
@@ -40,10 +50,74 @@ ScriptsModule::ScriptsModule(Services& services) : QObject(&services), m_service
   c.define("mega.copy", [this] { openMegaMenu(MegaClipboard::Copy); });
   commandlayout::fillMenu(c, services.shell().menu(MainMenu::Edit),
                           {{"mega.paste"}, {"mega.copy"}});
+  c.define("scripts.editor", [this] { openScriptEditor(); }, doc);
+  c.define("expert.klepko", [this] { openScriptExpert(); }, doc);
 
   QWidget* page = services.shell().sidePage(SideTab::Lists);
   m_lists = new QuickListPanel(services, page);
   page->layout()->addWidget(m_lists);
+
+  const auto active = [&services] { return services.workspace().activeEditor(); };
+  page = services.shell().sidePage(SideTab::Snippets);
+  m_snippets = new SnippetPanel(services.prompter(), active, true, page);
+  page->layout()->addWidget(m_snippets);
+
+  // The panel reads the library as it is made: made at its start-up step, it is read once.
+  services.setStartupStep(StartupStep::ScriptTree, [this, active] {
+    if (m_scriptTree) {
+      m_scriptTree->reload(true);
+      return;
+    }
+    QWidget* scriptsPage = m_services.shell().sidePage(SideTab::Scripts);
+    m_scriptTree = new ScriptTreePanel(m_services.prompter(), active,
+                                       ScriptTreePanel::Place::SideTab,
+                                       ScriptTreePanel::programFolders(), scriptsPage);
+    scriptsPage->layout()->addWidget(m_scriptTree);
+  });
+  services.setStartupStep(StartupStep::Snippets, [this] {
+    m_snippets->setTree(snippets::loadAtStart(m_services.prompter()));
+    m_snippetsLoaded = true;
+  });
+  services.addCloseCheck([this] {
+    return !m_snippetsLoaded || snippets::saveAtClose(m_snippets->tree(), m_services.prompter());
+  });
+
+  m_runEditor = [this](const QString& initialText) {
+    return RunScriptEditor(m_services.prompter(), m_mega,
+                           ScriptEditorSetup::forProgramFolder(m_snippets->tree()), initialText,
+                           m_services.shell().widget());
+  };
+  m_runExpert = [this] {
+    return RunScriptExpert(m_services.prompter(), programdir::file(kex::kFolder),
+                           m_services.shell().widget());
+  };
+}
+
+void ScriptsModule::openScriptEditor() {
+  QsciScintilla* editor = m_services.workspace().activeEditor();
+  if (!editor) return;
+  EditorOperations ops(editor);
+  QString& dialogResult = m_services.dialogResult().text;
+  dialogResult.clear();
+  const ScriptEditorResult result = m_runEditor(ops.selText());
+  dialogResult = result.text;
+  // The window's copy of the snippets, changed there, becomes the program's tree.
+  if (result.snippets) {
+    m_snippets->setTree(*result.snippets);
+    m_snippetsLoaded = true;
+  }
+  // The window is modal; the document it was opened over is still the active one.
+  scriptsmodule::insertAfterSelection(ops, result.text);
+}
+
+void ScriptsModule::openScriptExpert() {
+  QsciScintilla* editor = m_services.workspace().activeEditor();
+  if (!editor) return;
+  QString& dialogResult = m_services.dialogResult().text;
+  dialogResult.clear();
+  dialogResult = m_runExpert();
+  EditorOperations ops(editor);
+  scriptsmodule::insertAfterSelection(ops, dialogResult);
 }
 
 void ScriptsModule::buildMegaMenu() {

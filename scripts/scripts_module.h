@@ -1,16 +1,30 @@
 #pragma once
-// The mega-clipboard and the quick lists in the main window: the slot menu `Megapopup1`, its
-// commands "mega.copy" and "mega.paste" with their "&Edycja" items, and the side tab "Listy".
-// The module publishes itself, the slots (MegaClipboard) and the quick lists (QuickListPanel)
-// in Services; the script editor and the automation object find them there.
+// The mega-clipboard, the quick lists and the scripts in the main window: the slot menu
+// `Megapopup1`, its commands "mega.copy" and "mega.paste" with their "&Edycja" items, the side
+// tabs "Skrypty" (the script library), "Listy" and "Snippety", the commands "scripts.editor"
+// (the script editor) and "expert.klepko" (the script expert). The snippets are loaded at the
+// start-up step Snippets and written at every close request; a failed write keeps the window
+// open. The module publishes itself, the slots (MegaClipboard) and the quick lists
+// (QuickListPanel) in Services; the script editor and the automation object find them there.
 #include <QObject>
+#include <functional>
 
 #include "scripts/mega_clipboard.h"
+#include "scripts/script_editor.h"
 
+class EditorOperations;
 class Services;
 class QMenu;
 class QsciScintilla;
 class QuickListPanel;
+class ScriptTreePanel;
+class SnippetPanel;
+
+namespace scriptsmodule {
+// What a returning window's result does to the document: a non-empty result goes after the
+// selection (the selection stays, the result follows it, one undo step); empty changes nothing.
+void insertAfterSelection(EditorOperations& ops, const QString& result);
+}  // namespace scriptsmodule
 
 void installScriptsModule(Services& services);
 
@@ -30,6 +44,20 @@ public:
   void chooseSlot(int k);
 
   QuickListPanel* quickLists() const { return m_lists; }
+  // Made at the start-up step ScriptTree; null before.
+  ScriptTreePanel* scriptTree() const { return m_scriptTree; }
+  SnippetPanel* snippets() const { return m_snippets; }
+
+  // The windows the two commands run, modal by default; tests put their own in.
+  using EditorRunner = std::function<ScriptEditorResult(const QString& initialText)>;
+  using ExpertRunner = std::function<QString()>;
+  void setEditorRunner(EditorRunner run) { m_runEditor = std::move(run); }
+  void setExpertRunner(ExpertRunner run) { m_runExpert = std::move(run); }
+
+  // "scripts.editor": the script editor over the active document's selection.
+  void openScriptEditor();
+  // "expert.klepko": the script expert.
+  void openScriptExpert();
 
 private:
   void buildMegaMenu();
@@ -40,4 +68,11 @@ private:
   QMenu* m_megaMenu = nullptr;
   QsciScintilla* m_scriptEditor = nullptr;
   QuickListPanel* m_lists = nullptr;
+  ScriptTreePanel* m_scriptTree = nullptr;
+  SnippetPanel* m_snippets = nullptr;
+  // Set once the snippet files were read: before that a close request must not write the
+  // empty tree over them.
+  bool m_snippetsLoaded = false;
+  EditorRunner m_runEditor;
+  ExpertRunner m_runExpert;
 };

@@ -208,6 +208,22 @@ TEST_F(MainWindowTest, CloseAsksAndCofnijKeepsTheWindow) {
   EXPECT_EQ(hookRuns, 2);
 }
 
+TEST_F(MainWindowTest, FailedCloseCheckKeepsTheWindowWithoutTheQuestion) {
+  bool writable = false;
+  int laterHookRuns = 0;
+  services.addCloseCheck([&] { return writable; });
+  services.addCloseHook([&] { ++laterHookRuns; });
+  window.show();
+  prompter.questionAnswers << 2;
+  EXPECT_FALSE(window.close());
+  EXPECT_TRUE(prompter.questions.isEmpty());
+  EXPECT_EQ(laterHookRuns, 0);
+  writable = true;
+  EXPECT_TRUE(window.close());
+  EXPECT_EQ(prompter.questions.size(), 1);
+  EXPECT_EQ(laterHookRuns, 1);
+}
+
 }  // namespace
 
 namespace {

@@ -1,4 +1,5 @@
 #include "project/code_page.h"
+#include "common/file_error.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -98,11 +99,11 @@ FileResult convertFile(Mode mode, const QString& path) {
     return result;
   };
   const QString notFile = projectfiles::notRegularFileReason(path);
-  if (!notFile.isEmpty()) return fail(FileResult::Failed, projectfiles::readFailure(path, notFile));
+  if (!notFile.isEmpty()) return fail(FileResult::Failed, fileerror::cannotRead(path, notFile));
 
   QFile source(path);
   if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-    return fail(FileResult::Failed, projectfiles::readFailure(
+    return fail(FileResult::Failed, fileerror::cannotRead(
                                         path, projectfiles::reasonFor(source.error(), source.errorString())));
   // The converted copy beside the file replaces it only when whole; QSaveFile gives the copy the
   // file's permissions and writes through a symbolic link to its target.
@@ -111,7 +112,7 @@ FileResult convertFile(Mode mode, const QString& path) {
     const QString reason = QFileInfo(path).isWritable()
                                ? QStringLiteral("nie mogę utworzyć pliku tymczasowego w jego folderze")
                                : projectfiles::reasonFor(target.error(), target.errorString());
-    return fail(FileResult::Failed, projectfiles::writeFailure(path, reason));
+    return fail(FileResult::Failed, fileerror::cannotWrite(path, reason));
   }
   const qint64 size = source.size();
   QByteArray block(int(qMin<qint64>(kBlock, qMax<qint64>(size, 1))), Qt::Uninitialized);
@@ -119,7 +120,7 @@ FileResult convertFile(Mode mode, const QString& path) {
     const qint64 n = source.read(block.data(), block.size());
     if (n < 0) {
       target.cancelWriting();
-      return fail(FileResult::Failed, projectfiles::readFailure(
+      return fail(FileResult::Failed, fileerror::cannotRead(
                                           path, projectfiles::reasonFor(source.error(), source.errorString())));
     }
     if (n == 0) break;
@@ -127,14 +128,14 @@ FileResult convertFile(Mode mode, const QString& path) {
     if (target.write(block.constData(), n) != n) {
       const QString reason = projectfiles::reasonFor(target.error(), target.errorString());
       target.cancelWriting();
-      return fail(FileResult::Failed, projectfiles::writeFailure(path, reason));
+      return fail(FileResult::Failed, fileerror::cannotWrite(path, reason));
     }
   }
   source.close();
   if (!target.flush()) {
     const QString reason = projectfiles::reasonFor(target.error(), target.errorString());
     target.cancelWriting();
-    return fail(FileResult::Failed, projectfiles::writeFailure(path, reason));
+    return fail(FileResult::Failed, fileerror::cannotWrite(path, reason));
   }
   if (!target.commit()) return fail(FileResult::CloseFailed, kCloseProblem + path);
   return result;

@@ -1,19 +1,12 @@
 #include "project/file_errors.h"
 
-#include <QDir>
+#include "common/file_error.h"
+
 #include <QFile>
 #include <filesystem>
 #include <system_error>
 
 namespace projectfiles {
-
-QString readFailure(const QString& path, const QString& reason) {
-  return QStringLiteral("Nie mogę odczytać pliku %1: %2.").arg(QDir::toNativeSeparators(path), reason);
-}
-
-QString writeFailure(const QString& path, const QString& reason) {
-  return QStringLiteral("Nie mogę zapisać pliku %1: %2.").arg(QDir::toNativeSeparators(path), reason);
-}
 
 QString reasonFor(QFileDevice::FileError error, const QString& qtText) {
   switch (error) {
@@ -31,11 +24,11 @@ QString reasonFor(QFileDevice::FileError error, const QString& qtText) {
 }
 
 QString notRegularFileReason(const QString& path) {
-  if (path.isEmpty()) return QStringLiteral("plik nie istnieje");
+  if (path.isEmpty()) return fileerror::notFound();
   std::error_code ec;
   const auto status = std::filesystem::status(QFile::encodeName(path).toStdString(), ec);
-  if (ec || !std::filesystem::exists(status)) return QStringLiteral("plik nie istnieje");
-  if (std::filesystem::is_directory(status)) return QStringLiteral("to jest folder, nie plik");
+  if (ec || !std::filesystem::exists(status)) return fileerror::notFound();
+  if (std::filesystem::is_directory(status)) return fileerror::isFolder();
   if (!std::filesystem::is_regular_file(status)) return QStringLiteral("to nie jest zwykły plik");
   return QString();
 }
@@ -44,7 +37,7 @@ textfile::ReadResult readPlainFile(const QString& path) {
   const QString notFile = notRegularFileReason(path);
   if (notFile.isEmpty()) return textfile::read(path);
   textfile::ReadResult result;
-  result.error = readFailure(path, notFile);
+  result.error = fileerror::cannotRead(path, notFile);
   return result;
 }
 

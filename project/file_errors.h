@@ -1,6 +1,6 @@
 #pragma once
-// Polish wording of file failures shared by the project module's file operations: the same
-// shape as the program's other file messages ("Nie mogę odczytać pliku X: powód.").
+// Reasons for file failures of the project module's own copies and conversions, worded for
+// common/file_error.h's messages ("Nie mogę odczytać pliku X: powód.").
 #include <QFileDevice>
 #include <QString>
 
@@ -8,8 +8,6 @@
 
 namespace projectfiles {
 
-QString readFailure(const QString& path, const QString& reason);
-QString writeFailure(const QString& path, const QString& reason);
 QString reasonFor(QFileDevice::FileError error, const QString& qtText);
 
 // Why a path cannot be read as a plain file: "" when it is a regular file (symbolic links

@@ -1,4 +1,5 @@
 #include "project/preview.h"
+#include "common/file_error.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,7 +20,7 @@ QString privateTempFolder(QString* error) {
       QDir(QDir::tempPath()).filePath(QStringLiteral("vorna-%1").arg(::getuid()));
   const QByteArray name = QFile::encodeName(folder);
   if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST) {
-    if (error) *error = projectfiles::writeFailure(folder, QStringLiteral("nie mogę utworzyć folderu"));
+    if (error) *error = fileerror::cannotWrite(folder, QStringLiteral("nie mogę utworzyć folderu"));
     return QString();
   }
   struct stat st;
@@ -27,7 +28,7 @@ QString privateTempFolder(QString* error) {
   if (::lstat(name.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid() ||
       (st.st_mode & 077) != 0) {
     if (error)
-      *error = projectfiles::writeFailure(
+      *error = fileerror::cannotWrite(
           folder, QStringLiteral("folder należy do innego użytkownika lub jest dostępny dla innych"));
     return QString();
   }

@@ -1,4 +1,5 @@
 #include "project/project.h"
+#include "common/file_error.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,7 +52,7 @@ bool write(const QString& path, const QStringList& entries, QString* error) {
   for (const QString& entry : entries) {
     if (!cp1250::canEncode(entry)) {
       if (error)
-        *error = projectfiles::writeFailure(
+        *error = fileerror::cannotWrite(
             path, QStringLiteral("ścieżka %1 ma znaki spoza strony kodowej Windows-1250")
                       .arg(QDir::toNativeSeparators(entry)));
       return false;
@@ -89,16 +90,16 @@ constexpr qint64 kBlock = 4 << 20;
 // One byte-exact copy, written whole or not at all.
 QString copyFile(const QString& from, const QString& to) {
   const QString notFile = projectfiles::notRegularFileReason(from);
-  if (!notFile.isEmpty()) return projectfiles::readFailure(from, notFile);
+  if (!notFile.isEmpty()) return fileerror::cannotRead(from, notFile);
   QFile source(from);
   if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-    return projectfiles::readFailure(from, projectfiles::reasonFor(source.error(), source.errorString()));
+    return fileerror::cannotRead(from, projectfiles::reasonFor(source.error(), source.errorString()));
   if (QFileInfo(to).isDir())
-    return projectfiles::writeFailure(to, QStringLiteral("to jest folder, nie plik"));
+    return fileerror::cannotWrite(to, QStringLiteral("to jest folder, nie plik"));
   const bool existed = QFileInfo::exists(to);
   QSaveFile target(to);
   if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-    return projectfiles::writeFailure(to, projectfiles::reasonFor(target.error(), target.errorString()));
+    return fileerror::cannotWrite(to, projectfiles::reasonFor(target.error(), target.errorString()));
   // A new copy gets the source's permissions, as a copy made by hand would.
   if (!existed) target.setPermissions(source.permissions());
   QByteArray block(int(qMin<qint64>(kBlock, qMax<qint64>(source.size(), 1))), Qt::Uninitialized);
@@ -106,17 +107,17 @@ QString copyFile(const QString& from, const QString& to) {
     const qint64 n = source.read(block.data(), block.size());
     if (n < 0) {
       target.cancelWriting();
-      return projectfiles::readFailure(from, projectfiles::reasonFor(source.error(), source.errorString()));
+      return fileerror::cannotRead(from, projectfiles::reasonFor(source.error(), source.errorString()));
     }
     if (n == 0) break;
     if (target.write(block.constData(), n) != n) {
       const QString reason = projectfiles::reasonFor(target.error(), target.errorString());
       target.cancelWriting();
-      return projectfiles::writeFailure(to, reason);
+      return fileerror::cannotWrite(to, reason);
     }
   }
   if (!target.flush() || !target.commit())
-    return projectfiles::writeFailure(to, projectfiles::reasonFor(target.error(), target.errorString()));
+    return fileerror::cannotWrite(to, projectfiles::reasonFor(target.error(), target.errorString()));
   return QString();
 }
 

@@ -1,4 +1,5 @@
 #include "project/statistics.h"
+#include "common/file_error.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -113,7 +114,7 @@ EntryFile lookUpEntry(const QString& entry) {
   // One status call per entry; only plain files count as existing.
   if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return result;
   if (::access(name.constData(), R_OK) != 0) {
-    result.error = projectfiles::readFailure(entry, QStringLiteral("brak uprawnień"));
+    result.error = fileerror::cannotRead(entry, QStringLiteral("brak uprawnień"));
     return result;
   }
   result.size = qint64(st.st_size);

@@ -24,6 +24,13 @@ public:
   virtual QString& dialogResult() = 0;
   // The parent of the expert windows.
   virtual QWidget* window() = 0;
+
+  // The editors behind the "&Edytor" buttons of the script and style panels: each takes the
+  // panel's text and gives the edited text, empty when nothing was chosen. Unset while the
+  // program has no such editor; the modules that own the editors set them.
+  using PanelEditor = std::function<QString(const QString& text, QWidget* parent)>;
+  PanelEditor scriptEditor;
+  PanelEditor styleEditor;
 };
 
 class WorkspaceExpertHost : public ExpertHost {

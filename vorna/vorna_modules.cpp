@@ -8,6 +8,7 @@
 #include "app/services.h"
 #include "config/config_module.h"
 #include "config/user_tool_runner.h"
+#include "experts/expert_host.h"
 #include "experts/experts_module.h"
 #include "project/project.h"
 #include "project/project_module.h"
@@ -24,5 +25,10 @@ void installModules(Services& services) {
   // User tools of kind 3 get the project's entries.
   QPointer<Project> project = services.find<Project>();
   setProjectFilesSource([project] { return project ? project->userToolFiles() : QStringList(); });
-  installExpertsModule(services);
+  ExpertsModule* experts = installExpertsModule(services);
+  // The script panels of the experts open the script editor.
+  QPointer<ScriptsModule> scripts = services.find<ScriptsModule>();
+  experts->host().scriptEditor = [scripts](const QString& text, QWidget*) {
+    return scripts ? scripts->editScript(text) : QString();
+  };
 }

@@ -56,8 +56,11 @@ int QtPrompter::askQuestion(const QString& caption, const QString& message, bool
 }
 
 void QtPrompter::showMessage(const QString& text) {
-  const QString caption =
-      m_messageCaption.isEmpty() ? QCoreApplication::applicationName() : m_messageCaption;
+  showTitledMessage(
+      m_messageCaption.isEmpty() ? QCoreApplication::applicationName() : m_messageCaption, text);
+}
+
+void QtPrompter::showTitledMessage(const QString& caption, const QString& text) {
   bool onTop = false;
   QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, owner(&onTop));
   box.setObjectName(QStringLiteral("MessageBox"));

@@ -42,6 +42,13 @@ public:
     (void)caption;
     showMessage(text);
   }
+  // A question whose buttons carry the given captions (up to three); returns 1, 2 or 3 for the
+  // button pressed, the last one for Escape.
+  virtual int askChoice(const QString& caption, const QString& message,
+                        const QStringList& buttons) {
+    return askQuestion(caption, message, buttons.size() > 0, buttons.size() > 1,
+                       buttons.size() > 2);
+  }
   // A one-line input box; returns nullopt when cancelled.
   virtual std::optional<QString> inputQuery(const QString& caption, const QString& prompt,
                                             const QString& defaultValue) = 0;

@@ -55,6 +55,13 @@ int QtPrompter::askQuestion(const QString& caption, const QString& message, bool
   return QuestionDialog::ask(owner(), caption, message, showYes, showNo, showCancel);
 }
 
+int QtPrompter::askChoice(const QString& caption, const QString& message,
+                          const QStringList& buttons) {
+  QuestionDialog dialog(caption, message, buttons, owner());
+  dialog.exec();
+  return dialog.answer();
+}
+
 void QtPrompter::showMessage(const QString& text) {
   showTitledMessage(
       m_messageCaption.isEmpty() ? QCoreApplication::applicationName() : m_messageCaption, text);

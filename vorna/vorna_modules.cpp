@@ -5,6 +5,7 @@
 
 #include "app/file_browser.h"
 #include "app/markup_module.h"
+#include "app/recovery_keeper.h"
 #include "app/services.h"
 #include "config/config_module.h"
 #include "config/user_tool_runner.h"
@@ -16,6 +17,7 @@
 #include "tags/tags_module.h"
 
 void installModules(Services& services) {
+  installRecovery(services);
   installFileBrowser(services);
   installMarkupModule(services);
   installConfigModule(services);

@@ -4,6 +4,7 @@
 #include "app/services.h"
 #include "app/shell.h"
 #include "experts/expert_frame.h"
+#include "experts/form_dialog.h"
 #include "experts/horizontal_line_dialog.h"
 
 ExpertsModule::ExpertsModule(std::unique_ptr<ExpertHost> host, CommandRegistry& commands,
@@ -11,6 +12,8 @@ ExpertsModule::ExpertsModule(std::unique_ptr<ExpertHost> host, CommandRegistry& 
     : QObject(parent), m_host(std::move(host)) {
   setObjectName(QStringLiteral("modulEkspertow"));
   commands.define(QStringLiteral("expert.hr"), [this] { openHorizontalLine(); },
+                  CommandRegistry::NeedsDocument);
+  commands.define(QStringLiteral("expert.forms"), [this] { openForms(); },
                   CommandRegistry::NeedsDocument);
 }
 
@@ -21,6 +24,13 @@ void ExpertsModule::openHorizontalLine() {
   // Inserts into the document that is active when "&Wstaw" is pressed.
   experts::showModelessExpert(*m_host, dialog, [dialog](const QString& selection) {
     return experts::following(selection, buildHorizontalLine(dialog->settings()));
+  });
+}
+
+void ExpertsModule::openForms() {
+  FormDialog dialog(*m_host, m_host->window());
+  experts::runInsertingExpert(*m_host, dialog, [&dialog](const QString& selection) {
+    return experts::following(selection, dialog.formText());
   });
 }
 

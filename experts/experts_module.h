@@ -21,6 +21,8 @@ public:
 
   // "expert.hr": a new horizontal-line window for each run, the earlier ones staying open.
   void openHorizontalLine();
+  // "expert.forms": the forms expert; its form follows the selection.
+  void openForms();
 
 private:
   std::unique_ptr<ExpertHost> m_host;

@@ -10,10 +10,10 @@ inline void readPanel(const CodePanel& panel, bool& on, QString& text) {
   text = panel.textWithLineEnds();
 }
 
-// The reverse: a text with CR LF line ends back into the panel, without ticking it.
+// The reverse: a text with CR LF line ends back into the panel (each line ending with a line
+// feed, as the panels start), without ticking it.
 inline void writePanel(CodePanel& panel, bool on, const QString& text) {
   QString lines = text;
-  if (lines.endsWith(QStringLiteral("\r\n"))) lines.chop(2);
   lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   if (!text.isEmpty()) panel.setText(lines);
   panel.setOn(on);

@@ -134,7 +134,8 @@ TEST_F(GalleryTest, RelativeEntriesLieInTheProgramFolder) {
 }
 
 TEST(ShippedGallery, EveryListedPictureExists) {
-  TempProgramDir program;
+  TempProgramDir program(TempProgramDir::Empty);
+  ASSERT_TRUE(programdir::copyMissing(VORNA_DATA_SOURCE "/galerie", program.file("galerie")));
   ImageGallery gallery(program.file("galerie/"));
   const QStringList categories = gallery.categories();
   EXPECT_EQ(categories, QStringList({"Ikony", "Linie", "Tła"}));

@@ -63,7 +63,7 @@ AppletDialog::AppletDialog(Prompter& prompter, QWidget* parent)
   m_codebase->setToolTip(QStringLiteral("codebase"));
   m_altOn = box(QStringLiteral("&Text alternatywny"), QStringLiteral("chAlt"), page);
   m_alt = field(QStringLiteral("alt"), page);
-  m_alignOn = box(QStringLiteral("&Wyrównanie"), QStringLiteral("chWyrownanie"), page);
+  m_alignOn = box(QStringLiteral("Wy&równanie"), QStringLiteral("chWyrownanie"), page);
   m_align = new QComboBox(page);
   m_align->setObjectName(QStringLiteral("wyrownanie"));
   m_align->addItems({QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("top"),
@@ -98,7 +98,7 @@ AppletDialog::AppletDialog(Prompter& prompter, QWidget* parent)
   // The parameters: names and values side by side, one row each.
   auto* parameters = new QGridLayout;
   columns->addLayout(parameters);
-  m_parametersOn = box(QStringLiteral("Pa&rametry"), QStringLiteral("chParametry"), page);
+  m_parametersOn = box(QStringLiteral("Para&metry"), QStringLiteral("chParametry"), page);
   m_names = new QListWidget(page);
   m_names->setObjectName(QStringLiteral("nazwyParametrow"));
   m_values = new QListWidget(page);

@@ -126,7 +126,7 @@ QWidget* ImageDialog::buildPicturePage() {
   m_alt = new QLineEdit(page);
   m_alt->setObjectName(QStringLiteral("tekst"));
   m_alt->setToolTip(QStringLiteral("tekst zastępczy"));
-  m_alignOn = box(QStringLiteral("&Wyrównanie"), QStringLiteral("chWyrownanie"), page);
+  m_alignOn = box(QStringLiteral("Wyrów&nanie"), QStringLiteral("chWyrownanie"), page);
   m_align = new QComboBox(page);
   m_align->setObjectName(QStringLiteral("wyrownanie"));
   m_align->addItems({QStringLiteral("right"), QStringLiteral("left"), QStringLiteral("top"),
@@ -136,7 +136,7 @@ QWidget* ImageDialog::buildPicturePage() {
   m_border = number(QStringLiteral("ramka"), page);
   m_widthOn = box(QStringLiteral("&szerokość"), QStringLiteral("chSzerokosc"), page);
   m_width = number(QStringLiteral("szerokosc"), page);
-  m_heightOn = box(QStringLiteral("wy&sokość"), QStringLiteral("chWysokosc"), page);
+  m_heightOn = box(QStringLiteral("w&ysokość"), QStringLiteral("chWysokosc"), page);
   m_height = number(QStringLiteral("wysokosc"), page);
   m_size = new QLabel(page);
   m_size->setObjectName(QStringLiteral("rozmiar"));
@@ -188,7 +188,7 @@ QWidget* ImageDialog::buildGalleryPage() {
                                    QStringLiteral("Dodaj obrazek z dysku do listy"), page);
   QPushButton* removePicture = button(QStringLiteral("&Usuń"), QStringLiteral("usun"),
                                       QStringLiteral("Usuń obrazek z listy"), page);
-  QPushButton* addCurrent = button(QStringLiteral("Dodaj a&ktualny"), QStringLiteral("dodajAktualny"),
+  QPushButton* addCurrent = button(QStringLiteral("Dodaj aktua&lny"), QStringLiteral("dodajAktualny"),
                                    QStringLiteral("Dodaj aktualny obrazek do listy"), page);
 
   auto* categoryButtons = new QHBoxLayout;

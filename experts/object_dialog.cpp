@@ -89,7 +89,7 @@ QWidget* ObjectDialog::buildObjectPage() {
     place(r.box, r.field);
     return r;
   };
-  m_alignOn = box(QStringLiteral("&Wyrównanie"), QStringLiteral("chAlign"), page,
+  m_alignOn = box(QStringLiteral("W&yrównanie"), QStringLiteral("chAlign"), page,
                   QStringLiteral("align"));
   m_align = list(QStringLiteral("align"),
                  {QStringLiteral("BASELINE"), QStringLiteral("CENTER"), QStringLiteral("LEFT"),
@@ -97,20 +97,20 @@ QWidget* ObjectDialog::buildObjectPage() {
                   QStringLiteral("TEXTMIDDLE"), QStringLiteral("TEXTTOP")},
                  page);
   place(m_alignOn, m_align);
-  m_height = line(QStringLiteral("W&ysokość"), QStringLiteral("height"), {});
-  m_width = line(QStringLiteral("&Szerokość"), QStringLiteral("width"), {});
+  m_height = line(QStringLiteral("Wy&sokość"), QStringLiteral("height"), {});
+  m_width = line(QStringLiteral("S&zerokość"), QStringLiteral("width"), {});
   m_border = line(QStringLiteral("&Ramka"), QStringLiteral("border"), QStringLiteral("border"));
   m_standby = line(QStringLiteral("&Komunikat"), QStringLiteral("standby"), QStringLiteral("Standby"));
-  m_vspace = line(QStringLiteral("Margines &pion"), QStringLiteral("vspace"), {});
+  m_vspace = line(QStringLiteral("Margines p&ion"), QStringLiteral("vspace"), {});
   m_hspace = line(QStringLiteral("Margines p&oz"), QStringLiteral("hspace"), QStringLiteral("hspace"));
   const int codebaseRow = row;
   m_codebase = line(QStringLiteral("Code&base"), QStringLiteral("codebase"), {});
   m_type = line(QStringLiteral("&Typ"), QStringLiteral("type"), {});
-  m_codetype = line(QStringLiteral("Code&type"), QStringLiteral("codetype"), {});
+  m_codetype = line(QStringLiteral("Cod&etype"), QStringLiteral("codetype"), {});
   m_classid = line(QStringLiteral("C&lassid"), QStringLiteral("classid"), {});
   m_data = line(QStringLiteral("&Data"), QStringLiteral("data"), {});
   m_name = line(QStringLiteral("&Nazwa"), QStringLiteral("name"), {});
-  QPushButton* file = fileButton(QStringLiteral("p&lik"), QStringLiteral("plikCodebase"), page);
+  QPushButton* file = fileButton(QStringLiteral("&plik"), QStringLiteral("plikCodebase"), page);
   grid->addWidget(file, codebaseRow, 2);
   grid->setColumnMinimumWidth(1, 240);
   grid->setRowStretch(row, 1);
@@ -123,20 +123,20 @@ QWidget* ObjectDialog::buildEmbedPage() {
   page->setObjectName(QStringLiteral("embed"));
   auto* grid = new QGridLayout(page);
 
-  m_src = {box(QStringLiteral("Ź&ródło"), QStringLiteral("chSrc"), page), new QLineEdit(page)};
+  m_src = {box(QStringLiteral("&Źródło"), QStringLiteral("chSrc"), page), new QLineEdit(page)};
   m_src.box->setChecked(true);
   m_src.field->setObjectName(QStringLiteral("src"));
   QPushButton* file = fileButton(QStringLiteral("..."), QStringLiteral("plikZrodla"), page);
   m_embedName = {box(QStringLiteral("&Nazwa"), QStringLiteral("chEmbedName"), page),
                  new QLineEdit(page)};
   m_embedName.field->setObjectName(QStringLiteral("embedName"));
-  m_embedHeightOn = box(QStringLiteral("W&ysokość"), QStringLiteral("chEmbedHeight"), page);
+  m_embedHeightOn = box(QStringLiteral("Wy&sokość"), QStringLiteral("chEmbedHeight"), page);
   m_embedHeight = number(QStringLiteral("embedHeight"), page);
-  m_embedWidthOn = box(QStringLiteral("&Szerokość"), QStringLiteral("chEmbedWidth"), page);
+  m_embedWidthOn = box(QStringLiteral("S&zerokość"), QStringLiteral("chEmbedWidth"), page);
   m_embedWidth = number(QStringLiteral("embedWidth"), page);
   m_embedBorderOn = box(QStringLiteral("&Ramka"), QStringLiteral("chEmbedBorder"), page);
   m_embedBorder = number(QStringLiteral("embedBorder"), page);
-  m_embedAlignOn = box(QStringLiteral("&Wyrównanie"), QStringLiteral("chEmbedAlign"), page);
+  m_embedAlignOn = box(QStringLiteral("W&yrównanie"), QStringLiteral("chEmbedAlign"), page);
   m_embedAlign = list(QStringLiteral("embedAlign"),
                       {QStringLiteral("left"), QStringLiteral("center"), QStringLiteral("right"),
                        QStringLiteral("justify"), QStringLiteral("top"), QStringLiteral("middle"),

@@ -503,6 +503,25 @@ TEST_F(MediaCommandsTest, EnterInTheStylePanelInsertsTheImage) {
   EXPECT_EQ(text(), "<IMG SRC=\"\" alt=\"\" a\r\n\r\n\r\n\r\n\r\n\r\n\r\nstyle=\" \"\r\n>\r\n");
 }
 
+TEST_F(MediaCommandsTest, EscapeInTheScriptPanelInsertsNothingAndStillSavesTheCategories) {
+  open("ab", 1, 3);
+  program.writeFile("galerie/_img.lst", "Jedna\r\n");
+  runner.answer<ImageDialog>([](ImageDialog& d) {
+    d.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&d));
+    d.findChild<QTabWidget*>("strony")->setCurrentIndex(3);
+    QsciScintilla* editor = d.scriptPanel()->editor();
+    editor->setFocus();
+    QTest::keyClick(editor->viewport(), Qt::Key_Escape);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+    return true;  // not reached as a confirmation: Escape has closed it
+  });
+  window.commands().trigger("expert.image");
+  EXPECT_EQ(text(), "ab\r\n");
+  EXPECT_EQ(program.readFile("galerie/_img.lst"), "Jedna\r\n");
+}
+
 TEST_F(MediaCommandsTest, StyleIsWrittenOnlyFromThePageObject) {
   for (int page : {2, 0}) {
     SCOPED_TRACE(page);

@@ -2,6 +2,8 @@
 // gallery, the bookmarks button, and the commands that open them in a real main window.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <Qsci/qsciscintilla.h>
 
 #include <QAction>
@@ -32,6 +34,7 @@
 #include "experts/link_dialog.h"
 #include "experts/object_dialog.h"
 #include "tests/support/fake_dialog_runner.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/fake_prompter.h"
 #include "tests/support/temp_program_dir.h"
 
@@ -231,6 +234,27 @@ TEST_F(ImageDialogTest, PicturesOfACategoryAreRewrittenWhole) {
   categories->addItem("Bez pliku");
   categories->setCurrentRow(3);
   EXPECT_EQ(pictures->count(), 0);
+}
+
+TEST_F(ImageDialogTest, AFailedWriteIsReportedAndTheListsKeepTheirChanges) {
+  ImageDialog dialog(host);
+  auto* categories = child<QListWidget>(dialog, "kategorie");
+  categories->setCurrentRow(0);
+  child<QComboBox>(dialog, "adres")->setEditText("/x/nowy.gif");
+  {
+    textfile::Faults faults;
+    faults.writeErrno = ENOSPC;
+    FaultScope full(faults);
+    dialog.addCurrentPicture();
+    ASSERT_EQ(host.fake.messages.size(), 1);
+    EXPECT_TRUE(host.fake.messages[0].contains("Ikony.kat")) << host.fake.messages[0].toStdString();
+    EXPECT_EQ(items(child<QListWidget>(dialog, "obrazki")).last(), "/x/nowy.gif");
+    dialog.reject();  // the category list cannot be written either
+    EXPECT_EQ(host.fake.messages.size(), 2);
+  }
+  EXPECT_EQ(program.readFile("galerie/Ikony.kat"),
+            "galerie/obrazki/kula.png\r\ngalerie/obrazki/gwiazda.gif\r\n"
+            "galerie/obrazki/strzalka.gif\r\ngalerie/obrazki/plus.gif\r\n");
 }
 
 TEST(ImageGalleryFolder, AMissingFolderIsCreatedAndTheUserIsTold) {

@@ -1,11 +1,18 @@
 #include "experts/experts_module.h"
 
+#include <QDir>
+
 #include "app/command_registry.h"
 #include "app/services.h"
 #include "app/shell.h"
+#include "experts/applet_dialog.h"
+#include "experts/bookmarks.h"
 #include "experts/expert_frame.h"
 #include "experts/form_dialog.h"
 #include "experts/horizontal_line_dialog.h"
+#include "experts/image_dialog.h"
+#include "experts/link_dialog.h"
+#include "experts/object_dialog.h"
 
 ExpertsModule::ExpertsModule(std::unique_ptr<ExpertHost> host, CommandRegistry& commands,
                              QObject* parent)
@@ -15,6 +22,15 @@ ExpertsModule::ExpertsModule(std::unique_ptr<ExpertHost> host, CommandRegistry& 
                   CommandRegistry::NeedsDocument);
   commands.define(QStringLiteral("expert.forms"), [this] { openForms(); },
                   CommandRegistry::NeedsDocument);
+  commands.define(QStringLiteral("expert.image"), [this] { openImage(); },
+                  CommandRegistry::NeedsDocument);
+  commands.define(QStringLiteral("expert.link"), [this] { openLink(); },
+                  CommandRegistry::NeedsDocument);
+  commands.define(QStringLiteral("expert.applet"), [this] { openApplet(); },
+                  CommandRegistry::NeedsDocument);
+  commands.define(QStringLiteral("expert.object"), [this] { openObject(); },
+                  CommandRegistry::NeedsDocument);
+  m_bookmarks = std::make_unique<BrowserBookmarks>(QDir::homePath());
 }
 
 ExpertsModule::~ExpertsModule() = default;
@@ -31,6 +47,40 @@ void ExpertsModule::openForms() {
   FormDialog dialog(*m_host, m_host->window());
   experts::runInsertingExpert(*m_host, dialog, [&dialog](const QString& selection) {
     return experts::following(selection, dialog.formText());
+  });
+}
+
+void ExpertsModule::setBookmarks(std::unique_ptr<BookmarkSource> bookmarks) {
+  m_bookmarks = std::move(bookmarks);
+}
+
+void ExpertsModule::openImage() {
+  ImageDialog dialog(*m_host, m_host->window());
+  experts::runInsertingExpert(*m_host, dialog, [&dialog](const QString& selection) {
+    return experts::following(selection, buildImage(dialog.settings()));
+  });
+}
+
+void ExpertsModule::openLink() {
+  std::optional<EditorOperations> document = m_host->activeDocument();
+  const QString selection = document ? document->selText() : QString();
+  LinkDialog dialog(*m_host, m_bookmarks.get(), selection, m_host->window());
+  // The content field takes the place of the selected text.
+  experts::runInsertingExpert(*m_host, dialog,
+                              [&dialog](const QString&) { return buildLink(dialog.settings()); });
+}
+
+void ExpertsModule::openApplet() {
+  AppletDialog dialog(m_host->prompter(), m_host->window());
+  experts::runInsertingExpert(*m_host, dialog, [&dialog](const QString& selection) {
+    return experts::following(selection, buildApplet(dialog.settings()));
+  });
+}
+
+void ExpertsModule::openObject() {
+  ObjectDialog dialog(*m_host, m_host->window());
+  experts::runInsertingExpert(*m_host, dialog, [&dialog](const QString& selection) {
+    return experts::following(selection, buildObject(dialog.settings()));
   });
 }
 

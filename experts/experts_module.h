@@ -7,6 +7,7 @@
 
 #include "experts/expert_host.h"
 
+class BookmarkSource;
 class CommandRegistry;
 class Services;
 
@@ -23,9 +24,19 @@ public:
   void openHorizontalLine();
   // "expert.forms": the forms expert; its form follows the selection.
   void openForms();
+  // "expert.image", "expert.link", "expert.applet", "expert.object".
+  void openImage();
+  void openLink();
+  void openApplet();
+  void openObject();
+
+  // Where "Ulubione" of the link expert takes its bookmarks from (the user's browsers unless
+  // replaced; null offers none).
+  void setBookmarks(std::unique_ptr<BookmarkSource> bookmarks);
 
 private:
   std::unique_ptr<ExpertHost> m_host;
+  std::unique_ptr<BookmarkSource> m_bookmarks;
 };
 
 // Makes the experts module over the program's services and publishes it (its host carries the

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-  libqscintilla2-qt6-dev
+  libqscintilla2-qt6-dev libqt6sql6-sqlite
   qt6-webengine-dev qt6-translations-l10n
   libgif-dev libimagequant-dev
   libgtest-dev libgmock-dev libbenchmark-dev

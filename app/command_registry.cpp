@@ -133,7 +133,7 @@ const QStringList& CommandRegistry::notBuiltYet() {
   // list when its module defines it.
   static const QStringList ids = {
       "edit.insertDate",     "expert.applet",      "expert.calendar",    "expert.font",
-      "expert.forms",        "expert.frames",      "expert.image",       "expert.link",
+      "expert.forms",        "expert.image",       "expert.link",
       "expert.marquee",      "expert.newWindow",   "expert.object",      "expert.page",
       "expert.pageItem",     "expert.specialChars", "expert.style",      "expert.table",
       "expert.text",         "file.newWithExpert", "file.openFromWeb",   "preview.browser1",

@@ -3,7 +3,9 @@
 #include "app/command_registry.h"
 #include "app/services.h"
 #include "app/shell.h"
+#include "common/prompter.h"
 #include "experts/expert_frame.h"
+#include "experts/frame_dialog.h"
 #include "experts/horizontal_line_dialog.h"
 
 ExpertsModule::ExpertsModule(std::unique_ptr<ExpertHost> host, CommandRegistry& commands,
@@ -11,6 +13,8 @@ ExpertsModule::ExpertsModule(std::unique_ptr<ExpertHost> host, CommandRegistry& 
     : QObject(parent), m_host(std::move(host)) {
   setObjectName(QStringLiteral("modulEkspertow"));
   commands.define(QStringLiteral("expert.hr"), [this] { openHorizontalLine(); },
+                  CommandRegistry::NeedsDocument);
+  commands.define(QStringLiteral("expert.frames"), [this] { openFrames(); },
                   CommandRegistry::NeedsDocument);
 }
 
@@ -22,6 +26,18 @@ void ExpertsModule::openHorizontalLine() {
   experts::showModelessExpert(*m_host, dialog, [dialog](const QString& selection) {
     return experts::following(selection, buildHorizontalLine(dialog->settings()));
   });
+}
+
+void ExpertsModule::openFrames() {
+  FramesDialog dialog(m_host->prompter(), m_host->window());
+  if (!m_host->dialogs().runModal(dialog)) return;
+  // "&Wstaw" has checked the text already; a runner that confirms without it is told the same.
+  const FramesDialog::Output out = dialog.output();
+  if (!out.error.isEmpty()) {
+    m_host->prompter().showMessage(out.error);
+    return;
+  }
+  experts::insertAfterSelection(*m_host, out.text);
 }
 
 ExpertsModule* installExpertsModule(Services& services) {

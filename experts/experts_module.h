@@ -21,6 +21,8 @@ public:
 
   // "expert.hr": a new horizontal-line window for each run, the earlier ones staying open.
   void openHorizontalLine();
+  // "expert.frames": the frames expert; its text follows the selection.
+  void openFrames();
 
 private:
   std::unique_ptr<ExpertHost> m_host;

@@ -69,6 +69,13 @@ protected:
   ExpertsModule* module = nullptr;
 };
 
+// The dialog alone, for what happens inside it.
+class FramesDialogTest : public ::testing::Test {
+protected:
+  TempProgramDir program{TempProgramDir::Empty};
+  FakePrompter prompter;
+};
+
 TEST_F(FramesExpertTest, TheCommandOpensTheModalExpertWithItsTabs) {
   EXPECT_FALSE(CommandRegistry::notBuiltYet().contains("expert.frames"));
   open("", 1, 1);
@@ -189,7 +196,7 @@ TEST_F(FramesExpertTest, EscapeInsertsNothing) {
   EXPECT_EQ(text(), "ab\r\n");
 }
 
-TEST_F(FramesExpertTest, FrameListCommandsAndTheShownRecord) {
+TEST_F(FramesDialogTest, FrameListCommandsAndTheShownRecord) {
   FramesDialog d(prompter);
   auto* tree = d.findChild<QTreeWidget*>("Ramki");
   auto* caption = d.findChild<QLabel*>("ramka");
@@ -228,7 +235,7 @@ TEST_F(FramesExpertTest, FrameListCommandsAndTheShownRecord) {
   EXPECT_TRUE(prompter.messages[0].contains("co najmniej jedną ramkę"));
 }
 
-TEST_F(FramesExpertTest, ControlsWriteIntoTheSelectedRecord) {
+TEST_F(FramesDialogTest, ControlsWriteIntoTheSelectedRecord) {
   FramesDialog d(prompter);
   auto* source = d.findChild<QLineEdit*>("zrodlo");
   auto* name = d.findChild<QLineEdit*>("nazwa");
@@ -305,7 +312,7 @@ TEST_F(FramesExpertTest, ControlsWriteIntoTheSelectedRecord) {
   EXPECT_EQ(d.framesetSettings(), before);
 }
 
-TEST_F(FramesExpertTest, SourceButtonAndFrameColourNeedASelectedEntry) {
+TEST_F(FramesDialogTest, SourceButtonAndFrameColourNeedASelectedEntry) {
   FramesDialog d(prompter);
   auto* dots = d.findChild<QToolButton*>("wybierzZrodlo");
   auto* colour = d.findChild<ColourSwatchButton*>("kolorRamki");
@@ -333,7 +340,7 @@ TEST_F(FramesExpertTest, SourceButtonAndFrameColourNeedASelectedEntry) {
   EXPECT_EQ(d.framesetSettings().frames[1].record.borderColour, QColor(0, 128, 0));
 }
 
-TEST_F(FramesExpertTest, FramesetSettingsTickTheirBoxesAndDivisionSwapsTheLabels) {
+TEST_F(FramesDialogTest, FramesetSettingsTickTheirBoxesAndDivisionSwapsTheLabels) {
   FramesDialog d(prompter);
   prompter.colorAnswers.enqueue(QColor(255, 255, 0));
   d.findChild<ColourSwatchButton*>("kolorObramowania")->click();
@@ -366,7 +373,7 @@ TEST_F(FramesExpertTest, FramesetSettingsTickTheirBoxesAndDivisionSwapsTheLabels
   EXPECT_EQ(sizeLabel->text(), "Szerokość:");
 }
 
-TEST_F(FramesExpertTest, InlineFrameControlsTickTheirBoxes) {
+TEST_F(FramesDialogTest, InlineFrameControlsTickTheirBoxes) {
   FramesDialog d(prompter);
   EXPECT_FALSE(d.findChild<QRadioButton*>("ifTak")->isChecked());
   EXPECT_FALSE(d.findChild<QRadioButton*>("ifNie")->isChecked());

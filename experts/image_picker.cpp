@@ -269,6 +269,12 @@ bool ImagePickerDialog::selectFile(const QString& name) {
   return true;
 }
 
+bool ImagePickerDialog::choosePath(const QString& path) {
+  const QFileInfo info(path);
+  setFolder(info.absolutePath());
+  return selectFile(info.fileName());
+}
+
 bool ImagePickerDialog::enterFolder(const QString& name) {
   const QList<QListWidgetItem*> found = m_folders->findItems(name, Qt::MatchExactly);
   if (found.isEmpty()) return false;

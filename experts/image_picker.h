@@ -80,6 +80,9 @@ public:
   QStringList fileNames() const;
   // Selects a file of the list by name, as a click would; false when the list has no such name.
   bool selectFile(const QString& name);
+  // Shows the folder of a full path and selects the file there: what a user choosing that
+  // picture does. False when the file is not listed under the current filter.
+  bool choosePath(const QString& path);
   // Enters a folder of the folder list by name, as a double click would.
   bool enterFolder(const QString& name);
 

@@ -217,6 +217,17 @@ TEST_F(ImagePickerTest, OkGivesTheFullPathOfTheChosenPicture) {
   EXPECT_TRUE(host.runner.shown[0].modal);
 }
 
+TEST_F(ImagePickerTest, ChoosingAPathShowsItsFolderAndSelectsIt) {
+  ImagePickerDialog d;
+  EXPECT_TRUE(d.choosePath(dir.filePath("album/g.png")));
+  EXPECT_EQ(d.folder(), QDir::cleanPath(dir.filePath("album")));
+  EXPECT_EQ(d.chosenPath(), dir.filePath("album/g.png"));
+  EXPECT_EQ(field(d, "wysokosc"), "6");
+  d.setFilter(1);
+  EXPECT_FALSE(d.choosePath(dir.filePath("a.png")));  // not a GIF
+  EXPECT_EQ(d.chosenPath(), dir.filePath("album/g.png"));
+}
+
 TEST_F(ImagePickerTest, EnterIsOkAndWithoutASelectionGivesNothing) {
   host.runner.answer<ImagePickerDialog>([this](ImagePickerDialog& d) {
     d.setFolder(dir.path());

@@ -135,7 +135,6 @@ const QStringList& CommandRegistry::notBuiltYet() {
       "edit.insertDate",
       "expert.calendar",
       "expert.font",
-      "expert.frames",
       "expert.marquee",
       "expert.newWindow",
       "expert.page",

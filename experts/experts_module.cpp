@@ -5,10 +5,12 @@
 #include "app/command_registry.h"
 #include "app/services.h"
 #include "app/shell.h"
+#include "common/prompter.h"
 #include "experts/applet_dialog.h"
 #include "experts/bookmarks.h"
 #include "experts/expert_frame.h"
 #include "experts/form_dialog.h"
+#include "experts/frame_dialog.h"
 #include "experts/horizontal_line_dialog.h"
 #include "experts/image_dialog.h"
 #include "experts/link_dialog.h"
@@ -31,6 +33,8 @@ ExpertsModule::ExpertsModule(std::unique_ptr<ExpertHost> host, CommandRegistry& 
   commands.define(QStringLiteral("expert.object"), [this] { openObject(); },
                   CommandRegistry::NeedsDocument);
   m_bookmarks = std::make_unique<BrowserBookmarks>(QDir::homePath());
+  commands.define(QStringLiteral("expert.frames"), [this] { openFrames(); },
+                  CommandRegistry::NeedsDocument);
 }
 
 ExpertsModule::~ExpertsModule() = default;
@@ -82,6 +86,18 @@ void ExpertsModule::openObject() {
   experts::runInsertingExpert(*m_host, dialog, [&dialog](const QString& selection) {
     return experts::following(selection, buildObject(dialog.settings()));
   });
+}
+
+void ExpertsModule::openFrames() {
+  FramesDialog dialog(m_host->prompter(), m_host->window());
+  if (!m_host->dialogs().runModal(dialog)) return;
+  // "&Wstaw" has checked the text already; a runner that confirms without it is told the same.
+  const FramesDialog::Output out = dialog.output();
+  if (!out.error.isEmpty()) {
+    m_host->prompter().showMessage(out.error);
+    return;
+  }
+  experts::insertAfterSelection(*m_host, out.text);
 }
 
 ExpertsModule* installExpertsModule(Services& services) {

@@ -33,6 +33,8 @@ public:
   // Where "Ulubione" of the link expert takes its bookmarks from (the user's browsers unless
   // replaced; null offers none).
   void setBookmarks(std::unique_ptr<BookmarkSource> bookmarks);
+  // "expert.frames": the frames expert; its text follows the selection.
+  void openFrames();
 
 private:
   std::unique_ptr<ExpertHost> m_host;

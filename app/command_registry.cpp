@@ -135,7 +135,7 @@ const QStringList& CommandRegistry::notBuiltYet() {
       "edit.insertDate",     "expert.applet",      "expert.calendar",    "expert.font",
       "expert.forms",        "expert.frames",      "expert.image",       "expert.link",
       "expert.marquee",      "expert.newWindow",   "expert.object",      "expert.page",
-      "expert.pageItem",     "expert.specialChars", "expert.style",      "expert.table",
+      "expert.pageItem",     "expert.specialChars", "expert.style",
       "expert.text",         "file.newWithExpert", "file.openFromWeb",   "preview.browser1",
       "preview.browser2",    "preview.browser3",   "preview.defaultBrowser", "preview.internal",
   };

@@ -21,6 +21,8 @@ public:
 
   // "expert.hr": a new horizontal-line window for each run, the earlier ones staying open.
   void openHorizontalLine();
+  // "expert.table": "Tabele", which inserts its table after the selection.
+  void openTable();
 
 private:
   std::unique_ptr<ExpertHost> m_host;

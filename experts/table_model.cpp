@@ -1,6 +1,5 @@
 #include "experts/table_model.h"
 
-#include <QCollator>
 #include <algorithm>
 #include <numeric>
 
@@ -119,11 +118,25 @@ void TableModel::clear() {
 void TableModel::sortRows() {
   QVector<int> order(m_rows);
   std::iota(order.begin(), order.end(), 1);
-  QCollator collator;
-  collator.setNumericMode(true);
-  collator.setCaseSensitivity(Qt::CaseInsensitive);
+  // Numbers first, by value; then the other texts, letter case aside.
+  struct Key {
+    bool number;
+    double value;
+    QString text;
+  };
+  QVector<Key> keys(m_rows + 1);
+  for (int r = 1; r <= m_rows; ++r) {
+    bool ok = false;
+    const QString& t = text(1, r);
+    const double value = t.trimmed().toDouble(&ok);
+    keys[r] = {ok, ok ? value : 0.0, ok ? QString() : t};
+  }
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-    return collator.compare(text(1, a), text(1, b)) < 0;
+    const Key& x = keys[a];
+    const Key& y = keys[b];
+    if (x.number != y.number) return x.number;
+    if (x.number) return x.value < y.value;
+    return x.text.compare(y.text, Qt::CaseInsensitive) < 0;
   });
   QVector<QString> texts = m_texts;
   for (int to = 1; to <= m_rows; ++to) {

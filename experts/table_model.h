@@ -99,9 +99,9 @@ public:
   // "Wyczyść": every text emptied, header row and column included, then the row numbers
   // written back. The records stay.
   void clear();
-  // "Posortuj": the data rows in ascending order of their first data column (numbers by value,
-  // other texts alphabetically, equal ones keeping their order). The row numbers and the
-  // records stay where they are.
+  // "Posortuj": the data rows in ascending order of their first data column (numbers first, by
+  // value, then the other texts with letter case aside; equal ones keep their order). The row
+  // numbers and the records stay where they are.
   void sortRows();
   // A dragged column: its texts, header included, move from one data position to another.
   void moveColumn(int from, int to);

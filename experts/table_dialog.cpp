@@ -100,28 +100,39 @@ QWidget* colourList(const QString& listName, const QString& swatchPrefix, Prompt
                     QListWidget** listOut, std::array<ColourSwatchButton*, kTableColours>& swatches,
                     QWidget* parent) {
   auto* holder = new QWidget(parent);
-  auto* layout = new QGridLayout(holder);
+  auto* layout = new QHBoxLayout(holder);
   layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(4);
   auto* items = new QListWidget(holder);
   items->setObjectName(listName);
+  // Every item as high as its swatch, the swatches in a column beside the items.
+  const int rowHeight = std::max(items->fontMetrics().height() + 8, 22);
   for (const QString& caption : colourItems()) {
     auto* item = new QListWidgetItem(caption, items);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Unchecked);
+    item->setSizeHint(QSize(0, rowHeight));
   }
-  const int rowHeight = items->sizeHintForRow(0);
-  items->setFixedHeight(rowHeight * kTableColours + 2 * items->frameWidth() + 2);
-  layout->addWidget(items, 0, 0, kTableColours, 1);
+  items->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  items->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  items->setFixedHeight(rowHeight * kTableColours + 2 * items->frameWidth());
+  items->setMinimumWidth(items->fontMetrics().horizontalAdvance(colourItems()[3]) + 48);
+  layout->addWidget(items, 0, Qt::AlignTop);
+  auto* column = new QVBoxLayout;
+  column->setSpacing(0);
+  column->setContentsMargins(0, items->frameWidth(), 0, 0);
   for (int i = 0; i < kTableColours; ++i) {
     auto* swatch = new ColourSwatchButton(&prompter, holder);
     swatch->setObjectName(swatchPrefix + QString::number(i));
     swatch->setColour(Qt::white);
-    swatch->setFixedSize(rowHeight + 6, rowHeight);
+    swatch->setFixedSize(rowHeight + 14, rowHeight);
     swatch->setAutoDefault(false);
     swatch->setToolTip(colourItems()[i]);
     swatches[size_t(i)] = swatch;
-    layout->addWidget(swatch, i, 1);
+    column->addWidget(swatch);
   }
+  column->addStretch(1);
+  layout->addLayout(column);
   *listOut = items;
   return holder;
 }
@@ -261,7 +272,8 @@ RowColDialog::RowColDialog(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addLayout(buttons);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
+  // Wide enough for the whole caption.
+  setFixedSize(std::max(sizeHint().width(), 340), sizeHint().height());
   cancelOnEscape(this);
 }
 
@@ -454,6 +466,8 @@ TableDialog::TableDialog(Prompter& prompter, DialogRunner& dialogs, QWidget* par
   m_grid->setItemDelegate(new CellDelegate(m_grid));
   m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed);
+  // Tab leaves the grid for the pages; the arrows move between cells.
+  m_grid->setTabKeyNavigation(false);
   m_grid->horizontalHeader()->setSectionsMovable(true);
   m_grid->horizontalHeader()->setDefaultSectionSize(110);
   m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().lineSpacing() + 10);
@@ -531,6 +545,7 @@ TableDialog::TableDialog(Prompter& prompter, DialogRunner& dialogs, QWidget* par
   resize(760, 640);
   m_grid->setCurrentIndex(m_gridModel->index(0, 0));
   loadPages();
+  m_grid->setFocus();
 }
 
 QWidget* TableDialog::buildTablePage() {

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
@@ -267,6 +268,37 @@ TEST_F(TableDialogTest, SortClearAndCopy) {
   dialog.copyToClipboard();
   EXPECT_EQ(QApplication::clipboard()->text(),
             "\t\t\t\t\r\n1\t\t\t\t\r\n2\t\t\t\t\r\n3\t\t\t\t\r\n4\t\t\t\t");
+}
+
+TEST_F(TableDialogTest, DraggingAColumnMovesItsTexts) {
+  dialog.model().setText(1, 2, "a");
+  dialog.model().setText(2, 2, "b");
+  dialog.model().setText(3, 2, "c");
+  dialog.refreshGrid();
+  QHeaderView* header = dialog.grid()->horizontalHeader();
+  header->moveSection(0, 2);
+  EXPECT_EQ(header->visualIndex(0), 0);
+  QStringList second, numbers;
+  for (int c = 1; c <= 4; ++c) {
+    second << dialog.model().text(c, 2);
+    numbers << dialog.grid()->model()->headerData(c - 1, Qt::Horizontal).toString();
+  }
+  EXPECT_EQ(second, QStringList({"b", "c", "a", ""}));
+  EXPECT_EQ(numbers, QStringList({"2", "3", "1", "4"}));
+  EXPECT_EQ(dialog.currentColumn(), 3);
+}
+
+TEST_F(TableDialogTest, RowColourShowsWhereTheCellHasNone) {
+  dialog.setCurrentCell(2, 2);
+  prompter.colorAnswers << QColor(0, 128, 0) << QColor(128, 0, 0);
+  child<ColourSwatchButton>("wiersz", "wkol0")->click();
+  child<ColourSwatchButton>("komorka", "kkol0")->click();
+  const QAbstractItemModel* grid = dialog.grid()->model();
+  EXPECT_EQ(grid->index(1, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(0, 128, 0));
+  EXPECT_EQ(grid->index(1, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(128, 0, 0));
+  EXPECT_EQ(grid->index(0, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::white));
+  EXPECT_TRUE(dialog.tableText().contains(
+      "<!-- Wiersz 2 //-->\r\n<TR bgcolor=\"#008000\">\r\n     <TD></TD>\r\n     <TD bgcolor=\"#800000\"></TD>\r\n"));
 }
 
 TEST_F(TableDialogTest, EditingACellInTheGridStoresItsText) {

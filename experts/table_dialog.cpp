@@ -812,6 +812,14 @@ void TableDialog::setCurrentCell(int column, int row) {
 
 void TableDialog::refreshGrid() { m_gridModel->reload(); }
 
+void TableDialog::accept() {
+  const QModelIndex current = m_grid->currentIndex();
+  if (current.isValid())
+    if (QWidget* editor = m_grid->indexWidget(current))
+      m_grid->itemDelegateForIndex(current)->setModelData(editor, m_gridModel, current);
+  QDialog::accept();
+}
+
 void TableDialog::cellClicked(const QModelIndex& index) {
   if (!index.isValid()) return;
   m_column = index.column() + 1;

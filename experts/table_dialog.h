@@ -125,6 +125,9 @@ public:
   // The grid was changed behind the view's back (tests, loading).
   void refreshGrid();
 
+  // "Wstaw" also takes the text of a cell that is still being edited.
+  void accept() override;
+
   QTableView* grid() const { return m_grid; }
   QPushButton* countsButton() const { return m_counts; }
   QTabWidget* pages() const { return m_pages; }

@@ -316,6 +316,13 @@ TEST_F(TableDialogTest, EditingACellInTheGridStoresItsText) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   EXPECT_EQ(dialog.model().text(2, 1), "ab\nc");
   EXPECT_TRUE(dialog.isVisible());
+  // "Wstaw" while a cell is still being edited takes its text.
+  dialog.setCurrentCell(3, 2);
+  QTest::keyClick(grid, Qt::Key_Z);
+  ASSERT_TRUE(grid->indexWidget(grid->currentIndex()));
+  dialog.findChild<QPushButton*>("wstaw")->click();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(dialog.model().text(3, 2), "z");
 }
 
 TEST_F(TableDialogTest, SaveAndLoadCsv) {

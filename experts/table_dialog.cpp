@@ -309,7 +309,7 @@ TableRecordPage::TableRecordPage(Kind kind, Prompter& prompter, QWidget* parent)
   };
 
   m_alignOn = box(QStringLiteral("Wyrównanie"), boxPrefix + QStringLiteral("align"), this);
-  m_align = list(alignments(), prefix + (kind == RowPage ? QStringLiteral("al") : QStringLiteral("al")), this);
+  m_align = list(alignments(), prefix + QStringLiteral("al"), this);
   add(m_alignOn, m_align);
   m_backgroundOn = box(QStringLiteral("Tło"), boxPrefix + QStringLiteral("tlo"), this);
   m_background = pictureButton(prefix + QStringLiteral("tlo"), this);

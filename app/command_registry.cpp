@@ -141,7 +141,6 @@ const QStringList& CommandRegistry::notBuiltYet() {
       "expert.pageItem",
       "expert.specialChars",
       "expert.style",
-      "expert.table",
       "expert.text",
       "file.newWithExpert",
       "file.openFromWeb",

@@ -4,6 +4,8 @@
 
 #include "common/cp1250.h"
 #include "common/text_file.h"
+#include "experts/table_csv.h"
+#include "experts/table_model.h"
 #include "project/code_page.h"
 #include "project/file_errors.h"
 #include "project/project.h"
@@ -42,6 +44,8 @@ QString helpText() {
       "                             WYJŚCIE na standardowe wyjście\n"
       "  strip-tags PLIK            tekst pliku po \"Usuń znaczniki\", na standardowe wyjście\n"
       "  stats PROJEKT.kpr          statystyka projektu, jak na zakładce \"Statystyki\"\n"
+      "  table PLIK.csv             tekst tabeli, którą ekspert tabel wstawia po wczytaniu\n"
+      "                             tego pliku (Windows-1250, wiersze zakończone CR LF)\n"
       "  --help                     ten opis\n"
       "\n"
       "Pliki są zamieniane po kolei; przy pierwszym błędzie program kończy pracę, a dalsze\n"
@@ -128,6 +132,20 @@ int stats(const QStringList& args, Output& out, Output& err) {
   return Ok;
 }
 
+// The table expert's text for the grid that "Wczytaj" makes of the file in a new expert, with
+// nothing else set.
+int table(const QStringList& args, Output& out, Output& err) {
+  if (args.size() != 1) return usage(err, QStringLiteral("table wymaga jednego pliku CSV."));
+  TableModel model;
+  QString error;
+  if (!tablecsv::load(model, args[0], &error)) return failure(err, error);
+  model.numberRows();
+  model.resetRecords();
+  if (!out.write(cp1250::encode(buildTable(model, TableSettings()))) || !out.flush())
+    return failure(err, QStringLiteral("nie mogę zapisać wyniku na standardowe wyjście."));
+  return Ok;
+}
+
 }  // namespace
 
 int run(const QStringList& arguments, Output& out, Output& err) {
@@ -144,6 +162,7 @@ int run(const QStringList& arguments, Output& out, Output& err) {
   if (command == u"rtf2html") return rtfToHtml(args, out, err);
   if (command == u"strip-tags") return stripTags(args, out, err);
   if (command == u"stats") return stats(args, out, err);
+  if (command == u"table") return table(args, out, err);
   return usage(err, QStringLiteral("nieznane polecenie \"%1\".").arg(command));
 }
 

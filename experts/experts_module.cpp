@@ -15,26 +15,28 @@
 #include "experts/image_dialog.h"
 #include "experts/link_dialog.h"
 #include "experts/object_dialog.h"
+#include "experts/table_dialog.h"
 
 ExpertsModule::ExpertsModule(std::unique_ptr<ExpertHost> host, CommandRegistry& commands,
                              QObject* parent)
     : QObject(parent), m_host(std::move(host)) {
   setObjectName(QStringLiteral("modulEkspertow"));
-  commands.define(QStringLiteral("expert.hr"), [this] { openHorizontalLine(); },
-                  CommandRegistry::NeedsDocument);
-  commands.define(QStringLiteral("expert.forms"), [this] { openForms(); },
-                  CommandRegistry::NeedsDocument);
-  commands.define(QStringLiteral("expert.image"), [this] { openImage(); },
-                  CommandRegistry::NeedsDocument);
-  commands.define(QStringLiteral("expert.link"), [this] { openLink(); },
-                  CommandRegistry::NeedsDocument);
-  commands.define(QStringLiteral("expert.applet"), [this] { openApplet(); },
-                  CommandRegistry::NeedsDocument);
-  commands.define(QStringLiteral("expert.object"), [this] { openObject(); },
-                  CommandRegistry::NeedsDocument);
+  // Every expert needs a document to work on.
+  const std::pair<const char*, void (ExpertsModule::*)()> experts[] = {
+      {"expert.hr", &ExpertsModule::openHorizontalLine},
+      {"expert.forms", &ExpertsModule::openForms},
+      {"expert.image", &ExpertsModule::openImage},
+      {"expert.link", &ExpertsModule::openLink},
+      {"expert.applet", &ExpertsModule::openApplet},
+      {"expert.object", &ExpertsModule::openObject},
+      {"expert.frames", &ExpertsModule::openFrames},
+      {"expert.table", &ExpertsModule::openTable},
+  };
+  for (const auto& [id, open] : experts) {
+    commands.define(QString::fromLatin1(id), [this, open = open] { (this->*open)(); },
+                    CommandRegistry::NeedsDocument);
+  }
   m_bookmarks = std::make_unique<BrowserBookmarks>(QDir::homePath());
-  commands.define(QStringLiteral("expert.frames"), [this] { openFrames(); },
-                  CommandRegistry::NeedsDocument);
 }
 
 ExpertsModule::~ExpertsModule() = default;
@@ -98,6 +100,13 @@ void ExpertsModule::openFrames() {
     return;
   }
   experts::insertAfterSelection(*m_host, out.text);
+}
+
+void ExpertsModule::openTable() {
+  experts::TableDialog dialog(m_host->prompter(), m_host->dialogs(), m_host->window());
+  experts::runInsertingExpert(*m_host, dialog, [&dialog](const QString& selection) {
+    return experts::following(selection, dialog.tableText());
+  });
 }
 
 ExpertsModule* installExpertsModule(Services& services) {

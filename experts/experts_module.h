@@ -35,6 +35,8 @@ public:
   void setBookmarks(std::unique_ptr<BookmarkSource> bookmarks);
   // "expert.frames": the frames expert; its text follows the selection.
   void openFrames();
+  // "expert.table": "Tabele", which inserts its table after the selection.
+  void openTable();
 
 private:
   std::unique_ptr<ExpertHost> m_host;

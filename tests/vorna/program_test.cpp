@@ -241,7 +241,10 @@ TEST_F(ProgramTest, EveryPlacedCommandIsDefinedOrNotBuiltYet) {
 
 TEST_F(ProgramTest, TriggerReportsWhatHappened) {
   EXPECT_EQ(commands().trigger("no.such.command"), CommandRegistry::Status::Unknown);
-  EXPECT_EQ(commands().trigger("expert.table"), CommandRegistry::Status::Unknown);
+  // A command placed in the menus whose module is still to come.
+  if (!CommandRegistry::notBuiltYet().isEmpty())
+    EXPECT_EQ(commands().trigger(CommandRegistry::notBuiltYet().first()),
+              CommandRegistry::Status::Unknown);
   EXPECT_EQ(commands().trigger("file.save"), CommandRegistry::Status::Disabled);
   EXPECT_EQ(commands().trigger("file.new"), CommandRegistry::Status::Done);
   EXPECT_EQ(services.workspace().count(), 1);

@@ -134,9 +134,9 @@ const QStringList& CommandRegistry::notBuiltYet() {
   static const QStringList ids = {
       "edit.insertDate",     "expert.applet",      "expert.calendar",    "expert.font",
       "expert.forms",        "expert.frames",      "expert.image",       "expert.link",
-      "expert.marquee",      "expert.newWindow",   "expert.object",      "expert.page",
-      "expert.pageItem",     "expert.specialChars", "expert.style",      "expert.table",
-      "expert.text",         "file.newWithExpert", "file.openFromWeb",   "preview.browser1",
+      "expert.marquee",      "expert.newWindow",   "expert.object",
+      "expert.specialChars", "expert.table",
+      "expert.text",         "file.openFromWeb",   "preview.browser1",
       "preview.browser2",    "preview.browser3",   "preview.defaultBrowser", "preview.internal",
   };
   return ids;

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -278,12 +279,14 @@ StyleEditorDialog::StyleEditorDialog(Prompter& prompter, std::function<QStringLi
     caption->setObjectName(QString::fromLatin1(captionNames[i]));
     caption->setFlat(true);
     caption->setAutoDefault(false);
-    caption->setCheckable(true);
-    caption->setAutoExclusive(true);
     caption->setStyleSheet(QStringLiteral(
         "QPushButton { text-align: left; padding: 4px 10px; border: none; }"
         "QPushButton:hover { color: #FFFFFF; background-color: #3060A0; }"
-        "QPushButton:checked { font-weight: bold; }"));
+        "QPushButton:focus { text-decoration: underline; }"));
+    // Wide enough for the caption in bold, as the shown page's caption is.
+    QFont bold = caption->font();
+    bold.setBold(true);
+    caption->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(caption->text()) + 28);
     connect(caption, &QPushButton::clicked, this, [this, i] { showPage(i); });
     side->addWidget(caption);
   }
@@ -303,6 +306,8 @@ StyleEditorDialog::StyleEditorDialog(Prompter& prompter, std::function<QStringLi
   layout->addLayout(side);
   layout->addWidget(m_pages, 1);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+  // The keyboard walks the captions first, then the shown page, then "Wstaw" and "Anuluj".
+  for (int i = 1; i < m_captions.size(); ++i) setTabOrder(m_captions[i - 1], m_captions[i]);
   experts::cancelOnEscape(this);
   showPage(5);
 }
@@ -333,7 +338,12 @@ QGridLayout* StyleEditorDialog::addPage(const QString& caption, const QString& t
 
 void StyleEditorDialog::showPage(int index) {
   m_pages->setCurrentIndex(index);
-  if (index >= 0 && index < m_captions.size()) m_captions[index]->setChecked(true);
+  // The shown page's caption stands out in bold.
+  for (int i = 0; i < m_captions.size(); ++i) {
+    QFont font = m_captions[i]->font();
+    font.setBold(i == index);
+    m_captions[i]->setFont(font);
+  }
 }
 
 QCheckBox* StyleEditorDialog::flag(QWidget* parent, const QString& caption, const char* name,

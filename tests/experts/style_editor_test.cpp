@@ -245,6 +245,8 @@ TEST_F(StyleEditorDialogTest, SideCaptionsShowTheirPages) {
   for (int i = 0; i < 6; ++i) {
     child<QPushButton>(captions[i])->click();
     EXPECT_EQ(dialog.pages()->currentWidget()->objectName(), pages[i]);
+    for (int j = 0; j < 6; ++j)
+      EXPECT_EQ(child<QPushButton>(captions[j])->font().bold(), i == j) << captions[j];
   }
 }
 

@@ -144,6 +144,7 @@ QList<CommandRegistry::Row> windowCommandRows() {
 
 QList<LayoutItem> filesMenuLayout() {
   return {{"file.new", "&Nowy    [zwykły]"},
+          {"file.newWithExpert", "Nowy    [ekspert strony]"},
           {"file.open", "&Otwórz"},
           {"file.save", "&Zapisz"},
           {"file.saveAs", "Zapisz &jako..."},
@@ -157,6 +158,8 @@ QList<LayoutItem> filesMenuLayout() {
 QList<LayoutItem> mainToolbarLayout(const QStyle* style) {
   const auto icon = [style](QStyle::StandardPixmap p) { return style->standardIcon(p); };
   return {{"file.new", "Nowy plik", "Nowy plik", {}, icon(QStyle::SP_FileIcon)},
+          {"file.newWithExpert", "Nowy dokument", "Nowy dokument", {},
+           icon(QStyle::SP_FileDialogInfoView)},
           {"file.open", "Otwórz plik", "Otwórz plik", {}, icon(QStyle::SP_DialogOpenButton)},
           {"file.save", "Zapisz plik", "Zapisz plik", {}, icon(QStyle::SP_DialogSaveButton)},
           {"file.saveAll", "Zapisz wszystkie otwarte dokumenty",

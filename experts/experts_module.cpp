@@ -5,6 +5,9 @@
 #include "app/command_registry.h"
 #include "app/services.h"
 #include "app/shell.h"
+#include "app/style_editor_service.h"
+#include "app/tag_names.h"
+#include "app/workspace.h"
 #include "common/prompter.h"
 #include "experts/applet_dialog.h"
 #include "experts/bookmarks.h"
@@ -15,6 +18,8 @@
 #include "experts/image_dialog.h"
 #include "experts/link_dialog.h"
 #include "experts/object_dialog.h"
+#include "experts/page_properties_dialog.h"
+#include "experts/style_editor_dialog.h"
 #include "experts/table_dialog.h"
 
 ExpertsModule::ExpertsModule(std::unique_ptr<ExpertHost> host, CommandRegistry& commands,
@@ -31,12 +36,16 @@ ExpertsModule::ExpertsModule(std::unique_ptr<ExpertHost> host, CommandRegistry& 
       {"expert.object", &ExpertsModule::openObject},
       {"expert.frames", &ExpertsModule::openFrames},
       {"expert.table", &ExpertsModule::openTable},
+      {"expert.page", &ExpertsModule::openPageProperties},
+      {"expert.pageItem", &ExpertsModule::openPageProperties},
+      {"expert.style", &ExpertsModule::openStyleEditor},
   };
   for (const auto& [id, open] : experts) {
     commands.define(QString::fromLatin1(id), [this, open = open] { (this->*open)(); },
                     CommandRegistry::NeedsDocument);
   }
   m_bookmarks = std::make_unique<BrowserBookmarks>(QDir::homePath());
+  m_host->styleEditor = [this](const QString&, QWidget* parent) { return runStyleEditor(parent); };
 }
 
 ExpertsModule::~ExpertsModule() = default;
@@ -107,6 +116,23 @@ void ExpertsModule::openTable() {
   experts::runInsertingExpert(*m_host, dialog, [&dialog](const QString& selection) {
     return experts::following(selection, dialog.tableText());
   });
+  });
+}
+
+void ExpertsModule::openPageProperties() {
+  PagePropertiesDialog dialog(*m_host, m_host->window());
+  experts::runInsertingExpert(*m_host, dialog, [&dialog](const QString& selection) {
+    return buildPage(dialog.settings(), selection);
+  });
+}
+
+QString ExpertsModule::runStyleEditor(QWidget* parent) {
+  StyleEditorDialog dialog(m_host->prompter(), m_tagNames, parent ? parent : m_host->window());
+  return experts::runReturningDialog(*m_host, dialog, [&dialog] { return dialog.text(); });
+}
+
+void ExpertsModule::openStyleEditor() {
+  experts::insertAfterSelection(*m_host, runStyleEditor(m_host->window()));
 }
 
 ExpertsModule* installExpertsModule(Services& services) {
@@ -115,5 +141,18 @@ ExpertsModule* installExpertsModule(Services& services) {
       services.dialogResult().text, services.shell().widget());
   auto* module = new ExpertsModule(std::move(host), services.commands(), &services);
   services.provide<ExpertsModule>(module);
+  // The tag list is looked up at each use: the tags module may come later, or not at all.
+  module->setTagNames([&services] {
+    const TagNames* tags = services.find<TagNames>();
+    return tags ? tags->names() : QStringList();
+  });
+  services.provide<StyleEditorService>(
+      new StyleEditorService([module](QWidget* parent) { return module->runStyleEditor(parent); },
+                             module));
+  // "Nowy dokument": a new empty document, then the page properties expert on it.
+  services.commands().define(QStringLiteral("file.newWithExpert"), [&services, module] {
+    services.workspace().newDocumentTab(Workspace::kNewDocument);
+    module->openPageProperties();
+  });
   return module;
 }

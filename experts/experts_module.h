@@ -3,6 +3,8 @@
 // buttons and shortcut-group items that name these commands are placed by the main window and
 // the markup module; they come alive when the commands are defined here.
 #include <QObject>
+#include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "experts/expert_host.h"
@@ -41,6 +43,20 @@ public:
 private:
   std::unique_ptr<ExpertHost> m_host;
   std::unique_ptr<BookmarkSource> m_bookmarks;
+  // "expert.page" (and "Strona" of "Eksperci"): the page properties expert on the selection.
+  void openPageProperties();
+  // "expert.style": the style editor, its text inserted after the selection.
+  void openStyleEditor();
+  // The style editor as a returning dialog over `parent`: its text, empty when nothing was
+  // chosen. Behind the style panels' "&Edytor" and the other modules' style editor.
+  QString runStyleEditor(QWidget* parent);
+
+  // Where the style editor's selector list takes the tag names from.
+  void setTagNames(std::function<QStringList()> names) { m_tagNames = std::move(names); }
+
+private:
+  std::unique_ptr<ExpertHost> m_host;
+  std::function<QStringList()> m_tagNames;
 };
 
 // Makes the experts module over the program's services and publishes it (its host carries the

@@ -21,6 +21,7 @@
 #include "tags/tag_dictionary.h"
 #include "tags/tag_reedit.h"
 #include "common/text_file.h"
+#include "common/text_lines.h"
 
 namespace {
 
@@ -113,8 +114,15 @@ void ReeditDialog::buildControls() {
     QPlainTextEdit* target = editor;
     connect(clear, &QPushButton::clicked, this, [this, target] { clearEditor(target); });
     m_tabs->addTab(page, caption);
+    return buttons;
   };
-  addTextTab(QStringLiteral("Styl"), m_style, QStringLiteral("MEMO1"));
+  QHBoxLayout* styleButtons = addTextTab(QStringLiteral("Styl"), m_style, QStringLiteral("MEMO1"));
+  m_styleEditorButton = new QPushButton(QStringLiteral("Edytor"), m_style->parentWidget());
+  m_styleEditorButton->setObjectName(QStringLiteral("edytorStylu"));
+  m_styleEditorButton->setAutoDefault(false);
+  m_styleEditorButton->setEnabled(false);
+  styleButtons->addWidget(m_styleEditorButton);
+  connect(m_styleEditorButton, &QPushButton::clicked, this, &ReeditDialog::editStyle);
   addTextTab(QStringLiteral("Skrypt"), m_rest, QStringLiteral("memo2"));
 
   m_help = new QPlainTextEdit(m_tabs);
@@ -146,6 +154,18 @@ void ReeditDialog::buildControls() {
           [this](QListWidgetItem* item) { chooseValue(m_values->row(item)); });
   connect(colorButton, &QToolButton::clicked, this, &ReeditDialog::chooseColor);
   connect(fileButton, &QToolButton::clicked, this, &ReeditDialog::chooseFile);
+}
+
+void ReeditDialog::setStyleEditor(StyleEditor editor) {
+  m_styleEditor = std::move(editor);
+  m_styleEditorButton->setEnabled(static_cast<bool>(m_styleEditor));
+}
+
+void ReeditDialog::editStyle() {
+  if (!m_styleEditor) return;
+  const QString style = m_styleEditor(this);
+  // The editor's text may end its lines with CR LF or a lone CR; the field holds plain lines.
+  if (!style.isEmpty()) m_style->setPlainText(textlines::split(style).join(QLatin1Char('\n')));
 }
 
 void ReeditDialog::fill(const QString& working, const QStringList& attributes) {

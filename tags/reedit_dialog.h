@@ -4,11 +4,13 @@
 // "Skrypt"). "&Wstaw" accepts; result() then gives the rebuilt tag without its ">".
 #include <QDialog>
 #include <QStringList>
+#include <functional>
 
 class Prompter;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
+class QPushButton;
 class QTableWidget;
 class QTabWidget;
 
@@ -28,6 +30,14 @@ public:
   QPlainTextEdit* styleEditor() const { return m_style; }
   QPlainTextEdit* restEditor() const { return m_rest; }
   QTabWidget* tabs() const { return m_tabs; }
+  QPushButton* styleEditorButton() const { return m_styleEditorButton; }
+
+  // The style editor behind "Edytor" on "Styl": it gives a style text, empty when the user chose
+  // nothing. Unset, the button is disabled.
+  using StyleEditor = std::function<QString(QWidget* parent)>;
+  void setStyleEditor(StyleEditor editor);
+  // What "Edytor" on "Styl" does: a non-empty result replaces the style.
+  void editStyle();
 
   // The dialog's controls as the user works them.
   void chooseValue(int row);   // a click on an entry of `lista`
@@ -52,4 +62,6 @@ private:
   QPlainTextEdit* m_rest = nullptr;
   QPlainTextEdit* m_help = nullptr;
   QTabWidget* m_tabs = nullptr;
+  QPushButton* m_styleEditorButton = nullptr;
+  StyleEditor m_styleEditor;
 };

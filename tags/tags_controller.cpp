@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <Qsci/qsciscintilla.h>
 
+#include "app/style_editor_service.h"
 #include "tags/check_in_tag.h"
 #include "app/command_layout.h"
 #include "app/command_registry.h"
@@ -355,6 +356,8 @@ void TagsController::reedit() {
   }
   ReeditDialog dialog(m_services.prompter(), target.name, target.working, attributes.lines,
                       m_services.shell().widget());
+  if (const StyleEditorService* styles = m_services.find<StyleEditorService>())
+    dialog.setStyleEditor([styles](QWidget* parent) { return styles->run(parent); });
   if (m_runDialog(dialog) != QDialog::Accepted) return;
   const QString rebuilt = dialog.result();
   ops.select(target.tagStart, target.closeAt);

@@ -3,6 +3,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include "app/services.h"
+#include "app/tag_names.h"
 #include "app/workspace.h"
 #include "tags/tags_controller.h"
 
@@ -10,6 +11,8 @@ void installTagsModule(Services& services) {
   auto* controller = new TagsController(services);
   controller->setObjectName(QStringLiteral("tagsController"));
   services.provide<TagsController>(controller);
+  services.provide<TagNames>(
+      new TagNames([controller] { return controller->dictionary().tags(); }, controller));
   services.setStartupStep(StartupStep::TagList, [controller] { controller->loadTagList(); });
   Workspace& workspace = services.workspace();
   QObject::connect(&workspace, &Workspace::editorCreated, controller,

@@ -145,7 +145,7 @@ TEST_F(MainWindowTest, StatusBarPanelsAndHintRouting) {
   EXPECT_EQ(window.statusBar()->toolTip(), "To jest pasek podpowiedzi");
   window.show();
   QToolBar* main = window.toolbar(Toolbar::Main);
-  QWidget* button = main->widgetForAction(main->actions().at(2));
+  QWidget* button = main->widgetForAction(main->actions().at(3));
   ASSERT_TRUE(button);
   QEvent enter(QEvent::Enter);
   QApplication::sendEvent(button, &enter);
@@ -162,8 +162,8 @@ TEST_F(MainWindowTest, StatusBarPanelsAndHintRouting) {
 TEST_F(MainWindowTest, MainToolbarButtonsCarryTheirHints) {
   QStringList hints;
   for (QAction* a : window.toolbar(Toolbar::Main)->actions()) hints << a->toolTip();
-  EXPECT_EQ(hints.mid(0, 4), QStringList({"Nowy plik", "Otwórz plik", "Zapisz plik",
-                                          "Zapisz wszystkie otwarte dokumenty"}));
+  EXPECT_EQ(hints.mid(0, 5), QStringList({"Nowy plik", "Nowy dokument", "Otwórz plik",
+                                          "Zapisz plik", "Zapisz wszystkie otwarte dokumenty"}));
 }
 
 TEST_F(MainWindowTest, DocumentCommandsFollowTheOpenDocuments) {

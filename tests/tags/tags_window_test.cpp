@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -24,6 +25,8 @@
 #include "tests/support/fake_prompter.h"
 #include "app/main_window.h"
 #include "app/services.h"
+#include "app/style_editor_service.h"
+#include "app/tag_names.h"
 #include "app/text_templates.h"
 #include "tests/tags/qstring_printer.h"
 #include "tags/reedit_dialog.h"
@@ -377,6 +380,45 @@ TEST_F(ReeditCommandTest, StyleAndRestEndWithLineBreaks) {
     return true;
   }));
   EXPECT_EQ(ops().text(), "<P ALIGN=left style=\"color: red\"\r\n   onResize=\"x()\"\r\n>t\r\n");
+}
+
+// "Edytor" on "Styl" opens the style editor that another module publishes; its text replaces
+// the style, an empty text (nothing chosen) leaves it, and without an editor the button waits.
+TEST_F(ReeditCommandTest, StyleEditorResultReplacesTheStyle) {
+  setText("<P ALIGN=left>t", 2);
+  ASSERT_TRUE(reedit([](ReeditDialog& d) {
+    EXPECT_FALSE(d.styleEditorButton()->isEnabled());
+    return false;
+  }));
+  QStringList answers{"", " style=\" color: #FF0000;\r\n \"\r\n"};
+  QList<QWidget*> parents;
+  services.provide<StyleEditorService>(new StyleEditorService(
+      [&](QWidget* parent) {
+        parents << parent;
+        return answers.takeFirst();
+      },
+      &services));
+  setText("<P ALIGN=left>t", 2);
+  ASSERT_TRUE(reedit([&](ReeditDialog& d) {
+    EXPECT_EQ(d.styleEditorButton()->text(), "Edytor");
+    EXPECT_TRUE(d.styleEditorButton()->isEnabled());
+    d.styleEditor()->setPlainText("style=\"x\"");
+    d.styleEditorButton()->click();
+    EXPECT_EQ(d.styleEditor()->toPlainText(), "style=\"x\"");
+    d.styleEditorButton()->click();
+    EXPECT_EQ(d.styleEditor()->toPlainText(), " style=\" color: #FF0000;\n \"");
+    EXPECT_EQ(parents.value(1), &d);
+    return true;
+  }));
+  EXPECT_EQ(ops().text(), "<P ALIGN=left  style=\" color: #FF0000;\r\n \"\r\n>t\r\n");
+}
+
+// The tag list is offered to the other modules under its own type.
+TEST_F(TagsWindowTest, TagNamesArePublished) {
+  const TagNames* names = services.find<TagNames>();
+  ASSERT_TRUE(names);
+  EXPECT_EQ(names->names(), tags->dictionary().tags());
+  EXPECT_FALSE(names->names().isEmpty());
 }
 
 TEST_F(ReeditCommandTest, CancelLeavesTheTextWithTheNameSelected) {

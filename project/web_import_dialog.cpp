@@ -21,12 +21,15 @@ WebImportDialog::WebImportDialog(Prompter& prompter, QWidget* parent)
   layout->addWidget(label);
   m_address = new QLineEdit(WebDownloader::kInitialAddress, this);
   m_address->setObjectName(QStringLiteral("Edit1"));
-  m_address->setMinimumWidth(380);
+  m_address->setMinimumWidth(420);
   label->setBuddy(m_address);
   layout->addWidget(m_address);
   m_status = new QLabel(this);
   m_status->setObjectName(QStringLiteral("stan"));
   m_status->setWordWrap(true);
+  // Room for two lines of the reason, so the dialog keeps its size when one appears.
+  m_status->setMinimumHeight(2 * m_status->fontMetrics().lineSpacing() + 4);
+  m_status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   layout->addWidget(m_status);
 
   auto* buttons = new QHBoxLayout;

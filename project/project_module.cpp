@@ -406,7 +406,17 @@ void defineWebImport(Services& services) {
     }
     Workspace& workspace = services.workspace();
     const int index = workspace.newDocumentTab(Workspace::kNewDocument);
-    workspace.operations(index).setText(downloadedPageText(page.bytes, dialog.contentType()));
+    const webimport::Charset charset =
+        webimport::declaredCharset(dialog.contentType(), page.bytes);
+    if (charset == webimport::Charset::Windows1250) {
+      // The program's own code page goes straight into the editor, without a copy in between.
+      QBuffer buffer;
+      buffer.setData(page.bytes);
+      buffer.open(QIODevice::ReadOnly);
+      workspace.operations(index).setTextCp1250(buffer);
+    } else {
+      workspace.operations(index).setText(webimport::decodePage(page.bytes, charset));
+    }
   });
   if (!services.hasShell()) return;
   QMenu* files = services.shell().menu(MainMenu::Files);

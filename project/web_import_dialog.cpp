@@ -89,7 +89,3 @@ void WebImportDialog::onFinished(WebDownloader::Outcome outcome, const QString& 
       return;
   }
 }
-
-QString downloadedPageText(const QByteArray& page, const QByteArray& contentType) {
-  return webimport::decodePage(page, webimport::declaredCharset(contentType, page));
-}

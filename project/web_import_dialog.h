@@ -44,6 +44,3 @@ private:
   QString m_file;
   QByteArray m_contentType;
 };
-
-// The downloaded page's text, read in the character set it declares.
-QString downloadedPageText(const QByteArray& page, const QByteArray& contentType);

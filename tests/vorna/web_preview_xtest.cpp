@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWebEnginePage>
+#include <unistd.h>
 
 #include "app/command_registry.h"
 #include "app/document_commands.h"
@@ -22,6 +23,13 @@
 #include "vorna/vorna_modules.h"
 
 namespace {
+
+// The engine's sandbox refuses to run as root; it is turned off for root only, before the
+// application object exists.
+const bool kSandboxChecked = [] {
+  if (::getuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  return true;
+}();
 
 QString plainText(QWebEngineView* view) {
   QString text;

@@ -1,7 +1,9 @@
 #include "project/preview_page.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QLayout>
+#include <QTimer>
 #include <QWidget>
 
 #include "app/command_registry.h"
@@ -17,6 +19,12 @@ PreviewPage::PreviewPage(Services& services)
       m_page(services.shell().mainPage(MainTab::Preview)) {
   m_page->installEventFilter(this);
   services.addCloseHook([this] { m_files.deleteLast(); });
+  // "Podgląd" of the group "Zakładki" refreshes the tab also when it is in front already
+  // (when it was not, the change of tab has just done so).
+  for (QAction* item : services.commands().placements(QStringLiteral("tab.preview")))
+    connect(item, &QAction::triggered, this, [this] {
+      if (m_page->isVisible() && !m_justShown) regenerate();
+    });
 }
 
 PreviewViewer* PreviewPage::viewer() {
@@ -32,8 +40,11 @@ PreviewViewer* PreviewPage::viewer() {
 bool PreviewPage::eventFilter(QObject* watched, QEvent* event) {
   // A change to the tab shows the page anew; a window coming back from the taskbar does not
   // count (a spontaneous event).
-  if (watched == m_page && event->type() == QEvent::Show && !event->spontaneous() && !m_quiet)
+  if (watched == m_page && event->type() == QEvent::Show && !event->spontaneous() && !m_quiet) {
     regenerate();
+    m_justShown = true;
+    QTimer::singleShot(0, this, [this] { m_justShown = false; });
+  }
   return QObject::eventFilter(watched, event);
 }
 

@@ -45,4 +45,5 @@ private:
   PreviewViewer* m_viewer = nullptr;
   preview::PreviewFiles m_files;
   bool m_quiet = false;
+  bool m_justShown = false;
 };

@@ -335,7 +335,7 @@ void definePreviewCommands(Services& services) {
              {"preview.browser3", QStringLiteral("Podgląd przeglądarką #3"), QString(), doc},
              {"preview.internal", QStringLiteral("Podgląd wewnętrzny [IE]"), QString()},
              {"preview.chosen", QStringLiteral("Podgląd wewn."),
-              QStringLiteral("Podgld wewnętrzny")}});
+              QStringLiteral("Podgld wewnętrzny"), doc}});
   c.define("preview.defaultBrowser", [preview] { preview->openInDefaultBrowser(); });
   for (int n = 1; n <= 3; ++n)
     c.define(QStringLiteral("preview.browser%1").arg(n), [preview, n] { preview->openInBrowser(n); });
@@ -378,13 +378,16 @@ void extendOpenList(Services& services, Project* project) {
   QAction* closeItem = nullptr;
   for (QAction* a : actions)
     if (c.placements("open.close").contains(a)) closeItem = a;
-  menu->insertAction(actions.isEmpty() ? nullptr : actions.first(), c.place("preview.chosen"));
-  menu->insertAction(closeItem,
-                     c.place("open.addToProject", QStringLiteral("Dołącz do projektu")));
-  QObject::connect(menu, &QMenu::aboutToShow, project, [&c, &workspace] {
+  QAction* previewItem = c.place("preview.chosen");
+  QAction* joinItem = c.place("open.addToProject", QStringLiteral("Dołącz do projektu"));
+  menu->insertAction(actions.isEmpty() ? nullptr : actions.first(), previewItem);
+  menu->insertAction(closeItem, joinItem);
+  // Only these menu items follow the selection; the toolbar's button of the same command
+  // stays as it is.
+  QObject::connect(menu, &QMenu::aboutToShow, project, [&workspace, previewItem, joinItem] {
     const bool selected = workspace.chosenRow() >= 0;
-    c.setEnabled("preview.chosen", selected);
-    c.setEnabled("open.addToProject", selected);
+    previewItem->setEnabled(selected);
+    joinItem->setEnabled(selected);
   });
 }
 

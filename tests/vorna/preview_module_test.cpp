@@ -160,11 +160,20 @@ TEST_F(PreviewModuleTest, TheInternalPreviewIsRegeneratedAtEveryChangeToItsTab) 
   workspace().active().setText("<P>druga</P>");
   mainTabs()->setCurrentIndex(2);
   EXPECT_EQ(readFile(temp(dir.path())), "<P>druga</P>\r\n");
-  // The tab command of the group "Zakładki" does the same.
+  // "Podgląd" of the group "Zakładki" does the same, also with the tab in front already.
+  QAction* tabItem = nullptr;
+  for (QAction* a : window.groupMenu(u8("Zakładki"))->actions())
+    if (a->text() == u8("Podgląd")) tabItem = a;
+  ASSERT_TRUE(tabItem);
   mainTabs()->setCurrentIndex(0);
   workspace().active().setText("<P>trzecia</P>");
-  commands().trigger("tab.preview");
+  tabItem->trigger();
+  EXPECT_EQ(mainTabs()->currentIndex(), 2);
   EXPECT_EQ(readFile(temp(dir.path())), "<P>trzecia</P>\r\n");
+  QCoreApplication::processEvents();   // a person's second press comes in a later event
+  workspace().active().setText("<P>czwarta</P>");
+  tabItem->trigger();
+  EXPECT_EQ(readFile(temp(dir.path())), "<P>czwarta</P>\r\n");
   EXPECT_EQ(readFile(page), "<P>pierwsza</P>\r\n");
   EXPECT_TRUE(prompter.messages.isEmpty());
 }
@@ -227,16 +236,34 @@ TEST_F(PreviewModuleTest, TheOpenListShowsAndJoinsTheSelectedDocument) {
   commands().trigger("file.new");
   QMenu* menu = services.extensions().menu("Opens");
 
-  // Nothing selected: both items are disabled and do nothing.
+  const auto item = [menu](const QString& caption) -> QAction* {
+    for (QAction* a : menu->actions())
+      if (a->text() == caption) return a;
+    return nullptr;
+  };
+  QAction* previewItem = item(u8("Podgląd wewn."));
+  QAction* joinItem = item(u8("Dołącz do projektu"));
+  ASSERT_TRUE(previewItem && joinItem);
+  QAction* button = nullptr;
+  for (QAction* a : window.toolbar(Toolbar::Main)->actions())
+    if (a->toolTip() == u8("Podgld wewnętrzny")) button = a;
+  ASSERT_TRUE(button);
+
+  // Nothing selected: both items are disabled; the toolbar's button is not.
   openList()->setCurrentRow(-1);
   emit menu->aboutToShow();
-  EXPECT_FALSE(commands().isEnabled("preview.chosen"));
-  EXPECT_FALSE(commands().isEnabled("open.addToProject"));
+  EXPECT_FALSE(previewItem->isEnabled());
+  EXPECT_FALSE(joinItem->isEnabled());
+  EXPECT_TRUE(button->isEnabled());
+  commands().trigger("preview.chosen");
+  commands().trigger("open.addToProject");
+  EXPECT_EQ(viewer(), nullptr);
+  EXPECT_TRUE(project.isEmpty());
 
   openList()->setCurrentRow(0);
   emit menu->aboutToShow();
-  EXPECT_TRUE(commands().isEnabled("preview.chosen"));
-  EXPECT_TRUE(commands().isEnabled("open.addToProject"));
+  EXPECT_TRUE(previewItem->isEnabled());
+  EXPECT_TRUE(joinItem->isEnabled());
   commands().trigger("open.addToProject");
   EXPECT_EQ(project.entries(), QStringList({first}));
   commands().trigger("open.addToProject");  // no check for duplicates

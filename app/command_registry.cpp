@@ -129,7 +129,7 @@ QStringList CommandRegistry::placedIds() const {
 }
 
 const QStringList& CommandRegistry::notBuiltYet() {
-  // Commands of later work: preview, web import, the date and the experts. Each leaves this
+  // Commands of later work: the date and the experts. Each leaves this
   // list when its module defines it.
   static const QStringList ids = {
       "edit.insertDate",
@@ -139,12 +139,6 @@ const QStringList& CommandRegistry::notBuiltYet() {
       "expert.newWindow",
       "expert.specialChars",
       "expert.text",
-      "file.openFromWeb",
-      "preview.browser1",
-      "preview.browser2",
-      "preview.browser3",
-      "preview.defaultBrowser",
-      "preview.internal",
   };
   return ids;
 }

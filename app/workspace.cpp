@@ -125,6 +125,11 @@ void Workspace::setActive(int index) {
   m_tabs->setCurrentIndex(index);
 }
 
+int Workspace::chosenRow() const {
+  const int row = m_list->currentRow();
+  return row < m_list->count() ? row : -1;
+}
+
 QString Workspace::path(int index) const {
   if (index < 0 || index >= m_list->count()) return QString();
   return m_list->item(index)->text();

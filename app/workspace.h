@@ -29,6 +29,8 @@ public:
   int activeIndex() const;   // -1 with no document
   bool hasActive() const { return activeIndex() >= 0; }
   void setActive(int index);
+  // The row selected in `pliki` (-1 with none): the document its menu commands act on.
+  int chosenRow() const;
   QString path(int index) const;
   QString activePath() const { return hasActive() ? path(activeIndex()) : QString(); }
   bool isNeverSaved(int index) const { return path(index) == kNewDocument; }

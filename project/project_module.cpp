@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "app/command_layout.h"
@@ -20,12 +21,16 @@
 #include "app/services.h"
 #include "app/shell.h"
 #include "app/workspace.h"
+#include "common/dialog_runner.h"
 #include "common/prompter.h"
+#include "common/text_file.h"
 #include "project/code_page.h"
+#include "project/preview_page.h"
 #include "project/project.h"
 #include "project/project_commands.h"
 #include "project/rtf_import.h"
 #include "project/statistics.h"
+#include "project/web_import_dialog.h"
 
 namespace {
 
@@ -205,6 +210,9 @@ void extendFileBrowser(Services& services, Project* project) {
     if (!browser->chosen().isEmpty())
       codepage::ConvertFileCodePage(mode, browser->chosen(), true, services.prompter());
   };
+  c.define("browser.previewFile", [&services, browser] {
+    if (auto* preview = services.find<PreviewPage>()) preview->showFile(browser->chosen());
+  });
   c.define("browser.toIso", [convert] { convert(codepage::Mode::ToIso); });
   c.define("browser.toWindows", [convert] { convert(codepage::Mode::ToWindows); });
 
@@ -213,7 +221,11 @@ void extendFileBrowser(Services& services, Project* project) {
       if (a->menu() && a->text() == title) return a;
     return nullptr;
   };
-  menu->insertAction(submenuAction(QStringLiteral("Wstaw jako")),
+  QAction* insertAs = submenuAction(QStringLiteral("Wstaw jako"));
+  if (services.hasShell())
+    menu->insertAction(insertAs,
+                       c.place("browser.previewFile", QStringLiteral("Podgląd w obiekcie IE")));
+  menu->insertAction(insertAs,
                      c.place("browser.addToProject", QStringLiteral("Dodaj do projektu")));
   QAction* viewAs = submenuAction(QStringLiteral("Pokazuj pliki jako"));
   menu->insertAction(viewAs, c.place("browser.toIso", QStringLiteral("Konweruj do ISO")));
@@ -309,6 +321,117 @@ private:
   QPointer<statistics::ProjectStatisticsJob> m_job;
 };
 
+// The preview commands over the tab "Podgląd": menu "&Strona", the toolbar "Główne opcje" and
+// the first item of the menu of `pliki`.
+void definePreviewCommands(Services& services) {
+  auto* preview = new PreviewPage(services);
+  services.provide<PreviewPage>(preview);
+  CommandRegistry& c = services.commands();
+  const int doc = CommandRegistry::NeedsDocument;
+  c.declare({{"preview.defaultBrowser", QStringLiteral("&Podgląd domyślną przeglądarką"),
+              QStringLiteral("Podgląd domyślną przeglądarką"), doc},
+             {"preview.browser1", QStringLiteral("Podgląd przeglądarką #1"), QString(), doc},
+             {"preview.browser2", QStringLiteral("Podgląd przeglądarką #2"), QString(), doc},
+             {"preview.browser3", QStringLiteral("Podgląd przeglądarką #3"), QString(), doc},
+             {"preview.internal", QStringLiteral("Podgląd wewnętrzny [IE]"), QString()},
+             {"preview.chosen", QStringLiteral("Podgląd wewn."),
+              QStringLiteral("Podgld wewnętrzny"), doc}});
+  c.define("preview.defaultBrowser", [preview] { preview->openInDefaultBrowser(); });
+  for (int n = 1; n <= 3; ++n)
+    c.define(QStringLiteral("preview.browser%1").arg(n), [preview, n] { preview->openInBrowser(n); });
+  c.define("preview.internal", [preview] { preview->showActiveDocument(); });
+  c.define("preview.chosen", [preview] { preview->showChosenDocument(); });
+
+  Shell& shell = services.shell();
+  commandlayout::fillMenu(c, shell.menu(MainMenu::Page),
+                          {commandlayout::separator(),
+                           {"preview.defaultBrowser"},
+                           {"preview.browser1"},
+                           {"preview.browser2"},
+                           {"preview.browser3"},
+                           {"preview.internal"}});
+  const QStyle* style = shell.widget()->style();
+  commandlayout::fillToolbar(
+      c, shell.toolbar(Toolbar::Main),
+      {{"preview.defaultBrowser", QStringLiteral("Podgląd domyślną przeglądarką"),
+        QStringLiteral("Podgląd domyślną przeglądarką"), {},
+        style->standardIcon(QStyle::SP_DesktopIcon)},
+       {"preview.chosen", QStringLiteral("Podgld wewnętrzny"),
+        QStringLiteral("Podgld wewnętrzny"), {},
+        style->standardIcon(QStyle::SP_FileDialogContentsView)}});
+}
+
+// The menu of `pliki`: "Podgląd wewn." first, "Dołącz do projektu" before "Zamknij"; both act
+// on the selected document and are enabled only while one is selected.
+void extendOpenList(Services& services, Project* project) {
+  CommandRegistry& c = services.commands();
+  Workspace& workspace = services.workspace();
+  c.define("open.addToProject", [&workspace, project] {
+    const int row = workspace.chosenRow();
+    if (row < 0) return;
+    if (const auto path = projectops::addableDocumentPath(workspace.path(row)))
+      project->append(*path);
+  });
+  QMenu* menu = services.extensions().menu(QStringLiteral("Opens"));
+  if (!menu) return;
+  const QList<QAction*> actions = menu->actions();
+  QAction* closeItem = nullptr;
+  for (QAction* a : actions)
+    if (c.placements("open.close").contains(a)) closeItem = a;
+  QAction* previewItem = c.place("preview.chosen");
+  QAction* joinItem = c.place("open.addToProject", QStringLiteral("Dołącz do projektu"));
+  menu->insertAction(actions.isEmpty() ? nullptr : actions.first(), previewItem);
+  menu->insertAction(closeItem, joinItem);
+  // Only these menu items follow the selection; the toolbar's button of the same command
+  // stays as it is.
+  QObject::connect(menu, &QMenu::aboutToShow, project, [&workspace, previewItem, joinItem] {
+    const bool selected = workspace.chosenRow() >= 0;
+    previewItem->setEnabled(selected);
+    joinItem->setEnabled(selected);
+  });
+}
+
+// "Otwórz z sieci...": the dialog, then the page as a new document that was never saved.
+void defineWebImport(Services& services) {
+  CommandRegistry& c = services.commands();
+  c.declare({{"file.openFromWeb", QStringLiteral("Otwórz z sieci..."),
+              QStringLiteral("Otwórz plik z sieci")}});
+  c.define("file.openFromWeb", [&services] {
+    WebImportDialog dialog(services.prompter(),
+                           services.hasShell() ? services.shell().widget() : nullptr);
+    ScreenDialogRunner screen;
+    DialogRunner* runner = services.find<DialogRunner>();
+    if (!(runner ? runner : &screen)->runModal(dialog)) return;
+    const textfile::BytesResult page = textfile::readBytes(dialog.downloadedFile());
+    if (!page.ok) {
+      services.prompter().showMessage(page.error);
+      return;
+    }
+    Workspace& workspace = services.workspace();
+    const int index = workspace.newDocumentTab(Workspace::kNewDocument);
+    const webimport::Charset charset =
+        webimport::declaredCharset(dialog.contentType(), page.bytes);
+    if (charset == webimport::Charset::Windows1250) {
+      // The program's own code page goes straight into the editor, without a copy in between.
+      QBuffer buffer;
+      buffer.setData(page.bytes);
+      buffer.open(QIODevice::ReadOnly);
+      workspace.operations(index).setTextCp1250(buffer);
+    } else {
+      workspace.operations(index).setText(webimport::decodePage(page.bytes, charset));
+    }
+  });
+  if (!services.hasShell()) return;
+  QMenu* files = services.shell().menu(MainMenu::Files);
+  QAction* after = nullptr;
+  for (QAction* a : files->actions())
+    if (c.placements("file.open").contains(a)) after = a;
+  const QList<QAction*> actions = files->actions();
+  const int at = actions.indexOf(after);
+  QAction* before = at >= 0 && at + 1 < actions.size() ? actions.at(at + 1) : nullptr;
+  files->insertAction(before, c.place("file.openFromWeb"));
+}
+
 }  // namespace
 
 void installProjectModule(Services& services) {
@@ -317,8 +440,11 @@ void installProjectModule(Services& services) {
   defineProjectCommands(services, project);
   defineDocumentCommands(services);
   extendFileBrowser(services, project);
+  defineWebImport(services);
   if (services.hasShell()) {
     buildProjectPage(services, project);
     new StatisticsPage(services, project);
+    definePreviewCommands(services);
+    extendOpenList(services, project);
   }
 }

@@ -6,6 +6,10 @@
 #include <QNetworkRequest>
 #include <QTimer>
 
+#include <QRegularExpression>
+#include <optional>
+
+#include "common/cp1250.h"
 #include "common/program_dir.h"
 
 namespace {
@@ -37,6 +41,10 @@ QUrl WebDownloader::parseAddress(const QString& address) {
   const QString scheme = url.scheme().toLower();
   if (!url.isValid() || (scheme != u"http" && scheme != u"https") || url.host().isEmpty())
     return QUrl();
+  // A name cut short after its first part ("http://www.", the field's starting text) is no
+  // server's name.
+  const QString host = url.host();
+  if (host.endsWith(u'.') && host.count(u'.') == 1) return QUrl();
   return url;
 }
 
@@ -44,17 +52,23 @@ void WebDownloader::start(const QString& address, const QString& targetFile) {
   cancel();
   m_received = 0;
   m_tooLarge = m_writeFailed = m_timedOut = false;
+  m_reason = Reason::None;
+  m_contentType.clear();
+  m_serverStatus.clear();
   m_target = targetFile;
   const QUrl url = parseAddress(address);
   if (url.isEmpty()) {
+    m_reason = Reason::BadAddress;
     failLater();
     return;
   }
+  m_host = url.host();
   // The "tmp" folder is made when it is missing.
   QDir().mkpath(QFileInfo(targetFile).absolutePath());
   m_file = std::make_unique<QSaveFile>(targetFile);
   if (!m_file->open(QIODevice::WriteOnly)) {
     m_file.reset();
+    m_reason = Reason::CannotWrite;
     failLater();
     return;
   }
@@ -65,6 +79,7 @@ void WebDownloader::start(const QString& address, const QString& targetFile) {
   request.setTransferTimeout(m_timeoutMs);
   m_reply = m_network.get(request);
   connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
+    m_contentType = m_reply->rawHeader("Content-Type");
     const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
     if (length.isValid() && length.toLongLong() > m_sizeLimit) {
       m_tooLarge = true;
@@ -106,11 +121,47 @@ void WebDownloader::onFinished() {
   if (!m_reply) return;
   if (m_reply->error() == QNetworkReply::NoError) onReadyRead();
   m_deadline.stop();
-  const bool ok = m_reply->error() == QNetworkReply::NoError && !m_tooLarge && !m_writeFailed &&
-                  !m_timedOut;
+  const QNetworkReply::NetworkError error = m_reply->error();
+  const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  if (m_tooLarge) m_reason = Reason::TooLarge;
+  else if (m_writeFailed) m_reason = Reason::CannotWrite;
+  else if (m_timedOut || error == QNetworkReply::OperationCanceledError ||
+           error == QNetworkReply::TimeoutError)
+    m_reason = Reason::TimedOut;
+  else if (status >= 400) {
+    m_reason = Reason::ServerError;
+    m_serverStatus =
+        QStringLiteral("%1 %2").arg(status).arg(QString::fromLatin1(
+            m_reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray()));
+  } else if (error != QNetworkReply::NoError)
+    m_reason = Reason::NoConnection;
   m_reply->deleteLater();
   m_reply = nullptr;
-  finish(ok && m_file->commit() ? Succeeded : Failed);
+  if (m_reason == Reason::None && !m_file->commit()) m_reason = Reason::CannotWrite;
+  finish(m_reason == Reason::None ? Succeeded : Failed);
+}
+
+QString WebDownloader::detail() const {
+  switch (m_reason) {
+    case Reason::None:
+      return QString();
+    case Reason::BadAddress:
+      return QStringLiteral(
+          "Adres musi zaczynać się od http:// lub https:// i zawierać nazwę serwera.");
+    case Reason::CannotWrite:
+      return QStringLiteral("Nie mogę zapisać pliku %1.").arg(QDir::toNativeSeparators(m_target));
+    case Reason::TooLarge:
+      return m_sizeLimit >= (1 << 20)
+                 ? QStringLiteral("Strona jest większa niż %1 MB.").arg(m_sizeLimit >> 20)
+                 : QStringLiteral("Strona jest większa niż %1 bajtów.").arg(m_sizeLimit);
+    case Reason::TimedOut:
+      return QStringLiteral("Serwer %1 nie odpowiada.").arg(m_host);
+    case Reason::ServerError:
+      return QStringLiteral("Serwer %1 odpowiedział: %2.").arg(m_host, m_serverStatus.trimmed());
+    case Reason::NoConnection:
+      return QStringLiteral("Nie mogę połączyć się z serwerem %1.").arg(m_host);
+  }
+  return QString();
 }
 
 void WebDownloader::finish(Outcome outcome) {
@@ -123,3 +174,72 @@ void WebDownloader::finish(Outcome outcome) {
 void WebDownloader::failLater() {
   QTimer::singleShot(0, this, [this] { finish(Failed); });
 }
+
+namespace webimport {
+
+namespace {
+
+// ISO-8859-2 from 0xA0 to 0xBF; from 0xC0 on it agrees with Windows-1250.
+const char16_t kIsoA0[32] = {
+    0x00A0, 0x0104, 0x02D8, 0x0141, 0x00A4, 0x013D, 0x015A, 0x00A7, 0x00A8, 0x0160, 0x015E,
+    0x0164, 0x0179, 0x00AD, 0x017D, 0x017B, 0x00B0, 0x0105, 0x02DB, 0x0142, 0x00B4, 0x013E,
+    0x015B, 0x02C7, 0x00B8, 0x0161, 0x015F, 0x0165, 0x017A, 0x02DD, 0x017E, 0x017C};
+
+std::optional<Charset> charsetNamed(QByteArray name) {
+  name = name.trimmed().toLower();
+  if (name.startsWith('"') || name.startsWith('\'')) name = name.mid(1);
+  if (name.endsWith('"') || name.endsWith('\'')) name.chop(1);
+  if (name == "utf-8" || name == "utf8") return Charset::Utf8;
+  if (name == "iso-8859-2" || name == "iso8859-2" || name == "iso_8859-2" || name == "latin2" ||
+      name == "l2" || name == "csisolatin2")
+    return Charset::Iso88592;
+  if (name == "windows-1250" || name == "cp1250" || name == "x-cp1250") return Charset::Windows1250;
+  return std::nullopt;
+}
+
+std::optional<Charset> charsetIn(const QByteArray& text) {
+  static const QRegularExpression charset(QStringLiteral("charset\\s*=\\s*[\"']?([A-Za-z0-9_:.-]+)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpressionMatch match = charset.match(QString::fromLatin1(text));
+  if (!match.hasMatch()) return std::nullopt;
+  return charsetNamed(match.captured(1).toLatin1());
+}
+
+}  // namespace
+
+Charset declaredCharset(const QByteArray& contentType, const QByteArray& page) {
+  if (const auto named = charsetIn(contentType)) return *named;
+  if (page.startsWith("\xEF\xBB\xBF")) return Charset::Utf8;
+  // Only inside META elements: a charset mentioned in the text of the page does not count.
+  static const QRegularExpression meta(QStringLiteral("<meta\\b[^>]*>"),
+                                       QRegularExpression::CaseInsensitiveOption);
+  const QString head = QString::fromLatin1(page.left(4096));
+  for (auto it = meta.globalMatch(head); it.hasNext();)
+    if (const auto named = charsetIn(it.next().captured(0).toLatin1())) return *named;
+  return Charset::Windows1250;
+}
+
+QString decodePage(const QByteArray& page, Charset charset) {
+  switch (charset) {
+    case Charset::Utf8: {
+      const bool bom = page.startsWith("\xEF\xBB\xBF");
+      return QString::fromUtf8(bom ? page.mid(3) : page);
+    }
+    case Charset::Iso88592: {
+      QString text(page.size(), Qt::Uninitialized);
+      QChar* out = text.data();
+      for (const char c : page) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0xA0 && byte < 0xC0) *out++ = QChar(kIsoA0[byte - 0xA0]);
+        else if (byte >= 0x80 && byte < 0xA0) *out++ = QChar(byte);
+        else *out++ = cp1250::toUnicode(byte);
+      }
+      return text;
+    }
+    case Charset::Windows1250:
+      break;
+  }
+  return cp1250::decode(page);
+}
+
+}  // namespace webimport

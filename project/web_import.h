@@ -20,6 +20,8 @@ class WebDownloader : public QObject {
   Q_OBJECT
 public:
   enum Outcome { Succeeded, Failed, Cancelled };
+  // Why the last download failed; detail() says it in words for the dialog.
+  enum class Reason { None, BadAddress, CannotWrite, TooLarge, TimedOut, ServerError, NoConnection };
 
   static inline const QString kFailure = QStringLiteral("Błąd podczas ściągania pliku");
   static inline const QString kDialogCaption = QStringLiteral("Import z sieci");
@@ -35,7 +37,8 @@ public:
 
   // "tmp/fromnet.htm" of the program folder.
   static QString defaultTarget();
-  // The address as typed, when it is one this downloader takes (http or https with a host).
+  // The address as typed, when it is one this downloader takes (http or https with a host,
+  // not one cut short like "http://www.").
   static QUrl parseAddress(const QString& address);
 
   void setSizeLimit(qint64 bytes) { m_sizeLimit = bytes; }
@@ -51,6 +54,12 @@ public:
   // previous copy of the file stays.
   void cancel();
   bool isRunning() const { return m_reply != nullptr; }
+
+  // After a failure: its reason and a Polish sentence about it (empty otherwise).
+  Reason reason() const { return m_reason; }
+  QString detail() const;
+  // The Content-Type the server gave for the page (after redirects), as sent.
+  QByteArray contentType() const { return m_contentType; }
 
 signals:
   // `path` is the written file on success; `message` is kFailure on failure, empty otherwise.
@@ -74,4 +83,22 @@ private:
   bool m_tooLarge = false;
   bool m_writeFailed = false;
   bool m_timedOut = false;
+  Reason m_reason = Reason::None;
+  QString m_host;
+  QString m_serverStatus;
+  QByteArray m_contentType;
 };
+
+namespace webimport {
+
+// The character sets a downloaded page is read in.
+enum class Charset { Windows1250, Iso88592, Utf8 };
+
+// The page's declared character set: the charset of the Content-Type header, else a byte-order
+// mark, else a META charset or META http-equiv in the page's first 4 KB; Windows-1250 when
+// nothing is declared or the name is none of the three (the program's own code page).
+Charset declaredCharset(const QByteArray& contentType, const QByteArray& page);
+// The page's text in that character set.
+QString decodePage(const QByteArray& page, Charset charset);
+
+}  // namespace webimport

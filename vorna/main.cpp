@@ -14,6 +14,9 @@
 #include "common/qt_prompter.h"
 #include "common/qt_translations.h"
 #include "config/splash_window.h"
+#ifdef VORNA_WEB_ENGINE
+#include "project/webview/web_engine_viewer.h"
+#endif
 #include "vorna/vorna_modules.h"
 
 namespace {
@@ -70,6 +73,9 @@ int main(int argc, char** argv) {
   Services services(&prompter, &desktop);
   MainWindow window(services);
   prompter.setParent(&window);
+#ifdef VORNA_WEB_ENGINE
+  provideWebEngineViewer(services);
+#endif
   installModules(services);
   // A placed id that nothing defines and that is not a known command to come is a mistake.
   for (const QString& id : services.commands().undefinedPlacements())

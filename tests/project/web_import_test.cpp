@@ -1,76 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include "common/program_dir.h"
 #include "project/web_import.h"
+#include "tests/project/local_http_server.h"
 #include "tests/project/test_files.h"
 
 namespace {
-
-const QByteArray kPage = "<HTML>\r\n<BODY>Strona \xB9\r\n</BODY></HTML>\r\n";
-
-// A small HTTP server on the loopback address, answering by path.
-class LocalServer : public QObject {
-public:
-  LocalServer() {
-    connect(&m_server, &QTcpServer::newConnection, this, [this] {
-      while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-        m_sockets << socket;
-        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { answer(socket); });
-      }
-    });
-    m_server.listen(QHostAddress::LocalHost);
-  }
-  QString url(const QString& path) const {
-    return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
-  }
-
-private:
-  void answer(QTcpSocket* socket) {
-    m_requests[socket] += socket->readAll();
-    const QByteArray request = m_requests[socket];
-    if (!request.contains("\r\n\r\n")) return;
-    m_requests[socket].clear();   // a kept-alive connection brings the next request
-    const QByteArray path = request.split(' ').value(1);
-    if (path == "/strona") {
-      reply(socket, "200 OK", kPage);
-    } else if (path == "/przekierowanie") {
-      socket->write("HTTP/1.1 302 Found\r\nLocation: /strona\r\nContent-Length: 0\r\n\r\n");
-    } else if (path == "/duza") {
-      socket->write("HTTP/1.1 200 OK\r\nContent-Length: 100000000\r\nConnection: close\r\n\r\n");
-      socket->write(QByteArray(4000, 'x'));
-    } else if (path == "/strumien") {
-      socket->write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
-      socket->write(QByteArray(5000, 'x'));
-      socket->disconnectFromHost();
-    } else if (path == "/kropla") {
-      // A byte now and then: never silent long enough for the time without progress.
-      socket->write("HTTP/1.1 200 OK\r\nContent-Length: 500\r\nConnection: close\r\n\r\n");
-      auto* timer = new QTimer(socket);
-      connect(timer, &QTimer::timeout, socket, [socket] { socket->write("x"); });
-      timer->start(50);
-    } else if (path == "/cisza") {
-      // never answers
-    } else {
-      reply(socket, "404 Not Found", "brak");
-    }
-  }
-  static void reply(QTcpSocket* socket, const QByteArray& status, const QByteArray& body) {
-    socket->write("HTTP/1.1 " + status + "\r\nContent-Type: text/html\r\nContent-Length: " +
-                  QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
-    socket->disconnectFromHost();
-  }
-
-  QTcpServer m_server;
-  QList<QTcpSocket*> m_sockets;
-  QHash<QTcpSocket*, QByteArray> m_requests;
-};
 
 class WebImport : public ::testing::Test {
 protected:
@@ -146,6 +85,16 @@ TEST_F(WebImport, AddressesThatAreNoWebAddressesFail) {
   EXPECT_FALSE(QFileInfo::exists(target()));
 }
 
+TEST(WebAddress, OnlyWholeWebAddressesAreTaken) {
+  for (const char* good : {"http://www.example.org/a.html", "https://127.0.0.1:8080/",
+                           " http://localhost/x ", "HTTP://example.org", "http://www.example.org./"})
+    EXPECT_FALSE(WebDownloader::parseAddress(good).isEmpty()) << good;
+  for (const char* bad : {"http://www.", "http://", "http:///a", "www.example.org",
+                          "ftp://example.org/", "file:///etc/passwd", "javascript:alert(1)",
+                          "http://exa mple.org/"})
+    EXPECT_TRUE(WebDownloader::parseAddress(bad).isEmpty()) << bad;
+}
+
 TEST_F(WebImport, ACancelledDownloadKeepsThePreviousCopy) {
   writeFile(target(), "poprzednia");
   downloader.setTimeout(60000);
@@ -160,6 +109,96 @@ TEST_F(WebImport, ACancelledDownloadKeepsThePreviousCopy) {
   ASSERT_EQ(status(outcome()), WebDownloader::Cancelled);
   ASSERT_EQ(status(outcome()), WebDownloader::Succeeded);
   EXPECT_EQ(readFile(target()), kPage);
+}
+
+TEST_F(WebImport, EachFailureSaysWhyInWords) {
+  QTcpServer closed;
+  ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+  const QString refused = QStringLiteral("http://127.0.0.1:%1/").arg(closed.serverPort());
+  closed.close();
+  struct Case {
+    QString address, target;
+    WebDownloader::Reason reason;
+    const char* detail;
+  };
+  const Case cases[] = {
+      {"http://www.", target(), WebDownloader::Reason::BadAddress,
+       "Adres musi zaczynać się od http:// lub https:// i zawierać nazwę serwera."},
+      {server.url("/duza"), target(), WebDownloader::Reason::TooLarge,
+       "Strona jest większa niż 1000 bajtów."},
+      {server.url("/strumien"), target(), WebDownloader::Reason::TooLarge,
+       "Strona jest większa niż 1000 bajtów."},
+      {server.url("/cisza"), target(), WebDownloader::Reason::TimedOut,
+       "Serwer 127.0.0.1 nie odpowiada."},
+      {server.url("/brak"), target(), WebDownloader::Reason::ServerError,
+       "Serwer 127.0.0.1 odpowiedział: 404 Not Found."},
+      {refused, target(), WebDownloader::Reason::NoConnection,
+       "Nie mogę połączyć się z serwerem 127.0.0.1."},
+      {server.url("/strona"), "/dev/null/fromnet.htm", WebDownloader::Reason::CannotWrite,
+       "Nie mogę zapisać pliku /dev/null/fromnet.htm."},
+  };
+  for (const Case& c : cases) {
+    downloader.start(c.address, c.target);
+    const QList<QVariant> o = outcome();
+    EXPECT_EQ(status(o), WebDownloader::Failed) << c.detail;
+    EXPECT_EQ(o.value(2).toString(), u8("Błąd podczas ściągania pliku")) << c.detail;
+    EXPECT_EQ(downloader.reason(), c.reason) << c.detail;
+    EXPECT_EQ(downloader.detail(), u8(c.detail));
+  }
+  // A success clears the reason and keeps what the server said of the page.
+  server.addPage("/utf", "text/html; charset=UTF-8", "x");
+  downloader.start(server.url("/utf"));
+  ASSERT_EQ(status(outcome()), WebDownloader::Succeeded);
+  EXPECT_EQ(downloader.reason(), WebDownloader::Reason::None);
+  EXPECT_EQ(downloader.detail(), QString());
+  EXPECT_EQ(downloader.contentType(), "text/html; charset=UTF-8");
+}
+
+TEST(WebPageCharset, TheHeaderThenAByteOrderMarkThenAMetaElementDecide) {
+  using webimport::Charset;
+  struct Case {
+    QByteArray contentType, page;
+    Charset charset;
+  };
+  const Case cases[] = {
+      {"", "<HTML>\xB9</HTML>", Charset::Windows1250},
+      {"text/html", "", Charset::Windows1250},
+      {"text/html; charset=UTF-8", "<meta charset=iso-8859-2>", Charset::Utf8},
+      {"text/html;charset=\"iso-8859-2\"", "", Charset::Iso88592},
+      {"text/html; Charset=Windows-1250", "\xEF\xBB\xBF", Charset::Windows1250},
+      {"text/html", "\xEF\xBB\xBFx", Charset::Utf8},
+      {"", "<HEAD><META http-equiv=\"Content-Type\" content=\"text/html; charset=ISO-8859-2\">",
+       Charset::Iso88592},
+      {"", "<head><meta charset='utf-8'>", Charset::Utf8},
+      {"", "<meta name=x content=y><meta charset=latin2>", Charset::Iso88592},
+      // A name the program does not read, the header's included, leaves the next source.
+      {"text/html; charset=koi8-r", "<meta charset=utf-8>", Charset::Utf8},
+      {"", "<meta charset=iso-8859-1>", Charset::Windows1250},
+      // Only META elements count, and only near the start of the page.
+      {"", "<BODY>Napisz charset=utf-8 w nagłówku</BODY>", Charset::Windows1250},
+      {"", QByteArray(5000, ' ') + "<meta charset=utf-8>", Charset::Windows1250},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(webimport::declaredCharset(c.contentType, c.page), c.charset)
+        << c.contentType.constData() << " | " << c.page.left(80).constData();
+}
+
+TEST(WebPageCharset, ThePolishLettersOfEachCharsetArriveRight) {
+  using webimport::Charset;
+  const QString letters = u8("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ");
+  EXPECT_EQ(webimport::decodePage("\xB9\xE6\xEA\xB3\xF1\xF3\x9C\x9F\xBF\xA5\xC6\xCA\xA3\xD1\xD3"
+                                  "\x8C\x8F\xAF",
+                                  Charset::Windows1250),
+            letters);
+  EXPECT_EQ(webimport::decodePage("\xB1\xE6\xEA\xB3\xF1\xF3\xB6\xBC\xBF\xA1\xC6\xCA\xA3\xD1\xD3"
+                                  "\xA6\xAC\xAF",
+                                  Charset::Iso88592),
+            letters);
+  EXPECT_EQ(webimport::decodePage(letters.toUtf8(), Charset::Utf8), letters);
+  EXPECT_EQ(webimport::decodePage("\xEF\xBB\xBF" "a", Charset::Utf8), "a");
+  // The bytes ISO-8859-2 reads differently from Windows-1250 beyond the Polish letters.
+  EXPECT_EQ(webimport::decodePage("\xA9\xAE\xB7\xFF\x80", Charset::Iso88592),
+            QString::fromUtf16(u"\u0160\u017D\u02C7\u02D9\u0080"));
 }
 
 }  // namespace

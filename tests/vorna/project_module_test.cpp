@@ -171,7 +171,8 @@ TEST_F(ProjectModuleTest, FileBrowserMenuAddsAndConvertsTheChosenFile) {
   QStringList captions;
   for (QAction* a : services.extensions().menu("File")->actions())
     captions << (a->isSeparator() ? QString("-") : a->text());
-  EXPECT_EQ(captions, QStringList({"Wczytaj do edycji", "Uruchom", "Dodaj do projektu",
+  EXPECT_EQ(captions, QStringList({"Wczytaj do edycji", "Uruchom", "Podgląd w obiekcie IE",
+                                   "Dodaj do projektu",
                                    "Wstaw jako", "Konweruj do ISO", "Konwertuj do CP-1250",
                                    "Pokazuj pliki jako", "Odśwież"}));
 

@@ -1,0 +1,24 @@
+#pragma once
+// `viewer1` as a web engine view. Pages render in the engine's own processes, so a page that
+// loads forever or runs script in a loop never holds up the editor; the view does not take the
+// keyboard focus when a page loads.
+#include <QUrl>
+#include <QWebEngineView>
+
+#include "project/preview_viewer.h"
+
+class Services;
+
+class WebEngineViewer : public QWebEngineView, public PreviewViewer {
+public:
+  explicit WebEngineViewer(QWidget* parent = nullptr);
+  QWidget* widget() override { return this; }
+  void load(const QUrl& url) override;
+  QUrl address() const override { return m_url; }
+
+private:
+  QUrl m_url;
+};
+
+// Publishes the web engine view as the preview's view (before the modules are installed).
+void provideWebEngineViewer(Services& services);

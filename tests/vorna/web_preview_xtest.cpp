@@ -1,0 +1,105 @@
+// The tab "Podgląd" with the real web engine view, on a virtual screen: a page written from
+// the editor's unsaved text is loaded and rendered, and a page whose script never ends leaves
+// the window working.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <unistd.h>
+
+#include "app/command_registry.h"
+#include "app/document_commands.h"
+#include "app/main_window.h"
+#include "app/services.h"
+#include "app/workspace.h"
+#include "project/webview/web_engine_viewer.h"
+#include "tests/support/fake_prompter.h"
+#include "tests/support/temp_program_dir.h"
+#include "vorna/vorna_modules.h"
+
+namespace {
+
+// The engine's sandbox refuses to run as root; it is turned off for root only, before the
+// application object exists.
+const bool kSandboxChecked = [] {
+  if (::getuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  return true;
+}();
+
+QString plainText(QWebEngineView* view) {
+  QString text;
+  bool done = false;
+  view->page()->toPlainText([&](const QString& t) {
+    text = t;
+    done = true;
+  });
+  EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 60000));
+  return text;
+}
+
+TEST(WebPreview, TheViewShowsALocalPage) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("strona.html");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("<HTML><HEAD><TITLE>Pr\xF3" "ba</TITLE>"
+             "<META http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"
+             "</HEAD><BODY><P>Za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9</P></BODY></HTML>\r\n");
+  file.close();
+  WebEngineViewer view;
+  view.resize(400, 300);
+  view.show();
+  QSignalSpy finished(&view, &QWebEngineView::loadFinished);
+  view.load(QUrl::fromLocalFile(path));
+  EXPECT_EQ(view.address(), QUrl::fromLocalFile(path));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty(); }, 60000));
+  EXPECT_TRUE(finished.first().first().toBool());
+  EXPECT_EQ(view.title(), QString::fromUtf8("Próba"));
+  EXPECT_EQ(plainText(&view).trimmed(), QString::fromUtf8("Zażółć gęślą"));
+}
+
+TEST(WebPreview, TheProgramPreviewsUnsavedTextAndStaysResponsive) {
+  TempProgramDir program(TempProgramDir::Empty);
+  QTemporaryDir dir;
+  FakePrompter prompter;
+  FakeDesktopServices desktop;
+  Services services(&prompter, &desktop);
+  MainWindow window(services);
+  provideWebEngineViewer(services);
+  installModules(services);
+  window.show();
+
+  const QString page = dir.filePath("index.html");
+  QFile file(page);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("<TITLE>Zapisany</TITLE>\r\n");
+  file.close();
+  services.documents().openInNewTab(page);
+  services.workspace().active().setText("<TITLE>Niezapisany</TITLE><P>tekst</P>");
+  ASSERT_EQ(services.commands().trigger("preview.internal"), CommandRegistry::Status::Done);
+  auto* view = window.mainPage(MainTab::Preview)->findChild<QWebEngineView*>("viewer1");
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return view->title() == "Niezapisany"; }, 60000))
+      << view->title().toStdString();
+  EXPECT_GT(view->width(), 200);
+
+  // A script that never ends runs in the engine's own process: the window keeps working.
+  window.findChild<QTabWidget*>("glowne")->setCurrentIndex(0);
+  services.workspace().active().setText(
+      "<TITLE>Petla</TITLE><SCRIPT>for (;;) {}</SCRIPT>");
+  services.commands().trigger("preview.internal");
+  bool ticked = false;
+  QTimer::singleShot(50, [&] { ticked = true; });
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ticked; }, 60000));
+  window.findChild<QTabWidget*>("glowne")->setCurrentIndex(0);
+  services.workspace().active().setText("<P>dalej</P>");
+  EXPECT_EQ(services.workspace().active().text(), "<P>dalej</P>\r\n");
+  EXPECT_TRUE(prompter.messages.isEmpty());
+}
+
+}  // namespace

@@ -110,6 +110,18 @@ void ScriptsModule::openScriptEditor() {
   scriptsmodule::insertAfterSelection(ops, result.text);
 }
 
+QString ScriptsModule::runScriptEditor(const QString& initialText) {
+  QString& dialogResult = m_services.dialogResult().text;
+  dialogResult.clear();
+  const ScriptEditorResult result = m_runEditor(initialText);
+  dialogResult = result.text;
+  if (result.snippets) {
+    m_snippets->setTree(*result.snippets);
+    m_snippetsLoaded = true;
+  }
+  return dialogResult;
+}
+
 void ScriptsModule::openScriptExpert() {
   QsciScintilla* editor = m_services.workspace().activeEditor();
   if (!editor) return;

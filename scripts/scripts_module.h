@@ -56,6 +56,10 @@ public:
 
   // "scripts.editor": the script editor over the active document's selection.
   void openScriptEditor();
+  // The script editor started with a text, for callers that take its result themselves (the
+  // automation object's GetScript): `dialogResult` becomes what it returned, and the snippet
+  // tree it hands back replaces the program's.
+  QString runScriptEditor(const QString& initialText);
   // "expert.klepko": the script expert.
   void openScriptExpert();
 

@@ -75,8 +75,8 @@ int Automation::locate(int offset) {
     return -1;
   }
   // An offset between the two characters of a line break stands for the end of its line.
-  if (offset > 1 && ops.charAt(offset - 1) == QLatin1Char('\n') &&
-      ops.charAt(offset - 2) == QLatin1Char('\r'))
+  if (offset > 1 && ops.charAt(offset) == QLatin1Char('\n') &&
+      ops.charAt(offset - 1) == QLatin1Char('\r'))
     return offset - 1;
   return offset;
 }

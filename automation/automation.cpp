@@ -1,8 +1,10 @@
 #include "automation/automation.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPixmap>
 #include <QToolBar>
@@ -559,6 +561,18 @@ bool Automation::CreateToolbar(int position, const QString& name, int& tlb_id) {
   return done();
 }
 
+// A toolbar docked at a side of the window is as wide as its dock area: the area widens so that
+// a button with a long caption shows whole.
+void Automation::fitDock(QToolBar* bar) {
+  auto* dock = qobject_cast<QDockWidget*>(bar->parentWidget());
+  auto* window = dock ? qobject_cast<QMainWindow*>(dock->parentWidget()) : nullptr;
+  if (!window || dock->isFloating()) return;
+  const Qt::DockWidgetArea area = window->dockWidgetArea(dock);
+  if (area != Qt::LeftDockWidgetArea && area != Qt::RightDockWidgetArea) return;
+  const int needed = bar->sizeHint().width() + 8;
+  if (dock->minimumWidth() < needed) dock->setMinimumWidth(needed);
+}
+
 bool Automation::CreateButton(int tlb_id, const QString& glyph, const QString& dllname,
                               const QString& funcname, const QString&, const QString&) {
   begin("CreateButton");
@@ -588,5 +602,6 @@ bool Automation::CreateButton(int tlb_id, const QString& glyph, const QString& d
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setAutoRaise(true);
   }
+  fitDock(bar);
   return done();
 }

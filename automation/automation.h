@@ -129,6 +129,7 @@ private:
   // The position of an offset in the active document, or -1 (with the failure recorded).
   int locate(int offset);
   void ensureRegistry();
+  void fitDock(QToolBar* bar);
   // Closes document `index`, saving it first when `save`; false when the save did not happen.
   void closeDocument(int index, bool save);
 

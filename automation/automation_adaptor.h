@@ -287,6 +287,8 @@ public slots:
   QString GetActivSeltext(const QString& a);
   void SetActivSelText(const QString& a);
   QString GetOpenList(const QString& a);
+  // The same without the [in] text, as callers of the single-instance object ask for it.
+  QString GetOpenList() { return GetOpenList(QString()); }
   QString GetProjectList(const QString& a, const QString& b, QString& b_out);
   QString GetActivText(const QString& a);
   void SetActivText(const QString& a);

@@ -12,7 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   dbus dbus-x11 libglib2.0-bin xvfb xauth
   fonts-dejavu-core imagemagick
-  nodejs
+  nodejs python3-gi
   chromium openbox xdotool x11-utils
 )
 

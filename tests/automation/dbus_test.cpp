@@ -189,6 +189,31 @@ TEST_F(AutomationBusTest, ListItemsPropertyRecordsItsOwnTexts) {
   EXPECT_EQ(property(address(), "LastOp").out, "(<'GetListItems'>,)");
 }
 
+// The example client of plugins/examples, a Python program over PyGObject.
+TEST_F(AutomationBusTest, ExamplePythonClientOpensEditsAndSaves) {
+  ASSERT_TRUE(started);
+  program.writeFile("strona.htm", "<p>a</p>\r\n<p>b</p>\r\n");
+  QProcess client;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("DBUS_SESSION_BUS_ADDRESS", address());
+  client.setProcessEnvironment(env);
+  // The system's Python, which has the Debian packages.
+  const QString python = QFile::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+  client.start(python, {QStringLiteral(VORNA_SOURCE_DIR "/plugins/examples/vorna_client.py"),
+                        program.file("strona.htm")});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return client.state() == QProcess::NotRunning; }, kPatience));
+  EXPECT_EQ(client.exitCode(), 0) << client.readAllStandardError().toStdString();
+  EXPECT_EQ(QString::fromUtf8(client.readAllStandardOutput()).trimmed(), "zapisano");
+  EXPECT_EQ(program.readFile("strona.htm"), "<!-- wierszy: 2 -->\r\n<p>a</p>\r\n<p>b</p>\r\n");
+
+  // A failure reaches the client as the operation's message.
+  client.start(python, {QStringLiteral(VORNA_SOURCE_DIR "/plugins/examples/vorna_client.py"),
+                        program.file("brak.htm")});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return client.state() == QProcess::NotRunning; }, kPatience));
+  EXPECT_EQ(client.exitCode(), 1);
+  EXPECT_TRUE(QString::fromUtf8(client.readAllStandardError()).startsWith("vorna: "));
+}
+
 // ---------------------------------------------------------------------------------------------
 // The real program
 

@@ -22,10 +22,8 @@ QString s(const char* text) { return QString::fromUtf8(text); }
 void installAutomationModule(Services& services) {
   auto* automation = new Automation(services, &services);
   auto* host = new PluginHost(services.programFolder() + QStringLiteral("wtyczki/"));
-  QObject::connect(automation, &QObject::destroyed, [host] {
-    plugininterface::setAutomation(nullptr);
-    delete host;
-  });
+  // The C interface follows the object with a guarded pointer: when it goes, plug-in calls fail.
+  QObject::connect(automation, &QObject::destroyed, [host] { delete host; });
   plugininterface::setAutomation(automation);
   services.provide<Automation>(automation);
   services.provide<PluginHost>(host);

@@ -330,6 +330,17 @@ TEST_F(AutomationTest, CloseAllThroughTheCommandAsksAndReportsWhatStayed) {
   EXPECT_EQ(b, 1);
 }
 
+TEST_F(AutomationTest, CloseProgramAsksTheExitQuestion) {
+  newDocument("x");
+  prompter.questionAnswers.enqueue(Prompter::Cancel);
+  int a = 0, b = 0;
+  ASSERT_TRUE(automation->CloseProgram(a, b));
+  ASSERT_FALSE(prompter.questions.isEmpty());
+  EXPECT_EQ(prompter.questions.last().message,
+            QString::fromUtf8("Czy chcesz zapisać pliki z którymi pracowałeś?"));
+  EXPECT_EQ(workspace().count(), 1);
+}
+
 TEST_F(AutomationTest, SavingDocumentsAsNamedFiles) {
   newDocument("one");
   newDocument("two");

@@ -63,7 +63,8 @@ bool Automation::needDocument() {
 bool Automation::validIndex(int index) {
   const int count = m_services.workspace().count();
   if (index >= 0 && index < count) return true;
-  if (count == 0) return fail(s("Nie ma dokumentu o numerze %1: żaden dokument nie jest otwarty.").arg(index));
+  if (count == 0)
+    return fail(s("Nie ma dokumentu o numerze %1: żaden dokument nie jest otwarty.").arg(index));
   return fail(s("Nie ma dokumentu o numerze %1 (dokumenty mają numery od 0 do %2).")
                   .arg(index)
                   .arg(count - 1));
@@ -397,7 +398,8 @@ bool Automation::GetMegaItems(QStringList& a) {
 bool Automation::SetMegaItems(const QStringList& a) {
   begin("SetMegaItems");
   if (!m_hooks.setMegaSlots) return fail(kUnavailable);
-  if (a.size() != 10) return fail(s("Schowek ma dziesięć miejsc, a podano %1 tekstów.").arg(a.size()));
+  if (a.size() != 10)
+    return fail(s("Schowek ma dziesięć miejsc, a podano %1 tekstów.").arg(a.size()));
   m_hooks.setMegaSlots(a);
   return done();
 }

@@ -9,13 +9,14 @@ AutomationAdaptor::AutomationAdaptor(InstanceService* service,
       m_openWhileStarting(std::move(openWhileStarting)) {}
 
 void AutomationAdaptor::reportFailure() {
-  const QString message = m_automation
-                              ? m_automation->errorMessage()
-                              : QString::fromUtf8("Program VORNA jeszcze się uruchamia.");
+  const QString message = m_automation ? m_automation->errorMessage()
+                                       : QString::fromUtf8("Program VORNA jeszcze się uruchamia.");
   m_service->failCurrentCall(QString::fromLatin1(kErrorName), message);
 }
 
-QString AutomationAdaptor::lastOp() const { return m_automation ? m_automation->getLastOp() : QString(); }
+QString AutomationAdaptor::lastOp() const {
+  return m_automation ? m_automation->getLastOp() : QString();
+}
 void AutomationAdaptor::setLastOp(const QString& value) {
   if (m_automation) m_automation->setLastOp(value);
 }
@@ -207,7 +208,8 @@ QString AutomationAdaptor::GetAutorEmail(const QString& a) {
   return a_value;
 }
 
-QString AutomationAdaptor::Pytaj(const QString& a, const QString& b, int c, int d, int e, int f, QString& b_out, int& f_out) {
+QString AutomationAdaptor::Pytaj(const QString& a, const QString& b, int c, int d, int e, int f,
+                                 QString& b_out, int& f_out) {
   QString a_value = a;
   QString b_value = b;
   int f_value = f;
@@ -218,7 +220,8 @@ QString AutomationAdaptor::Pytaj(const QString& a, const QString& b, int c, int 
   return a_value;
 }
 
-QString AutomationAdaptor::GetBrowsers(const QString& a, const QString& b, const QString& c, QString& b_out, QString& c_out) {
+QString AutomationAdaptor::GetBrowsers(const QString& a, const QString& b, const QString& c,
+                                       QString& b_out, QString& c_out) {
   QString a_value = a;
   QString b_value = b;
   QString c_value = c;
@@ -229,8 +232,11 @@ QString AutomationAdaptor::GetBrowsers(const QString& a, const QString& b, const
   return a_value;
 }
 
-void AutomationAdaptor::CreateMenuItem(const QString& where, const QString& funcname, const QString& dllname, const QString& shorcut, const QString& res1, const QString& res2) {
-  const bool ok = ready() && m_automation->CreateMenuItem(where, funcname, dllname, shorcut, res1, res2);
+void AutomationAdaptor::CreateMenuItem(const QString& where, const QString& funcname,
+                                       const QString& dllname, const QString& shorcut,
+                                       const QString& res1, const QString& res2) {
+  const bool ok =
+      ready() && m_automation->CreateMenuItem(where, funcname, dllname, shorcut, res1, res2);
   if (!ok) reportFailure();
 }
 
@@ -252,8 +258,11 @@ int AutomationAdaptor::Closefile(int a, int b, int c, int& c_out) {
   return b_value;
 }
 
-void AutomationAdaptor::CreateButton(int tlb_id, const QString& glyph, const QString& dllname, const QString& funcname, const QString& res1, const QString& res2) {
-  const bool ok = ready() && m_automation->CreateButton(tlb_id, glyph, dllname, funcname, res1, res2);
+void AutomationAdaptor::CreateButton(int tlb_id, const QString& glyph, const QString& dllname,
+                                     const QString& funcname, const QString& res1,
+                                     const QString& res2) {
+  const bool ok =
+      ready() && m_automation->CreateButton(tlb_id, glyph, dllname, funcname, res1, res2);
   if (!ok) reportFailure();
 }
 
@@ -339,7 +348,13 @@ void AutomationAdaptor::ActivRedo() {
   if (!ok) reportFailure();
 }
 
-QString AutomationAdaptor::GetMegaItems(const QString& a0, const QString& a1, const QString& a2, const QString& a3, const QString& a4, const QString& a5, const QString& a6, const QString& a7, const QString& a8, const QString& a9, QString& a1_out, QString& a2_out, QString& a3_out, QString& a4_out, QString& a5_out, QString& a6_out, QString& a7_out, QString& a8_out, QString& a9_out) {
+QString AutomationAdaptor::GetMegaItems(const QString& a0, const QString& a1, const QString& a2,
+                                        const QString& a3, const QString& a4, const QString& a5,
+                                        const QString& a6, const QString& a7, const QString& a8,
+                                        const QString& a9, QString& a1_out, QString& a2_out,
+                                        QString& a3_out, QString& a4_out, QString& a5_out,
+                                        QString& a6_out, QString& a7_out, QString& a8_out,
+                                        QString& a9_out) {
   QString a0_value = a0;
   QString a1_value = a1;
   QString a2_value = a2;
@@ -377,7 +392,10 @@ QString AutomationAdaptor::GetMegaItems(const QString& a0, const QString& a1, co
   return a0_value;
 }
 
-void AutomationAdaptor::SetMegaItems(const QString& a0, const QString& a1, const QString& a2, const QString& a3, const QString& a4, const QString& a5, const QString& a6, const QString& a7, const QString& a8, const QString& a9) {
+void AutomationAdaptor::SetMegaItems(const QString& a0, const QString& a1, const QString& a2,
+                                     const QString& a3, const QString& a4, const QString& a5,
+                                     const QString& a6, const QString& a7, const QString& a8,
+                                     const QString& a9) {
   const bool ok = ready() && m_automation->SetMegaItems({a0, a1, a2, a3, a4, a5, a6, a7, a8, a9});
   if (!ok) reportFailure();
 }

@@ -60,9 +60,7 @@ int32_t c_QueryInterface(vorna_ivorna* self, const char* name, void** object) {
   return VORNA_OK;
 }
 
-uint32_t c_AddRef(vorna_ivorna* self) {
-  return ++reinterpret_cast<Object*>(self)->references;
-}
+uint32_t c_AddRef(vorna_ivorna* self) { return ++reinterpret_cast<Object*>(self)->references; }
 
 uint32_t c_Release(vorna_ivorna* self) {
   auto* object = reinterpret_cast<Object*>(self);
@@ -159,7 +157,8 @@ int32_t c_GetIDsOfNames(vorna_ivorna*, const char* const* names, int32_t count, 
     if (dispids[n] < 0) all = false;
   }
   if (!all) {
-    g_message = QByteArray("Obiekt automatyzacji nie zna nazwy ") + QByteArray(names[0] ? names[0] : "") + ".";
+    g_message = QByteArray("Obiekt automatyzacji nie zna nazwy ") +
+                QByteArray(names[0] ? names[0] : "") + ".";
     return VORNA_FAILED;
   }
   return VORNA_OK;
@@ -410,10 +409,13 @@ int32_t c_GetBrowsers(vorna_ivorna*, char** a, char** b, char** c) {
   return VORNA_OK;
 }
 
-int32_t c_CreateMenuItem(vorna_ivorna*, const char* where, const char* funcname, const char* dllname, const char* shorcut, const char* res1, const char* res2) {
+int32_t c_CreateMenuItem(vorna_ivorna*, const char* where, const char* funcname,
+                         const char* dllname, const char* shorcut, const char* res1,
+                         const char* res2) {
   Automation* host = current();
   if (!host) return noHost();
-  if (!host->CreateMenuItem(in(where), in(funcname), in(dllname), in(shorcut), in(res1), in(res2))) return failed(host);
+  if (!host->CreateMenuItem(in(where), in(funcname), in(dllname), in(shorcut), in(res1), in(res2)))
+    return failed(host);
   return VORNA_OK;
 }
 
@@ -439,10 +441,12 @@ int32_t c_Closefile(vorna_ivorna*, int32_t a, int32_t* b, int32_t* c) {
   return VORNA_OK;
 }
 
-int32_t c_CreateButton(vorna_ivorna*, int32_t tlb_id, const char* glyph, const char* dllname, const char* funcname, const char* res1, const char* res2) {
+int32_t c_CreateButton(vorna_ivorna*, int32_t tlb_id, const char* glyph, const char* dllname,
+                       const char* funcname, const char* res1, const char* res2) {
   Automation* host = current();
   if (!host) return noHost();
-  if (!host->CreateButton(tlb_id, in(glyph), in(dllname), in(funcname), in(res1), in(res2))) return failed(host);
+  if (!host->CreateButton(tlb_id, in(glyph), in(dllname), in(funcname), in(res1), in(res2)))
+    return failed(host);
   return VORNA_OK;
 }
 
@@ -556,7 +560,8 @@ int32_t c_ActivRedo(vorna_ivorna*) {
   return VORNA_OK;
 }
 
-int32_t c_GetMegaItems(vorna_ivorna*, char** a0, char** a1, char** a2, char** a3, char** a4, char** a5, char** a6, char** a7, char** a8, char** a9) {
+int32_t c_GetMegaItems(vorna_ivorna*, char** a0, char** a1, char** a2, char** a3, char** a4,
+                       char** a5, char** a6, char** a7, char** a8, char** a9) {
   Automation* host = current();
   if (!host) return noHost();
   QString a0_v = in(a0 ? *a0 : nullptr);
@@ -581,13 +586,19 @@ int32_t c_GetMegaItems(vorna_ivorna*, char** a0, char** a1, char** a2, char** a3
   giveText(a7, texts.value(7));
   giveText(a8, texts.value(8));
   giveText(a9, texts.value(9));
-  return VORNA_OK;}
+  return VORNA_OK;
+}
 
-int32_t c_SetMegaItems(vorna_ivorna*, const char* a0, const char* a1, const char* a2, const char* a3, const char* a4, const char* a5, const char* a6, const char* a7, const char* a8, const char* a9) {
+int32_t c_SetMegaItems(vorna_ivorna*, const char* a0, const char* a1, const char* a2,
+                       const char* a3, const char* a4, const char* a5, const char* a6,
+                       const char* a7, const char* a8, const char* a9) {
   Automation* host = current();
   if (!host) return noHost();
-  if (!host->SetMegaItems({in(a0), in(a1), in(a2), in(a3), in(a4), in(a5), in(a6), in(a7), in(a8), in(a9)})) return failed(host);
-  return VORNA_OK;}
+  if (!host->SetMegaItems(
+          {in(a0), in(a1), in(a2), in(a3), in(a4), in(a5), in(a6), in(a7), in(a8), in(a9)}))
+    return failed(host);
+  return VORNA_OK;
+}
 
 int32_t c_RunExpert(vorna_ivorna*, char** a, char** b) {
   Automation* host = current();
@@ -702,55 +713,158 @@ int32_t c_Invoke(vorna_ivorna* self, int32_t dispid, int32_t flags, vorna_value*
   }
   int32_t rc = VORNA_FAILED;
   switch (dispid) {
-    case 1: rc = c_GetActivSeltext(self, &texts[0]); break;
-    case 2: rc = c_SetActivSelText(self, args[0].text); break;
-    case 3: rc = c_GetOpenList(self, &texts[0]); break;
-    case 4: rc = c_GetProjectList(self, &texts[0], &texts[1]); break;
-    case 5: rc = c_GetActivText(self, &texts[0]); break;
-    case 6: rc = c_SetActivText(self, args[0].text); break;
-    case 7: rc = c_GetOpenCount(self, &longs[0]); break;
-    case 8: rc = c_GetOpenText(self, args[0].long_value, &texts[1]); break;
-    case 9: rc = c_SetOpenText(self, args[0].long_value, args[1].text); break;
-    case 10: rc = c_SetProjectList(self, args[0].text); break;
-    case 11: rc = c_OpenFile(self, args[0].text); break;
-    case 12: rc = c_GetPath(self, &texts[0]); break;
-    case 13: rc = c_GetActivSelStart(self, &longs[0]); break;
-    case 14: rc = c_SetActivSelStart(self, args[0].long_value); break;
-    case 15: rc = c_SetActivSelEnd(self, args[0].long_value); break;
-    case 16: rc = c_GetActivSelEnd(self, &longs[0]); break;
-    case 17: rc = c_ActivClose(self, &longs[0], &longs[1], &longs[2]); break;
-    case 19: rc = c_ActivGetName(self, &texts[0]); break;
-    case 21: rc = c_SaveAll(self); break;
-    case 22: rc = c_CloseAll(self, &longs[0], &longs[1]); break;
-    case 23: rc = c_CloseProgram(self, &longs[0], &longs[1]); break;
-    case 24: rc = c_GetStyl(self, &texts[0]); break;
-    case 25: rc = c_GetScript(self, &texts[0]); break;
-    case 26: rc = c_GetWebAdress(self, &texts[0]); break;
-    case 27: rc = c_GetAutorEmail(self, &texts[0]); break;
-    case 28: rc = c_Pytaj(self, &texts[0], &texts[1], args[2].long_value, args[3].long_value, args[4].long_value, &longs[5]); break;
-    case 29: rc = c_GetBrowsers(self, &texts[0], &texts[1], &texts[2]); break;
-    case 30: rc = c_CreateMenuItem(self, args[0].text, args[1].text, args[2].text, args[3].text, args[4].text, args[5].text); break;
-    case 31: rc = c_SaveFile(self, &longs[0], &longs[1]); break;
-    case 32: rc = c_Closefile(self, args[0].long_value, &longs[1], &longs[2]); break;
-    case 33: rc = c_CreateButton(self, args[0].long_value, args[1].text, args[2].text, args[3].text, args[4].text, args[5].text); break;
-    case 34: rc = c_GetFileList(self, &texts[0]); break;
-    case 35: rc = c_GetDirName(self, &texts[0]); break;
-    case 36: rc = c_SetDir(self, args[0].text); break;
-    case 37: rc = c_SaveFileAs(self, args[0].long_value, args[1].text, args[2].long_value); break;
-    case 39: rc = c_ActivSave(self, args[0].long_value, &longs[1]); break;
-    case 40: rc = c_ActivSaveAs(self, args[0].text, &longs[1]); break;
-    case 18: rc = c_CreateToolbar(self, args[0].long_value, args[1].text, &longs[2]); break;
-    case 38: rc = c_GetExecutor(self, &texts[0]); break;
-    case 41: rc = c_HideAll(self); break;
-    case 42: rc = c_ShowAll(self); break;
-    case 43: rc = c_SetActiv(self, args[0].long_value); break;
-    case 44: rc = c_ViewActivInternal(self); break;
-    case 45: rc = c_ActivUndo(self); break;
-    case 46: rc = c_ActivRedo(self); break;
-    case 47: rc = c_GetMegaItems(self, &texts[0], &texts[1], &texts[2], &texts[3], &texts[4], &texts[5], &texts[6], &texts[7], &texts[8], &texts[9]); break;
-    case 48: rc = c_SetMegaItems(self, args[0].text, args[1].text, args[2].text, args[3].text, args[4].text, args[5].text, args[6].text, args[7].text, args[8].text, args[9].text); break;
-    case 49: rc = c_RunExpert(self, &texts[0], &texts[1]); break;
-    default: break;
+    case 1:
+      rc = c_GetActivSeltext(self, &texts[0]);
+      break;
+    case 2:
+      rc = c_SetActivSelText(self, args[0].text);
+      break;
+    case 3:
+      rc = c_GetOpenList(self, &texts[0]);
+      break;
+    case 4:
+      rc = c_GetProjectList(self, &texts[0], &texts[1]);
+      break;
+    case 5:
+      rc = c_GetActivText(self, &texts[0]);
+      break;
+    case 6:
+      rc = c_SetActivText(self, args[0].text);
+      break;
+    case 7:
+      rc = c_GetOpenCount(self, &longs[0]);
+      break;
+    case 8:
+      rc = c_GetOpenText(self, args[0].long_value, &texts[1]);
+      break;
+    case 9:
+      rc = c_SetOpenText(self, args[0].long_value, args[1].text);
+      break;
+    case 10:
+      rc = c_SetProjectList(self, args[0].text);
+      break;
+    case 11:
+      rc = c_OpenFile(self, args[0].text);
+      break;
+    case 12:
+      rc = c_GetPath(self, &texts[0]);
+      break;
+    case 13:
+      rc = c_GetActivSelStart(self, &longs[0]);
+      break;
+    case 14:
+      rc = c_SetActivSelStart(self, args[0].long_value);
+      break;
+    case 15:
+      rc = c_SetActivSelEnd(self, args[0].long_value);
+      break;
+    case 16:
+      rc = c_GetActivSelEnd(self, &longs[0]);
+      break;
+    case 17:
+      rc = c_ActivClose(self, &longs[0], &longs[1], &longs[2]);
+      break;
+    case 19:
+      rc = c_ActivGetName(self, &texts[0]);
+      break;
+    case 21:
+      rc = c_SaveAll(self);
+      break;
+    case 22:
+      rc = c_CloseAll(self, &longs[0], &longs[1]);
+      break;
+    case 23:
+      rc = c_CloseProgram(self, &longs[0], &longs[1]);
+      break;
+    case 24:
+      rc = c_GetStyl(self, &texts[0]);
+      break;
+    case 25:
+      rc = c_GetScript(self, &texts[0]);
+      break;
+    case 26:
+      rc = c_GetWebAdress(self, &texts[0]);
+      break;
+    case 27:
+      rc = c_GetAutorEmail(self, &texts[0]);
+      break;
+    case 28:
+      rc = c_Pytaj(self, &texts[0], &texts[1], args[2].long_value, args[3].long_value,
+                   args[4].long_value, &longs[5]);
+      break;
+    case 29:
+      rc = c_GetBrowsers(self, &texts[0], &texts[1], &texts[2]);
+      break;
+    case 30:
+      rc = c_CreateMenuItem(self, args[0].text, args[1].text, args[2].text, args[3].text,
+                            args[4].text, args[5].text);
+      break;
+    case 31:
+      rc = c_SaveFile(self, &longs[0], &longs[1]);
+      break;
+    case 32:
+      rc = c_Closefile(self, args[0].long_value, &longs[1], &longs[2]);
+      break;
+    case 33:
+      rc = c_CreateButton(self, args[0].long_value, args[1].text, args[2].text, args[3].text,
+                          args[4].text, args[5].text);
+      break;
+    case 34:
+      rc = c_GetFileList(self, &texts[0]);
+      break;
+    case 35:
+      rc = c_GetDirName(self, &texts[0]);
+      break;
+    case 36:
+      rc = c_SetDir(self, args[0].text);
+      break;
+    case 37:
+      rc = c_SaveFileAs(self, args[0].long_value, args[1].text, args[2].long_value);
+      break;
+    case 39:
+      rc = c_ActivSave(self, args[0].long_value, &longs[1]);
+      break;
+    case 40:
+      rc = c_ActivSaveAs(self, args[0].text, &longs[1]);
+      break;
+    case 18:
+      rc = c_CreateToolbar(self, args[0].long_value, args[1].text, &longs[2]);
+      break;
+    case 38:
+      rc = c_GetExecutor(self, &texts[0]);
+      break;
+    case 41:
+      rc = c_HideAll(self);
+      break;
+    case 42:
+      rc = c_ShowAll(self);
+      break;
+    case 43:
+      rc = c_SetActiv(self, args[0].long_value);
+      break;
+    case 44:
+      rc = c_ViewActivInternal(self);
+      break;
+    case 45:
+      rc = c_ActivUndo(self);
+      break;
+    case 46:
+      rc = c_ActivRedo(self);
+      break;
+    case 47:
+      rc = c_GetMegaItems(self, &texts[0], &texts[1], &texts[2], &texts[3], &texts[4], &texts[5],
+                          &texts[6], &texts[7], &texts[8], &texts[9]);
+      break;
+    case 48:
+      rc =
+          c_SetMegaItems(self, args[0].text, args[1].text, args[2].text, args[3].text, args[4].text,
+                         args[5].text, args[6].text, args[7].text, args[8].text, args[9].text);
+      break;
+    case 49:
+      rc = c_RunExpert(self, &texts[0], &texts[1]);
+      break;
+    default:
+      break;
   }
   if (rc != VORNA_OK) return rc;
   for (int i = 0; i < needed; ++i) {
@@ -766,63 +880,67 @@ int32_t c_Invoke(vorna_ivorna* self, int32_t dispid, int32_t flags, vorna_value*
   return VORNA_OK;
 }
 
-const vorna_ivorna_vtbl kTable = {
-    c_QueryInterface, c_AddRef, c_Release,
-    c_GetTypeInfoCount, c_GetTypeInfo, c_GetIDsOfNames, c_Invoke,
-    c_GetActivSeltext,
-    c_SetActivSelText,
-    c_GetOpenList,
-    c_GetProjectList,
-    c_GetActivText,
-    c_SetActivText,
-    c_GetOpenCount,
-    c_GetOpenText,
-    c_SetOpenText,
-    c_SetProjectList,
-    c_OpenFile,
-    c_GetPath,
-    c_GetActivSelStart,
-    c_SetActivSelStart,
-    c_SetActivSelEnd,
-    c_GetActivSelEnd,
-    c_ActivClose,
-    c_ActivGetName,
-    c_SaveAll,
-    c_CloseAll,
-    c_CloseProgram,
-    c_GetStyl,
-    c_GetScript,
-    c_GetWebAdress,
-    c_GetAutorEmail,
-    c_Pytaj,
-    c_GetBrowsers,
-    c_CreateMenuItem,
-    c_SaveFile,
-    c_Closefile,
-    c_CreateButton,
-    c_GetFileList,
-    c_GetDirName,
-    c_SetDir,
-    c_SaveFileAs,
-    c_ActivSave,
-    c_ActivSaveAs,
-    c_CreateToolbar,
-    c_GetExecutor,
-    c_HideAll,
-    c_ShowAll,
-    c_SetActiv,
-    c_ViewActivInternal,
-    c_ActivUndo,
-    c_ActivRedo,
-    c_GetMegaItems,
-    c_SetMegaItems,
-    c_get_LastOp,
-    c_put_LastOp,
-    c_get_LastErrCode,
-    c_put_LastErrCode,
-    c_get_ListItems,
-    c_put_ListItems,
-    c_RunExpert};
+const vorna_ivorna_vtbl kTable = {c_QueryInterface,
+                                  c_AddRef,
+                                  c_Release,
+                                  c_GetTypeInfoCount,
+                                  c_GetTypeInfo,
+                                  c_GetIDsOfNames,
+                                  c_Invoke,
+                                  c_GetActivSeltext,
+                                  c_SetActivSelText,
+                                  c_GetOpenList,
+                                  c_GetProjectList,
+                                  c_GetActivText,
+                                  c_SetActivText,
+                                  c_GetOpenCount,
+                                  c_GetOpenText,
+                                  c_SetOpenText,
+                                  c_SetProjectList,
+                                  c_OpenFile,
+                                  c_GetPath,
+                                  c_GetActivSelStart,
+                                  c_SetActivSelStart,
+                                  c_SetActivSelEnd,
+                                  c_GetActivSelEnd,
+                                  c_ActivClose,
+                                  c_ActivGetName,
+                                  c_SaveAll,
+                                  c_CloseAll,
+                                  c_CloseProgram,
+                                  c_GetStyl,
+                                  c_GetScript,
+                                  c_GetWebAdress,
+                                  c_GetAutorEmail,
+                                  c_Pytaj,
+                                  c_GetBrowsers,
+                                  c_CreateMenuItem,
+                                  c_SaveFile,
+                                  c_Closefile,
+                                  c_CreateButton,
+                                  c_GetFileList,
+                                  c_GetDirName,
+                                  c_SetDir,
+                                  c_SaveFileAs,
+                                  c_ActivSave,
+                                  c_ActivSaveAs,
+                                  c_CreateToolbar,
+                                  c_GetExecutor,
+                                  c_HideAll,
+                                  c_ShowAll,
+                                  c_SetActiv,
+                                  c_ViewActivInternal,
+                                  c_ActivUndo,
+                                  c_ActivRedo,
+                                  c_GetMegaItems,
+                                  c_SetMegaItems,
+                                  c_get_LastOp,
+                                  c_put_LastOp,
+                                  c_get_LastErrCode,
+                                  c_put_LastErrCode,
+                                  c_get_ListItems,
+                                  c_put_ListItems,
+                                  c_RunExpert};
 
 static_assert(sizeof(vorna_ivorna_vtbl) == 61 * sizeof(void*), "the table has 61 slots");
 
@@ -848,5 +966,4 @@ VORNA_PLUGIN_EXPORT vorna_ivorna* vorna_create_object(const char* progid, int32_
 VORNA_PLUGIN_EXPORT const char* vorna_error_message(void) { return g_message.constData(); }
 
 VORNA_PLUGIN_EXPORT void vorna_free_text(char* text) { std::free(text); }
-
 }

@@ -30,8 +30,8 @@ bool ownerIsGone(const QDBusMessage& reply) {
 
 }  // namespace
 
-InstanceService::InstanceService(QObject* parent) : QObject(parent) {
-  new InstanceOpenAdaptor(this);
+InstanceService::InstanceService(QObject* parent, bool openAdaptor) : QObject(parent) {
+  if (openAdaptor) new InstanceOpenAdaptor(this);
   new InstanceApplicationAdaptor(this);
 }
 
@@ -61,8 +61,17 @@ QStringList InstanceService::openPaths() const {
   return m_target ? m_target->openPaths() : QStringList();
 }
 
-SingleInstance::SingleInstance(const QDBusConnection& bus, QObject* parent)
-    : QObject(parent), m_bus(bus), m_service(new InstanceService(this)) {}
+bool InstanceService::failCurrentCall(const QString& errorName, const QString& message) {
+  if (!calledFromDBus()) return false;
+  sendErrorReply(errorName, message);
+  return true;
+}
+
+SingleInstance::SingleInstance(const QDBusConnection& bus, QObject* parent,
+                               const std::function<void(InstanceService*)>& interfaceAdaptor)
+    : QObject(parent), m_bus(bus), m_service(new InstanceService(this, !interfaceAdaptor)) {
+  if (interfaceAdaptor) interfaceAdaptor(m_service);
+}
 
 SingleInstance::Claim SingleInstance::claim() {
   if (!m_bus.isConnected()) return Claim::NoBus;

@@ -9,10 +9,12 @@
 // set (while the first copy is still starting) wait and are served in order when it is set.
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
+#include <QDBusContext>
 #include <QLoggingCategory>
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
+#include <functional>
 
 namespace singleinstance {
 
@@ -39,15 +41,20 @@ public:
 };
 
 // The object published on the bus: forwards to the target, or keeps the calls until there is one.
-class InstanceService : public QObject {
+class InstanceService : public QObject, public QDBusContext {
   Q_OBJECT
 public:
-  explicit InstanceService(QObject* parent = nullptr);
+  // Without `openAdaptor` the object serves only "Activate"; the owner then adds the adaptor of
+  // "vorna.Ivorna" itself (the whole automation interface) before the name is claimed.
+  explicit InstanceService(QObject* parent = nullptr, bool openAdaptor = true);
 
   void setTarget(InstanceTarget* target);
   void openFile(const QString& path);
   void activate();
   QStringList openPaths() const;
+  // Inside a call from the bus to one of this object's adaptors: answers it with an error.
+  // False outside such a call.
+  bool failCurrentCall(const QString& errorName, const QString& message);
 
 private:
   InstanceTarget* m_target = nullptr;
@@ -65,8 +72,11 @@ public:
     Failed,      // another copy runs but did not take our arguments: see error()
   };
 
+  // `interfaceAdaptor`, when given, puts the adaptor of "vorna.Ivorna" on the published object
+  // instead of the one that serves only "OpenFile" and "GetOpenList".
   explicit SingleInstance(const QDBusConnection& bus = QDBusConnection::sessionBus(),
-                          QObject* parent = nullptr);
+                          QObject* parent = nullptr,
+                          const std::function<void(InstanceService*)>& interfaceAdaptor = {});
 
   // Asks for the name; when another copy owns it, hands the arguments to that copy (made
   // absolute, since it has its own working folder) in order, then asks it to come forward.

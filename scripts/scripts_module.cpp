@@ -99,17 +99,16 @@ void ScriptsModule::openScriptEditor() {
   QsciScintilla* editor = m_services.workspace().activeEditor();
   if (!editor) return;
   EditorOperations ops(editor);
-  const QString text = editScript(ops.selText());
+  const QString text = runScriptEditor(ops.selText());
   // The window is modal; the document it was opened over is still the active one.
   scriptsmodule::insertAfterSelection(ops, text);
 }
 
-QString ScriptsModule::editScript(const QString& initialText) {
+QString ScriptsModule::runScriptEditor(const QString& initialText) {
   QString& dialogResult = m_services.dialogResult().text;
   dialogResult.clear();
   const ScriptEditorResult result = m_runEditor(initialText);
   dialogResult = result.text;
-  // The window's copy of the snippets, changed there, becomes the program's tree.
   if (result.snippets) {
     m_snippets->setTree(*result.snippets);
     m_snippetsLoaded = true;

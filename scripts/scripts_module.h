@@ -56,9 +56,10 @@ public:
 
   // "scripts.editor": the script editor over the active document's selection.
   void openScriptEditor();
-  // The script editor over a given text, as the script panels of the experts open it: its
-  // result (also left in `dialogResult`), empty when nothing was chosen.
-  QString editScript(const QString& initialText);
+  // The script editor started with a text, for callers that take its result themselves (the
+  // automation object's GetScript): `dialogResult` becomes what it returned, and the snippet
+  // tree it hands back replaces the program's.
+  QString runScriptEditor(const QString& initialText);
   // "expert.klepko": the script expert.
   void openScriptExpert();
 

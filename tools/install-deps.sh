@@ -10,9 +10,9 @@ packages=(
   qt6-webengine-dev qt6-translations-l10n
   libgif-dev libimagequant-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  dbus dbus-x11 xvfb xauth
+  dbus dbus-x11 libglib2.0-bin xvfb xauth
   fonts-dejavu-core imagemagick
-  nodejs
+  nodejs python3-gi
   chromium openbox xdotool x11-utils
 )
 

@@ -9,6 +9,8 @@
 #include "app/services.h"
 #include "app/single_instance.h"
 #include "app/workspace.h"
+#include "automation/automation.h"
+#include "automation/automation_adaptor.h"
 #include "common/desktop_services.h"
 #include "common/program_dir.h"
 #include "common/qt_prompter.h"
@@ -51,7 +53,13 @@ int main(int argc, char** argv) {
 
   // The bus gives the name to one copy only; a copy that does not get it hands its files to
   // the one that did and shows nothing.
-  SingleInstance instance;
+  // The object on the bus serves the whole automation interface; until the window stands,
+  // files handed over wait in the instance service.
+  AutomationAdaptor* automationOnBus = nullptr;
+  SingleInstance instance(QDBusConnection::sessionBus(), nullptr, [&](InstanceService* service) {
+    automationOnBus = new AutomationAdaptor(
+        service, [service](const QString& path) { service->openFile(path); });
+  });
   switch (instance.start(arguments)) {
     case SingleInstance::Start::HandedOver:
       return 0;
@@ -88,8 +96,10 @@ int main(int argc, char** argv) {
   // Files handed over while we were starting open now, after our own first documents.
   WindowInstanceTarget target(window);
   instance.setTarget(&target);
+  automationOnBus->setAutomation(services.find<Automation>());
   qCInfo(lcInstance, "ready");
   const int status = app.exec();
+  automationOnBus->setAutomation(nullptr);
   instance.setTarget(nullptr);
   return status;
 }

@@ -7,12 +7,15 @@
 #include "app/markup_module.h"
 #include "app/recovery_keeper.h"
 #include "app/services.h"
+#include "automation/automation.h"
+#include "automation/automation_module.h"
 #include "config/config_module.h"
 #include "config/user_tool_runner.h"
 #include "experts/expert_host.h"
 #include "experts/experts_module.h"
 #include "project/project.h"
 #include "project/project_module.h"
+#include "scripts/quick_list_panel.h"
 #include "scripts/scripts_module.h"
 #include "tags/tags_module.h"
 
@@ -31,6 +34,35 @@ void installModules(Services& services) {
   // The script panels of the experts open the script editor.
   QPointer<ScriptsModule> scripts = services.find<ScriptsModule>();
   experts->host().scriptEditor = [scripts](const QString& text, QWidget*) {
-    return scripts ? scripts->editScript(text) : QString();
+    return scripts ? scripts->runScriptEditor(text) : QString();
   };
+  installAutomationModule(services);
+  connectAutomation(services);
+}
+
+void connectAutomation(Services& services) {
+  Automation* automation = services.find<Automation>();
+  if (!automation) return;
+  Automation::Hooks& hooks = automation->hooks();
+  if (QPointer<Project> project = services.find<Project>()) {
+    hooks.projectList = [project] { return project ? project->entries() : QStringList(); };
+    hooks.setProjectList = [project](const QStringList& lines) {
+      if (project) project->setEntries(lines);
+    };
+  }
+  if (QPointer<QuickListPanel> lists = services.find<QuickListPanel>()) {
+    hooks.listItems = [lists] { return lists ? lists->items() : QStringList(); };
+    hooks.setListItems = [lists](const QStringList& lines) {
+      if (lists) lists->showList(lists->title(), lines);
+    };
+  }
+  if (MegaClipboard* mega = services.find<MegaClipboard>()) {
+    hooks.megaSlots = [mega] { return mega->allSlots(); };
+    hooks.setMegaSlots = [mega](const QStringList& texts) { mega->setAllSlots(texts); };
+  }
+  if (QPointer<ScriptsModule> scripts = services.find<ScriptsModule>()) {
+    hooks.scriptEditor = [scripts](const QString& text) {
+      return scripts ? scripts->runScriptEditor(text) : QString();
+    };
+  }
 }

@@ -50,6 +50,8 @@ QList<Include> includesBelow(const QString& folder) {
 bool allowed(const QString& from, const QString& to) {
   if (from == to) return true;
   if (from == "drelko" || from == "ostrel") return to == "common";
+  // The public C header of the plug-ins: the plug-ins themselves and the automation module.
+  if (to == "plugins") return from == "plugins" || from == "automation";
   const int a = level(from);
   const int b = level(to);
   if (a < 0 || b < 0) return false;
@@ -61,7 +63,7 @@ TEST(Layering, IncludesGoOnlyDownward) {
   QStringList wrong;
   for (const QString& folder : QStringList{"common", "app", "tags", "config", "project", "experts",
                                            "scripts", "automation", "vorna", "cli", "drelko",
-                                           "ostrel"}) {
+                                           "ostrel", "plugins"}) {
     if (!QDir(kSource + "/" + folder).exists()) continue;
     for (const Include& inc : includesBelow(folder)) {
       const QString to = inc.target.section('/', 0, 0);

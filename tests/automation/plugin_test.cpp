@@ -1,0 +1,256 @@
+// The plug-in host over the wired program, with real shared objects in "wtyczki": the test
+// plug-ins of tests/fixtures/automation and the sample plug-ins shipped with the program, which
+// reach the editor only through the C table of plugins/vorna_plugin.h.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolBar>
+
+#include "app/extension_points.h"
+#include "app/main_window.h"
+#include "app/services.h"
+#include "app/workspace.h"
+#include "automation/automation.h"
+#include "automation/plugin_host.h"
+#include "plugins/vorna_plugin.h"
+#include "tests/support/fake_prompter.h"
+#include "tests/support/temp_program_dir.h"
+#include "vorna/vorna_modules.h"
+
+namespace {
+
+const QString kFixturePlugins = QStringLiteral(VORNA_BUILD_DIR "/tests/plugins/");
+const QString kSamplePlugins = QStringLiteral(VORNA_BUILD_DIR "/wtyczki/");
+const QString kLoadFailed = QString::fromUtf8("Nie mogę uruchomić biblioteki");
+
+class PluginTest : public ::testing::Test {
+protected:
+  PluginTest() {
+    QDir().mkpath(program.file("wtyczki"));
+  }
+  // Copies a built plug-in into "wtyczki" under a name.
+  void add(const QString& built, const QString& name) {
+    ASSERT_TRUE(QFile::copy(built, program.file("wtyczki/" + name))) << name.toStdString();
+  }
+  // Builds the program over the folder as it is now.
+  void build() {
+    services = std::make_unique<Services>(&prompter, &desktop);
+    window = std::make_unique<MainWindow>(*services);
+    installModules(*services);
+    automation = services->find<Automation>();
+    host = services->find<PluginHost>();
+  }
+  void startPlugins() { services->runStartupStep(StartupStep::Plugins); }
+  QString record() {
+    QStringList texts;
+    automation->GetMegaItems(texts);
+    return texts.value(9);
+  }
+  QListWidget* list() { return window->findChild<QListWidget*>("plugins"); }
+  QPushButton* button(const char* name) { return window->findChild<QPushButton*>(name); }
+  int openDocument(const QString& text) {
+    automation->OpenFile(Workspace::kNewDocument);
+    services->workspace().active().setText(text);
+    return services->workspace().activeIndex();
+  }
+  QAction* pluginMenuItem(const QString& caption) {
+    for (QAction* a : services->extensions().menu("Main")->actions())
+      if (a->text() == caption) return a;
+    return nullptr;
+  }
+
+  TempProgramDir program{TempProgramDir::Empty};
+  FakePrompter prompter;
+  FakeDesktopServices desktop;
+  std::unique_ptr<Services> services;
+  std::unique_ptr<MainWindow> window;
+  Automation* automation = nullptr;
+  PluginHost* host = nullptr;
+};
+
+TEST_F(PluginTest, ListsSharedObjectsByNameAndInitialisesThemInThatOrder) {
+  add(kFixturePlugins + "recorder.so", "recorder.so");
+  add(kFixturePlugins + "recorder.so", "a.so");
+  add(kFixturePlugins + "bare.so", "Bare.SO");
+  program.writeFile("wtyczki/notatki.txt", "not a plug-in");
+  QDir().mkpath(program.file("wtyczki/folder.so"));
+  build();
+  startPlugins();
+  QStringList shown;
+  for (int i = 0; i < list()->count(); ++i) shown << list()->item(i)->text();
+  EXPECT_EQ(shown, (QStringList{"a.so", "Bare.SO", "recorder.so"}));
+  EXPECT_EQ(record(),
+            "a.so:InitPlugin(vorna.vorna,3,0);recorder.so:InitPlugin(vorna.vorna,3,0);");
+  EXPECT_TRUE(prompter.messages.isEmpty());
+}
+
+TEST_F(PluginTest, APluginThatCannotBeLoadedIsReportedAndTheOthersStillStart) {
+  program.writeFile("wtyczki/a_zly.so", "this is no shared object");
+  add(kFixturePlugins + "recorder.so", "recorder.so");
+  build();
+  startPlugins();
+  ASSERT_EQ(prompter.messages.size(), 1);
+  EXPECT_TRUE(prompter.messages[0].startsWith(kLoadFailed + "\n" + program.file("wtyczki/a_zly.so")))
+      << prompter.messages[0].toStdString();
+  EXPECT_EQ(record(), "recorder.so:InitPlugin(vorna.vorna,3,0);");
+}
+
+TEST_F(PluginTest, ButtonMadeAtStartUpCallsTheLibraryAgainAfterItWasUnloaded) {
+  add(kFixturePlugins + "recorder.so", "recorder.so");
+  build();
+  startPlugins();
+  QToolBar* plugBar = services->extensions().toolbar("PlugBar");
+  ASSERT_FALSE(plugBar->actions().isEmpty());
+  QAction* action = plugBar->actions().last();
+  EXPECT_EQ(action->text(), "Nagraj");
+  EXPECT_EQ(action->toolTip(), "recorder.so");
+  action->trigger();
+  EXPECT_EQ(record(),
+            "recorder.so:InitPlugin(vorna.vorna,3,0);recorder.so:Nagraj(vorna.vorna,3,0);");
+  QAction* item = pluginMenuItem("Nagraj");
+  ASSERT_NE(item, nullptr);
+  item->trigger();
+  EXPECT_TRUE(record().endsWith("Nagraj(vorna.vorna,3,0);recorder.so:Nagraj(vorna.vorna,3,0);"));
+}
+
+TEST_F(PluginTest, MenuItemOfALibraryThatIsGoneSaysItCannotLoadIt) {
+  add(kFixturePlugins + "recorder.so", "recorder.so");
+  build();
+  startPlugins();
+  ASSERT_TRUE(QFile::remove(program.file("wtyczki/recorder.so")));
+  pluginMenuItem("Nagraj")->trigger();
+  ASSERT_EQ(prompter.messages.size(), 1);
+  EXPECT_TRUE(prompter.messages[0].startsWith(kLoadFailed + "\nrecorder.so"));
+}
+
+TEST_F(PluginTest, RunAndInformationActOnTheSelectedEntryOnly) {
+  add(kFixturePlugins + "recorder.so", "recorder.so");
+  add(kFixturePlugins + "bare.so", "bare.so");
+  build();
+  startPlugins();
+  const QString init = "recorder.so:InitPlugin(vorna.vorna,3,0);";
+  // Nothing selected: nothing happens.
+  button("pluginRun")->click();
+  button("pluginInfo")->click();
+  EXPECT_EQ(record(), init);
+  // A library without the names: loaded, nothing called, no message.
+  list()->setCurrentRow(0);
+  button("pluginRun")->click();
+  EXPECT_EQ(record(), init);
+  EXPECT_TRUE(prompter.messages.isEmpty());
+  list()->setCurrentRow(1);
+  button("pluginRun")->click();
+  button("pluginInfo")->click();
+  emit list()->itemActivated(list()->item(1));
+  EXPECT_EQ(record(), init + "recorder.so:RunPlugin(vorna.vorna,3,0);"
+                             "recorder.so:ShowInfo(vorna.vorna,3,0);"
+                             "recorder.so:RunPlugin(vorna.vorna,3,0);");
+  EXPECT_EQ(button("pluginRun")->toolTip(), QString::fromUtf8("Uruchom wtyczkę"));
+  EXPECT_EQ(button("pluginInfo")->toolTip(), "Informacje o wtyczce");
+}
+
+TEST_F(PluginTest, LibraryNamesWithoutAFolderAreLookedForInThePluginFolderOnly) {
+  add(kFixturePlugins + "recorder.so", "Recorder.so");
+  build();
+  EXPECT_EQ(host->resolve("recorder.so"), program.file("wtyczki/Recorder.so"));
+  EXPECT_EQ(host->resolve("/lib/x.so"), "/lib/x.so");
+  // A system library's name is not searched for on the system.
+  EXPECT_EQ(host->call("libc.so.6", "InitPlugin"), PluginHost::Call::LoadFailed);
+  EXPECT_EQ(host->call("recorder.so", "NoSuchFunction"), PluginHost::Call::NoFunction);
+  EXPECT_EQ(host->call("recorder.so", "RunPlugin"), PluginHost::Call::Done);
+}
+
+TEST_F(PluginTest, CallsByNameThroughTheDispatchSlots) {
+  add(kFixturePlugins + "recorder.so", "recorder.so");
+  build();
+  openDocument("");
+  ASSERT_EQ(host->call("recorder.so", "PoNazwie"), PluginHost::Call::Done);
+  EXPECT_EQ(services->workspace().active().text(), "po nazwie\r\n");
+}
+
+TEST_F(PluginTest, TheObjectRefusesAnotherIdentifierOrInterfaceVersion) {
+  build();
+  EXPECT_EQ(vorna_create_object("inna.nazwa", VORNA_PLUGIN_INTERFACE_VERSION), nullptr);
+  EXPECT_EQ(vorna_create_object(VORNA_PROGID, VORNA_PLUGIN_INTERFACE_VERSION + 1), nullptr);
+  vorna_ivorna* v = vorna_create_object(VORNA_PROGID, VORNA_PLUGIN_INTERFACE_VERSION);
+  ASSERT_NE(v, nullptr);
+  // Failures come back with the message; the error code reads -1 once.
+  char* text = nullptr;
+  EXPECT_EQ(v->vtbl->GetOpenText(v, 4, &text), VORNA_FAILED);
+  EXPECT_EQ(text, nullptr);
+  EXPECT_STREQ(vorna_error_message(), "Nie ma dokumentu o numerze 4: żaden dokument nie jest "
+                                      "otwarty.");
+  int32_t code = 0;
+  v->vtbl->get_LastErrCode(v, &code);
+  EXPECT_EQ(code, -1);
+  v->vtbl->get_LastErrCode(v, &code);
+  EXPECT_EQ(code, 0);
+  // Late-bound: a property read by name.
+  const char* names[] = {"LastOp"};
+  int32_t id = 0;
+  ASSERT_EQ(v->vtbl->GetIDsOfNames(v, names, 1, &id), VORNA_OK);
+  EXPECT_EQ(id, 51);
+  vorna_value result = {};
+  ASSERT_EQ(v->vtbl->Invoke(v, id, VORNA_INVOKE_GET, nullptr, 0, &result), VORNA_OK);
+  EXPECT_STREQ(result.result_text, "GetOpenText");
+  vorna_free_text(result.result_text);
+  const char* unknown[] = {"Nieznana"};
+  EXPECT_EQ(v->vtbl->GetIDsOfNames(v, unknown, 1, &id), VORNA_FAILED);
+  EXPECT_EQ(id, -1);
+  EXPECT_EQ(v->vtbl->Release(v), 0u);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The sample plug-ins
+
+TEST_F(PluginTest, SampleEncjeReplacesPolishLettersOfTheSelection) {
+  add(kSamplePlugins + "encje.so", "encje.so");
+  build();
+  startPlugins();
+  openDocument(QString::fromUtf8("<p>Zażółć gęślą jaźń</p>"));
+  automation->SetActivSelStart(4);
+  automation->SetActivSelEnd(21);
+  QAction* item = pluginMenuItem("ZamienPolskieZnaki");
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->shortcut(), QKeySequence("Ctrl+Shift+E"));
+  item->trigger();
+  EXPECT_EQ(services->workspace().active().text(),
+            "<p>Za&#380;&#243;&#322;&#263; g&#281;&#347;l&#261; ja&#378;&#324;</p>\r\n");
+  // The toolbar "Wtyczki" got its button.
+  EXPECT_EQ(services->extensions().toolbar("PlugBar")->actions().last()->text(),
+            "ZamienPolskieZnaki");
+}
+
+TEST_F(PluginTest, SampleRamkaWrapsTheSelectionFromItsOwnToolbar) {
+  add(kSamplePlugins + "ramka.so", "ramka.so");
+  build();
+  startPlugins();
+  EXPECT_EQ(automation->toolbarCount(), 2);
+  QToolBar* bar = automation->toolbarAt(1);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->windowTitle(), "Ramki");
+  openDocument("tekst");
+  automation->SetActivSelStart(1);
+  automation->SetActivSelEnd(6);
+  bar->actions().last()->trigger();
+  EXPECT_EQ(services->workspace().active().text(), "<div class=\"ramka\">tekst</div>\r\n");
+}
+
+TEST_F(PluginTest, SampleLicznikInsertsTheCountsAtTheCaret) {
+  add(kSamplePlugins + "licznik.so", "licznik.so");
+  build();
+  startPlugins();
+  openDocument(QString::fromUtf8("Ala ma\r\nkota żółtego"));
+  automation->SetActivSelStart(1);
+  list()->setCurrentRow(0);
+  button("pluginRun")->click();
+  EXPECT_EQ(services->workspace().active().text(),
+            QString::fromUtf8("<!-- słów: 4, znaków: 18 -->Ala ma\r\nkota żółtego\r\n"));
+}
+
+}  // namespace

@@ -116,7 +116,6 @@ void ExpertsModule::openTable() {
   experts::runInsertingExpert(*m_host, dialog, [&dialog](const QString& selection) {
     return experts::following(selection, dialog.tableText());
   });
-  });
 }
 
 void ExpertsModule::openPageProperties() {

@@ -40,9 +40,6 @@ public:
   // "expert.table": "Tabele", which inserts its table after the selection.
   void openTable();
 
-private:
-  std::unique_ptr<ExpertHost> m_host;
-  std::unique_ptr<BookmarkSource> m_bookmarks;
   // "expert.page" (and "Strona" of "Eksperci"): the page properties expert on the selection.
   void openPageProperties();
   // "expert.style": the style editor, its text inserted after the selection.
@@ -56,6 +53,7 @@ private:
 
 private:
   std::unique_ptr<ExpertHost> m_host;
+  std::unique_ptr<BookmarkSource> m_bookmarks;
   std::function<QStringList()> m_tagNames;
 };
 

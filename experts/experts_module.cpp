@@ -4,7 +4,12 @@
 #include "app/services.h"
 #include "app/shell.h"
 #include "experts/expert_frame.h"
+#include "experts/calendar_dialog.h"
 #include "experts/horizontal_line_dialog.h"
+#include "experts/marquee_dialog.h"
+#include "experts/new_window_dialog.h"
+#include "experts/special_chars_dialog.h"
+#include "experts/text_dialog.h"
 
 ExpertsModule::ExpertsModule(std::unique_ptr<ExpertHost> host, CommandRegistry& commands,
                              QObject* parent)
@@ -12,6 +17,16 @@ ExpertsModule::ExpertsModule(std::unique_ptr<ExpertHost> host, CommandRegistry& 
   setObjectName(QStringLiteral("modulEkspertow"));
   commands.define(QStringLiteral("expert.hr"), [this] { openHorizontalLine(); },
                   CommandRegistry::NeedsDocument);
+  const auto define = [&commands](const char* id, std::function<void()> run) {
+    commands.define(QString::fromLatin1(id), std::move(run), CommandRegistry::NeedsDocument);
+  };
+  define("expert.marquee", [this] { openMarquee(); });
+  define("expert.text", [this] { openText(TextMode::Paragraph); });
+  define("expert.font", [this] { openText(TextMode::Font); });
+  define("expert.newWindow", [this] { openNewWindow(); });
+  define("expert.specialChars", [this] { openSpecialChars(); });
+  define("expert.calendar", [this] { openCalendar(); });
+  define("edit.insertDate", [this] { openCalendar(); });
 }
 
 ExpertsModule::~ExpertsModule() = default;
@@ -21,6 +36,47 @@ void ExpertsModule::openHorizontalLine() {
   // Inserts into the document that is active when "&Wstaw" is pressed.
   experts::showModelessExpert(*m_host, dialog, [dialog](const QString& selection) {
     return experts::following(selection, buildHorizontalLine(dialog->settings()));
+  });
+}
+
+void ExpertsModule::openMarquee() {
+  MarqueeDialog dialog(*m_host, m_host->window());
+  experts::runInsertingExpert(*m_host, dialog, [&dialog](const QString& selection) {
+    return buildMarquee(dialog.settings(), selection);
+  });
+}
+
+void ExpertsModule::openText(TextMode start) {
+  TextDialog dialog(*m_host, start, m_host->window());
+  experts::runInsertingExpert(*m_host, dialog, [&dialog](const QString& selection) {
+    return buildText(dialog.settings()).around(selection);
+  });
+}
+
+void ExpertsModule::openNewWindow() {
+  NewWindowDialog dialog(m_host->prompter(), m_host->window());
+  experts::runInsertingExpert(*m_host, dialog, [&dialog](const QString& selection) {
+    return experts::following(selection, buildNewWindow(dialog.settings()));
+  });
+}
+
+QString ExpertsModule::newWindowCall(QWidget* parent) {
+  NewWindowDialog dialog(m_host->prompter(), parent ? parent : m_host->window());
+  if (!m_host->dialogs().runModal(dialog)) return QString();
+  return buildNewWindow(dialog.settings());
+}
+
+void ExpertsModule::openSpecialChars() {
+  SpecialCharsDialog dialog(m_host->window());
+  experts::runInsertingExpert(*m_host, dialog, [&dialog](const QString& selection) {
+    return experts::following(selection, dialog.reference());
+  });
+}
+
+void ExpertsModule::openCalendar() {
+  CalendarDialog dialog(m_today(), m_host->window());
+  experts::runInsertingExpert(*m_host, dialog, [&dialog](const QString& selection) {
+    return experts::following(selection, dialog.text());
   });
 }
 

@@ -83,8 +83,9 @@ ScriptsModule::ScriptsModule(Services& services) : QObject(&services), m_service
   });
 
   m_runEditor = [this](const QString& initialText) {
-    return RunScriptEditor(m_services.prompter(), m_mega,
-                           ScriptEditorSetup::forProgramFolder(m_snippets->tree()), initialText,
+    ScriptEditorSetup setup = ScriptEditorSetup::forProgramFolder(m_snippets->tree());
+    setup.newWindowExpert = m_newWindowExpert;
+    return RunScriptEditor(m_services.prompter(), m_mega, std::move(setup), initialText,
                            m_services.shell().widget());
   };
   m_runExpert = [this] {

@@ -24,5 +24,9 @@ void installModules(Services& services) {
   // User tools of kind 3 get the project's entries.
   QPointer<Project> project = services.find<Project>();
   setProjectFilesSource([project] { return project ? project->userToolFiles() : QStringList(); });
-  installExpertsModule(services);
+  ExpertsModule* experts = installExpertsModule(services);
+  // The script editor's "Nowe okno" is the new-window expert, writing into the editor's text.
+  if (auto* scripts = services.find<ScriptsModule>())
+    scripts->setNewWindowExpert(
+        [experts](QWidget* parent) { return experts->newWindowCall(parent); });
 }

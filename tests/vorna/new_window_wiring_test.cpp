@@ -1,0 +1,94 @@
+// The new-window expert as the program wires it: "Otwórz okno" of the JavaScript templates
+// inserts into the active document, and the script editor's "Nowe okno" into the script editor's
+// own text, leaving the document alone.
+#include <gtest/gtest.h>
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QAction>
+#include <QCheckBox>
+
+#include "app/command_registry.h"
+#include "app/editor_operations.h"
+#include "app/main_window.h"
+#include "app/services.h"
+#include "app/workspace.h"
+#include "experts/experts_module.h"
+#include "experts/new_window_dialog.h"
+#include "scripts/script_editor.h"
+#include "scripts/scripts_module.h"
+#include "tests/support/fake_dialog_runner.h"
+#include "tests/support/fake_prompter.h"
+#include "tests/support/temp_program_dir.h"
+#include "vorna/vorna_modules.h"
+
+namespace {
+
+class NewWindowWiringTest : public ::testing::Test {
+protected:
+  NewWindowWiringTest() : services(&prompter, &desktop), window(services) {
+    installModules(services);
+    static_cast<WorkspaceExpertHost&>(services.find<ExpertsModule>()->host())
+        .setDialogRunner(&runner);
+    window.workspace().newDocumentTab(Workspace::kNewDocument);
+    document().setText("<p>tekst</p>");
+    document().select(4, 9);
+  }
+  EditorOperations document() { return window.workspace().active(); }
+
+  TempProgramDir program{TempProgramDir::Empty};
+  FakePrompter prompter;
+  FakeDesktopServices desktop;
+  FakeDialogRunner runner;
+  Services services;
+  MainWindow window;
+};
+
+TEST_F(NewWindowWiringTest, JavaScriptTemplateOpenWindowFollowsTheSelection) {
+  bool placed = false;
+  for (QAction* a : window.commands().placements("expert.newWindow"))
+    placed = placed || a->text() == QString::fromUtf8("Otwórz okno");
+  EXPECT_TRUE(placed);
+  runner.confirm();
+  window.commands().trigger("expert.newWindow");
+  EXPECT_EQ(document().text(), QString::fromUtf8("<p>tekstwindow.open('','Tytuł okna','')</p>\r\n"));
+}
+
+TEST_F(NewWindowWiringTest, ScriptEditorNewWindowWritesIntoTheScript) {
+  auto* scripts = services.find<ScriptsModule>();
+  ASSERT_TRUE(scripts);
+  ASSERT_TRUE(scripts->newWindowExpert());
+  ScriptEditorSetup setup = ScriptEditorSetup::forProgramFolder({});
+  setup.newWindowExpert = scripts->newWindowExpert();
+  ScriptEditorWindow editor(prompter, scripts->megaSlots(), setup);
+  editor.setScript("var w = ;");
+  editor.editor()->setSelection(0, 8, 0, 8);
+
+  QWidget* parent = nullptr;
+  runner.answer<NewWindowDialog>([&parent](NewWindowDialog& d) {
+    parent = d.parentWidget();
+    NewWindowSettings s;
+    s.addressOn = true;
+    s.address = "okno.html";
+    s.nameOn = false;
+    s.widthOn = true;
+    s.width = 200;
+    d.setSettings(s);
+    return true;
+  });
+  QAction* button = editor.findChild<QAction*>("tbNoweOkno");
+  ASSERT_TRUE(button);
+  EXPECT_TRUE(button->isEnabled());
+  button->trigger();
+  EXPECT_EQ(parent, &editor);
+  EXPECT_EQ(editor.ops().text(), "var w = window.open('okno.html','','width=200,');\r\n");
+  EXPECT_EQ(document().text(), "<p>tekst</p>\r\n");
+
+  // "Cofnij" changes neither.
+  runner.cancel();
+  button->trigger();
+  EXPECT_EQ(editor.ops().text(), "var w = window.open('okno.html','','width=200,');\r\n");
+  EXPECT_EQ(document().text(), "<p>tekst</p>\r\n");
+}
+
+}  // namespace

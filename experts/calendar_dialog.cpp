@@ -52,6 +52,9 @@ CalendarDialog::CalendarDialog(const QDate& today, QWidget* parent)
     button->setText(QString::number(m));
     button->setToolTip(calendar::monthNames().at(m - 1));
     button->setAutoRaise(true);
+    // The month shown stays pressed.
+    button->setCheckable(true);
+    button->setAutoExclusive(true);
     months->addWidget(button);
     connect(button, &QToolButton::clicked, this, [this, m] { setMonth(m); });
   }
@@ -128,6 +131,8 @@ QString CalendarDialog::text() const {
 void CalendarDialog::refresh() {
   const QDate d = date();
   m_year->setText(QString::number(d.year()));
+  if (auto* month = findChild<QToolButton*>(QStringLiteral("miesiac%1").arg(d.month())))
+    month->setChecked(true);
   const QStringList forms = calendar::formats(d);
   for (int i = 0; i < 6; ++i) m_formats->button(i)->setText(forms[i]);
 }

@@ -36,6 +36,7 @@ QComboBox* alignList(const QString& name, QWidget* parent) {
   l->setEditable(true);
   l->setInsertPolicy(QComboBox::NoInsert);
   l->addItems({QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("center")});
+  l->setMinimumWidth(140);
   l->setCurrentIndex(-1);
   l->setEditText(QString());
   return l;

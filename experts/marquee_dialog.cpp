@@ -11,6 +11,7 @@
 
 #include "experts/code_panel.h"
 #include "experts/expert_host.h"
+#include "experts/painted_field.h"
 
 namespace {
 
@@ -138,11 +139,10 @@ MarqueeDialog::MarqueeDialog(ExpertHost& host, QWidget* parent)
   experts::tickOnChange(m_widthOn, m_width);
   // The colour button ticks "Kolor tła" whether its dialog was confirmed or not, and paints
   // the field with the colour the dialog last held.
-  m_lastColour = QColor(Qt::black);
   connect(m_colour, &experts::ColourField::dialogClosed, this, [this](bool confirmed) {
     if (confirmed) m_lastColour = QColor(m_colour->text());
     m_colourOn->setChecked(true);
-    m_colour->setFieldColour(m_lastColour);
+    if (m_lastColour.isValid()) experts::paintField(m_colour->field(), m_lastColour);
   });
 
   QVBoxLayout* scriptPage = addPage(QStringLiteral("Skrypt"), QStringLiteral("skrypt"));

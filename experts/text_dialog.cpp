@@ -21,6 +21,7 @@
 
 #include "experts/code_panel.h"
 #include "experts/expert_host.h"
+#include "experts/painted_field.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ TextDialog::TextDialog(ExpertHost& host, TextMode start, QWidget* parent)
   connect(m_fontColour->field(), &QComboBox::currentTextChanged, this, &TextDialog::updateSample);
   // A colour chosen with the button also paints the field.
   connect(m_fontColour, &experts::ColourField::dialogClosed, this, [this](bool confirmed) {
-    if (confirmed) m_fontColour->setFieldColour(QColor(m_fontColour->text()));
+    if (confirmed) experts::paintField(m_fontColour->field(), QColor(m_fontColour->text()));
   });
 
   // "&Nagłówek"

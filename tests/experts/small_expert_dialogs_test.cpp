@@ -326,9 +326,16 @@ TEST_F(SmallExpertDialogsTest, MarqueeColourButtonTicksTheBoxEvenWhenCancelled) 
   d.colourField()->button()->click();
   EXPECT_TRUE(d.settings().colourOn);
   EXPECT_EQ(d.settings().colour, "kolor");
+  // No colour was chosen yet: the field keeps its look.
+  EXPECT_TRUE(d.colourField()->field()->styleSheet().isEmpty());
   child<QCheckBox>(d, "chKolorTla")->click();
   d.colourField()->button()->click();
   EXPECT_TRUE(d.settings().colourOn);
+  EXPECT_EQ(d.settings().colour, "#FF0000");
+  EXPECT_TRUE(d.colourField()->field()->styleSheet().contains("#ff0000"));
+  // A later cancelled dialog leaves the colour it last held.
+  host.fake.colorAnswers << std::nullopt;
+  d.colourField()->button()->click();
   EXPECT_EQ(d.settings().colour, "#FF0000");
   EXPECT_TRUE(d.colourField()->field()->styleSheet().contains("#ff0000"));
 }
@@ -343,6 +350,7 @@ TEST_F(SmallExpertDialogsTest, FontColourButtonTicksColourOnlyAndColoursTheSampl
   EXPECT_FALSE(s.fontSizeOn);
   EXPECT_FALSE(s.fontNameOn);
   EXPECT_EQ(d.sample()->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+  EXPECT_TRUE(d.fontColourField()->field()->styleSheet().contains("#008000"));
   // The sample follows the size: 1 to 7 show at 7 to 36 points.
   auto* size = child<QSpinBox>(d, "wielkosc");
   size->setValue(7);

@@ -98,17 +98,22 @@ void ScriptsModule::openScriptEditor() {
   QsciScintilla* editor = m_services.workspace().activeEditor();
   if (!editor) return;
   EditorOperations ops(editor);
+  const QString result = editScript(ops.selText());
+  // The window is modal; the document it was opened over is still the active one.
+  scriptsmodule::insertAfterSelection(ops, result);
+}
+
+QString ScriptsModule::editScript(const QString& text) {
   QString& dialogResult = m_services.dialogResult().text;
   dialogResult.clear();
-  const ScriptEditorResult result = m_runEditor(ops.selText());
+  const ScriptEditorResult result = m_runEditor(text);
   dialogResult = result.text;
   // The window's copy of the snippets, changed there, becomes the program's tree.
   if (result.snippets) {
     m_snippets->setTree(*result.snippets);
     m_snippetsLoaded = true;
   }
-  // The window is modal; the document it was opened over is still the active one.
-  scriptsmodule::insertAfterSelection(ops, result.text);
+  return result.text;
 }
 
 void ScriptsModule::openScriptExpert() {

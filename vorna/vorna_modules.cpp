@@ -25,8 +25,13 @@ void installModules(Services& services) {
   QPointer<Project> project = services.find<Project>();
   setProjectFilesSource([project] { return project ? project->userToolFiles() : QStringList(); });
   ExpertsModule* experts = installExpertsModule(services);
-  // The script editor's "Nowe okno" is the new-window expert, writing into the editor's text.
-  if (auto* scripts = services.find<ScriptsModule>())
+  if (auto* scripts = services.find<ScriptsModule>()) {
+    // The script editor's "Nowe okno" is the new-window expert, writing into the editor's text.
     scripts->setNewWindowExpert(
         [experts](QWidget* parent) { return experts->newWindowCall(parent); });
+    // The experts' script panels edit their text in the script editor.
+    experts->host().scriptEditor = [scripts](const QString& text, QWidget*) {
+      return scripts->editScript(text);
+    };
+  }
 }

@@ -1,22 +1,27 @@
-// The new-window expert as the program wires it: "Otwórz okno" of the JavaScript templates
-// inserts into the active document, and the script editor's "Nowe okno" into the script editor's
-// own text, leaving the document alone.
+// The experts and the script editor as the program wires them: "Otwórz okno" of the JavaScript
+// templates inserts into the active document, the script editor's "Nowe okno" into the script
+// editor's own text, leaving the document alone; the experts' script panels edit their text in
+// the script editor.
 #include <gtest/gtest.h>
 
 #include <Qsci/qsciscintilla.h>
 
 #include <QAction>
 #include <QCheckBox>
+#include <QPushButton>
 
 #include "app/command_registry.h"
 #include "app/editor_operations.h"
 #include "app/main_window.h"
 #include "app/services.h"
 #include "app/workspace.h"
+#include "experts/code_panel.h"
 #include "experts/experts_module.h"
+#include "experts/marquee_dialog.h"
 #include "experts/new_window_dialog.h"
 #include "scripts/script_editor.h"
 #include "scripts/scripts_module.h"
+#include "scripts/snippet_panel.h"
 #include "tests/support/fake_dialog_runner.h"
 #include "tests/support/fake_prompter.h"
 #include "tests/support/temp_program_dir.h"
@@ -24,9 +29,9 @@
 
 namespace {
 
-class NewWindowWiringTest : public ::testing::Test {
+class ExpertsWiringTest : public ::testing::Test {
 protected:
-  NewWindowWiringTest() : services(&prompter, &desktop), window(services) {
+  ExpertsWiringTest() : services(&prompter, &desktop), window(services) {
     installModules(services);
     static_cast<WorkspaceExpertHost&>(services.find<ExpertsModule>()->host())
         .setDialogRunner(&runner);
@@ -44,7 +49,7 @@ protected:
   MainWindow window;
 };
 
-TEST_F(NewWindowWiringTest, JavaScriptTemplateOpenWindowFollowsTheSelection) {
+TEST_F(ExpertsWiringTest, JavaScriptTemplateOpenWindowFollowsTheSelection) {
   bool placed = false;
   for (QAction* a : window.commands().placements("expert.newWindow"))
     placed = placed || a->text() == QString::fromUtf8("Otwórz okno");
@@ -54,7 +59,7 @@ TEST_F(NewWindowWiringTest, JavaScriptTemplateOpenWindowFollowsTheSelection) {
   EXPECT_EQ(document().text(), QString::fromUtf8("<p>tekstwindow.open('','Tytuł okna','')</p>\r\n"));
 }
 
-TEST_F(NewWindowWiringTest, ScriptEditorNewWindowWritesIntoTheScript) {
+TEST_F(ExpertsWiringTest, ScriptEditorNewWindowWritesIntoTheScript) {
   auto* scripts = services.find<ScriptsModule>();
   ASSERT_TRUE(scripts);
   ASSERT_TRUE(scripts->newWindowExpert());
@@ -89,6 +94,30 @@ TEST_F(NewWindowWiringTest, ScriptEditorNewWindowWritesIntoTheScript) {
   button->trigger();
   EXPECT_EQ(editor.ops().text(), "var w = window.open('okno.html','','width=200,');\r\n");
   EXPECT_EQ(document().text(), "<p>tekst</p>\r\n");
+}
+
+TEST_F(ExpertsWiringTest, ScriptPanelEditorIsTheScriptEditor) {
+  auto* scripts = services.find<ScriptsModule>();
+  ASSERT_TRUE(scripts);
+  QStringList initialTexts;
+  const SnippetTree handedBack = {{"Nowy", "x", {}}};
+  QList<ScriptEditorResult> results = {{"alert(2)", handedBack}, {"", std::nullopt}};
+  scripts->setEditorRunner([&](const QString& initial) {
+    initialTexts << initial;
+    return results.takeFirst();
+  });
+  MarqueeDialog marquee(services.find<ExpertsModule>()->host());
+  experts::CodePanel* panel = marquee.scriptPanel();
+  ASSERT_TRUE(panel->editorButton()->isEnabled());
+  panel->setText("alert(1)");
+  panel->editorButton()->click();
+  EXPECT_EQ(panel->text(), "alert(2)");
+  EXPECT_FALSE(panel->isOn());  // the editor's result does not tick the box
+  EXPECT_EQ(scripts->snippets()->tree(), handedBack);
+  // An empty result changes nothing.
+  panel->editorButton()->click();
+  EXPECT_EQ(panel->text(), "alert(2)");
+  EXPECT_EQ(initialTexts, QStringList({"alert(1)", "alert(2)"}));
 }
 
 }  // namespace

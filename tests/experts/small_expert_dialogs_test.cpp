@@ -451,8 +451,11 @@ TEST_F(SmallExpertDialogsTest, CalendarYearAndMonthButtons) {
   CalendarDialog d(QDate(2004, 1, 31));
   EXPECT_EQ(d.calendarWidget()->firstDayOfWeek(), Qt::Monday);
   EXPECT_EQ(d.cancelButton()->text(), "&Anuluj");
+  EXPECT_TRUE(child<QToolButton>(d, "miesiac1")->isChecked());
   child<QToolButton>(d, "miesiac2")->click();
   EXPECT_EQ(d.date(), QDate(2004, 2, 29));
+  EXPECT_TRUE(child<QToolButton>(d, "miesiac2")->isChecked());
+  EXPECT_FALSE(child<QToolButton>(d, "miesiac1")->isChecked());
   EXPECT_EQ(d.formatButton(2)->text(), "29 Luty 2004");
   child<QToolButton>(d, "rokDalej")->click();
   EXPECT_EQ(d.date(), QDate(2005, 2, 28));

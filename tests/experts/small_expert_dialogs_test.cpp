@@ -387,6 +387,10 @@ TEST_F(SmallExpertDialogsTest, OtherListTogglesOnAClick) {
   click("U");  // a second click takes the mark away
   EXPECT_EQ(d.settings().otherTags, QStringList({"B", "I"}));
   EXPECT_EQ(buildText(d.settings()).around("x"), "<B><I>x</B></I>");
+  // From the keyboard: Space toggles the current item.
+  list->setCurrentItem(list->findItems("WBR", Qt::MatchExactly).value(0));
+  QTest::keyClick(list, Qt::Key_Space);
+  EXPECT_EQ(d.settings().otherTags, QStringList({"B", "I", "WBR"}));
 }
 
 TEST_F(SmallExpertDialogsTest, NewWindowFileButtonFillsTheAddressAndEscapeDoesNothing) {
@@ -478,6 +482,33 @@ TEST_F(SmallExpertDialogsTest, CalendarYearAndMonthButtons) {
   child<QToolButton>(early, "rokWstecz")->click();
   EXPECT_EQ(early.date(), QDate(1, 5, 6));
   EXPECT_EQ(early.yearLabel()->text(), "1");
+}
+
+// Escape cancels from the controls that handle keys of their own.
+TEST_F(SmallExpertDialogsTest, EscapeCancelsFromAnyControl) {
+  MarqueeDialog marquee(host);
+  TextDialog text(host, TextMode::Other);
+  CalendarDialog calendar(QDate(2001, 3, 5));
+  const struct {
+    QDialog* dialog;
+    QWidget* control;
+  } cases[] = {
+      {&marquee, marquee.findChild<QComboBox*>("ruch")->lineEdit()},
+      {&text, text.otherList()},
+      {&calendar, calendar.calendarWidget()->focusProxy() ? calendar.calendarWidget()->focusProxy()
+                                                          : calendar.calendarWidget()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dialog->objectName().toStdString());
+    c.dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(c.dialog));
+    c.dialog->activateWindow();
+    c.control->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c.control->hasFocus(); }));
+    QTest::keyClick(c.control, Qt::Key_Escape);
+    EXPECT_FALSE(c.dialog->isVisible());
+    EXPECT_EQ(c.dialog->result(), QDialog::Rejected);
+  }
 }
 
 }  // namespace

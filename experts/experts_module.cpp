@@ -1,5 +1,9 @@
 #include "experts/experts_module.h"
 
+#include <QAction>
+#include <QMenu>
+
+#include "app/command_layout.h"
 #include "app/command_registry.h"
 #include "app/services.h"
 #include "app/shell.h"
@@ -80,11 +84,33 @@ void ExpertsModule::openCalendar() {
   });
 }
 
+namespace {
+
+// "&Znaki specjalne" and "&Kalendarz" of "&Narzędzia" stand after the calculator, or at the
+// end while the menu has none.
+void placeToolsItems(Services& services) {
+  QMenu* tools = services.shell().menu(MainMenu::Tools);
+  if (!tools) return;
+  QMenu staging;
+  commandlayout::fillMenu(services.commands(), &staging,
+                          {{"expert.specialChars", QStringLiteral("&Znaki specjalne")},
+                           {"expert.calendar", QStringLiteral("&Kalendarz")}});
+  QAction* before = nullptr;
+  const QList<QAction*> items = tools->actions();
+  const QList<QAction*> calculator = services.commands().placements(QStringLiteral("tools.calculator"));
+  for (int i = 0; i < items.size(); ++i)
+    if (calculator.contains(items[i])) before = items.value(i + 1);
+  for (QAction* a : staging.actions()) tools->insertAction(before, a);
+}
+
+}  // namespace
+
 ExpertsModule* installExpertsModule(Services& services) {
   auto host = std::make_unique<WorkspaceExpertHost>(
       services.workspace(), [&services]() -> Prompter& { return services.prompter(); },
       services.dialogResult().text, services.shell().widget());
   auto* module = new ExpertsModule(std::move(host), services.commands(), &services);
   services.provide<ExpertsModule>(module);
+  if (services.hasShell()) placeToolsItems(services);
   return module;
 }

@@ -8,12 +8,14 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QMenu>
 #include <QPushButton>
 
 #include "app/command_registry.h"
 #include "app/editor_operations.h"
 #include "app/main_window.h"
 #include "app/services.h"
+#include "app/shell.h"
 #include "app/workspace.h"
 #include "experts/code_panel.h"
 #include "experts/experts_module.h"
@@ -94,6 +96,22 @@ TEST_F(ExpertsWiringTest, ScriptEditorNewWindowWritesIntoTheScript) {
   button->trigger();
   EXPECT_EQ(editor.ops().text(), "var w = window.open('okno.html','','width=200,');\r\n");
   EXPECT_EQ(document().text(), "<p>tekst</p>\r\n");
+}
+
+TEST_F(ExpertsWiringTest, ToolsMenuOffersSpecialCharactersAndTheCalendarAfterTheCalculator) {
+  QStringList captions;
+  for (QAction* a : window.menu(MainMenu::Tools)->actions()) captions << a->text();
+  const qsizetype calculator = captions.indexOf("Ka&lkulator");
+  ASSERT_GE(calculator, 0) << captions.join('|').toStdString();
+  EXPECT_EQ(captions.mid(calculator, 3),
+            QStringList({"Ka&lkulator", "&Znaki specjalne", "&Kalendarz"}));
+  for (QAction* a : window.menu(MainMenu::Tools)->actions())
+    if (a->text() == "&Kalendarz") {
+      runner.cancel();
+      a->trigger();
+      ASSERT_EQ(runner.shown.size(), 1);
+      EXPECT_EQ(runner.shown[0].objectName, "Tkalendarz");
+    }
 }
 
 TEST_F(ExpertsWiringTest, ScriptPanelEditorIsTheScriptEditor) {

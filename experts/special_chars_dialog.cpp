@@ -16,6 +16,8 @@ SpecialCharsDialog::SpecialCharsDialog(QWidget* parent)
   // A click on a character inserts: there is no insert button.
   insertButton()->hide();
   insertButton()->setDefault(false);
+  // Enter in the table chooses the character; no button may take the key after it.
+  cancelButton()->setAutoDefault(false);
 
   QVBoxLayout* pageLayout = addPage(QStringLiteral("Znaki specjalne"), QStringLiteral("znaki"));
   tabs()->tabBar()->hide();

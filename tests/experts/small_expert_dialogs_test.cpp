@@ -451,6 +451,25 @@ TEST_F(SmallExpertDialogsTest, SpecialCharsTableAndPreview) {
   EXPECT_EQ(d.result(), QDialog::Rejected);
 }
 
+TEST_F(SmallExpertDialogsTest, SpecialCharsEnterChoosesTheCurrentCell) {
+  SpecialCharsDialog d;
+  d.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+  d.activateWindow();
+  QTableWidget* table = d.table();
+  table->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return table->hasFocus(); }));
+  const int index = int(specialchars::entries().indexOf(185));
+  table->setCurrentCell(index / 11, index % 11);
+  EXPECT_EQ(d.previewLabel()->text(), "ą");
+  QTest::keyClick(table, Qt::Key_Right);  // ş, the next one
+  QTest::keyClick(table, Qt::Key_Left);
+  QTest::keyClick(table, Qt::Key_Return);
+  EXPECT_FALSE(d.isVisible());
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+  EXPECT_EQ(d.reference(), "&#185;");
+}
+
 TEST_F(SmallExpertDialogsTest, CalendarYearAndMonthButtons) {
   CalendarDialog d(QDate(2004, 1, 31));
   EXPECT_EQ(d.calendarWidget()->firstDayOfWeek(), Qt::Monday);

@@ -132,11 +132,9 @@ const QStringList& CommandRegistry::notBuiltYet() {
   // Commands of later work: preview, web import, the date and the experts. Each leaves this
   // list when its module defines it.
   static const QStringList ids = {
-      "expert.applet",
-      "expert.forms",        "expert.frames",      "expert.image",       "expert.link",
-      "expert.object",       "expert.page",
-      "expert.pageItem",     "expert.style",       "expert.table",
-      "file.newWithExpert",  "file.openFromWeb",   "preview.browser1",
+      "expert.applet",       "expert.frames",      "expert.image",       "expert.link",
+      "expert.object",       "expert.page",        "expert.pageItem",    "expert.style",
+      "expert.table",        "file.newWithExpert", "file.openFromWeb",   "preview.browser1",
       "preview.browser2",    "preview.browser3",   "preview.defaultBrowser", "preview.internal",
   };
   return ids;

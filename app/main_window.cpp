@@ -659,6 +659,8 @@ void MainWindow::startUp(const QStringList& arguments, const std::function<void(
   openFirstDocuments(arguments);
   m_services.runStartupStep(StartupStep::Plugins);
   m_services.runStartupStep(StartupStep::Snippets);
+  // Documents a crashed copy left unsaved are offered once the window is complete.
+  m_services.runStartupStep(StartupStep::Recovery);
   // Windows opened during start-up (the tip) may have covered the floating toolbars.
   raiseFloatingToolbars();
   // Typing goes to the document from the first key.

@@ -29,7 +29,7 @@ class Workspace;
 // Start-up steps that modules provide, run in this order around the window's own steps
 // (recent files after the script tree, the first documents after the tip of the day).
 enum class StartupStep { ScriptTree, Configuration, FileBrowser, TagList, TipOfTheDay, Plugins,
-                         Snippets };
+                         Snippets, Recovery };
 
 // The result text of returning dialogs (style editor, image picker, script editor, ...);
 // empty means nothing was chosen.

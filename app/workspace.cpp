@@ -176,12 +176,15 @@ bool Workspace::loadFile(int index, const QString& file, QString* error) {
   // the control piece by piece, so the page is never held a third time as one UTF-8 copy.
   QBuffer bytes(&read.bytes);
   bytes.open(QIODevice::ReadOnly);
-  operations(index).setTextCp1250(bytes);
-  return true;
+  const bool ok = operations(index).setTextCp1250(bytes);
+  if (ok) emit matchesFile(index);
+  return ok;
 }
 
 bool Workspace::saveToFile(int index, const QString& file, QString* error, bool references) {
-  return textfile::writeBytes(file, operations(index).textCp1250(references), error);
+  const bool ok = textfile::writeBytes(file, operations(index).textCp1250(references), error);
+  if (ok) emit matchesFile(index);
+  return ok;
 }
 
 void Workspace::remove(int index) {

@@ -59,6 +59,8 @@ signals:
   void editorCreated(QsciScintilla* editor);
   void activeChanged(int index);
   void countChanged(int count);
+  // A document now holds exactly what its file holds: it was loaded from it or written to it.
+  void matchesFile(int index);
 
 private:
   QTabWidget* m_tabs;

@@ -35,8 +35,20 @@ public:
   // The question box: up to three buttons "&Tak", "&Nie", "&Cofnij"; returns 1, 2 or 3.
   virtual int askQuestion(const QString& caption, const QString& message, bool showYes = true,
                           bool showNo = true, bool showCancel = true) = 0;
-  // A message box with one OK button.
+  // A message box with one OK button, under the program's caption ...
   virtual void showMessage(const QString& text) = 0;
+  // ... or under a window's own caption.
+  virtual void showTitledMessage(const QString& caption, const QString& text) {
+    (void)caption;
+    showMessage(text);
+  }
+  // A question whose buttons carry the given captions (up to three); returns 1, 2 or 3 for the
+  // button pressed, the last one for Escape.
+  virtual int askChoice(const QString& caption, const QString& message,
+                        const QStringList& buttons) {
+    return askQuestion(caption, message, buttons.size() > 0, buttons.size() > 1,
+                       buttons.size() > 2);
+  }
   // A one-line input box; returns nullopt when cancelled.
   virtual std::optional<QString> inputQuery(const QString& caption, const QString& prompt,
                                             const QString& defaultValue) = 0;

@@ -55,9 +55,19 @@ int QtPrompter::askQuestion(const QString& caption, const QString& message, bool
   return QuestionDialog::ask(owner(), caption, message, showYes, showNo, showCancel);
 }
 
+int QtPrompter::askChoice(const QString& caption, const QString& message,
+                          const QStringList& buttons) {
+  QuestionDialog dialog(caption, message, buttons, owner());
+  dialog.exec();
+  return dialog.answer();
+}
+
 void QtPrompter::showMessage(const QString& text) {
-  const QString caption =
-      m_messageCaption.isEmpty() ? QCoreApplication::applicationName() : m_messageCaption;
+  showTitledMessage(
+      m_messageCaption.isEmpty() ? QCoreApplication::applicationName() : m_messageCaption, text);
+}
+
+void QtPrompter::showTitledMessage(const QString& caption, const QString& text) {
   bool onTop = false;
   QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, owner(&onTop));
   box.setObjectName(QStringLiteral("MessageBox"));

@@ -11,7 +11,10 @@ public:
 
   int askQuestion(const QString& caption, const QString& message, bool showYes, bool showNo,
                   bool showCancel) override;
+  int askChoice(const QString& caption, const QString& message,
+                const QStringList& buttons) override;
   void showMessage(const QString& text) override;
+  void showTitledMessage(const QString& caption, const QString& text) override;
   std::optional<QString> inputQuery(const QString& caption, const QString& prompt,
                                     const QString& defaultValue) override;
   QString openFileName(const FileDialogRequest& request) override;

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -10,9 +11,32 @@
 
 QuestionDialog::QuestionDialog(const QString& caption, const QString& message, bool showYes,
                                bool showNo, bool showCancel, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_showYes(showYes),
-      m_showNo(showNo) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  // T and N choose only a button that is shown; C and Esc always give 3.
+  build(caption, message,
+        {{QStringLiteral("&Tak"), showYes, 1}, {QStringLiteral("&Nie"), showNo, 2},
+         {QStringLiteral("&Cofnij"), showCancel, 3}});
+  m_keyAnswers[Qt::Key_C] = 3;
+}
+
+QuestionDialog::QuestionDialog(const QString& caption, const QString& message,
+                               const QStringList& buttons, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  QList<Button> rows;
+  for (int i = 0; i < buttons.size() && i < 3; ++i) rows.append({buttons[i], true, i + 1});
+  build(caption, message, rows);
+  m_escapeAnswer = int(rows.size());
+  m_answer = m_escapeAnswer;
+}
+
+// The letter after '&' in a caption, as a key; 0 without one.
+static int mnemonicKey(const QString& text) {
+  const QKeySequence mnemonic = QKeySequence::mnemonic(text);
+  return mnemonic.isEmpty() ? 0 : int(mnemonic[0].key());
+}
+
+void QuestionDialog::build(const QString& caption, const QString& message,
+                           const QList<Button>& rows) {
   setObjectName(QStringLiteral("TForm21"));
   setWindowTitle(caption);
 
@@ -28,20 +52,12 @@ QuestionDialog::QuestionDialog(const QString& caption, const QString& message, b
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   QPushButton* first = nullptr;
-  const struct {
-    const char* name;
-    QString text;
-    bool shown;
-    int answer;
-  } buttonRows[] = {
-      {"BitBtn1", QStringLiteral("&Tak"), showYes, 1},
-      {"BitBtn2", QStringLiteral("&Nie"), showNo, 2},
-      {"BitBtn3", QStringLiteral("&Cofnij"), showCancel, 3},
-  };
-  for (const auto& row : buttonRows) {
+  for (const Button& row : rows) {
+    // Every caption's letter is taken, so that a hidden button's key does nothing.
+    if (const int key = mnemonicKey(row.text)) m_keyAnswers[key] = row.shown ? row.answer : 0;
     if (!row.shown) continue;
     auto* button = new QPushButton(row.text, this);
-    button->setObjectName(QLatin1String(row.name));
+    button->setObjectName(QStringLiteral("BitBtn%1").arg(row.answer));
     button->setMinimumWidth(88);
     const int answer = row.answer;
     connect(button, &QPushButton::clicked, this, [this, answer] { finishWith(answer); });
@@ -63,7 +79,8 @@ QuestionDialog::QuestionDialog(const QString& caption, const QString& message, b
   }
 
   adjustSize();
-  if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+  if (const QScreen* screen =
+          parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen()) {
     QRect frame(QPoint(), size());
     frame.moveCenter(screen->availableGeometry().center());
     move(frame.topLeft());
@@ -78,7 +95,7 @@ int QuestionDialog::ask(QWidget* parent, const QString& caption, const QString& 
 }
 
 bool QuestionDialog::handlesKey(int key) const {
-  return key == Qt::Key_T || key == Qt::Key_N || key == Qt::Key_C || key == Qt::Key_Escape;
+  return key == Qt::Key_Escape || m_keyAnswers.contains(key);
 }
 
 void QuestionDialog::keyPressEvent(QKeyEvent* event) {
@@ -98,24 +115,11 @@ void QuestionDialog::keyReleaseEvent(QKeyEvent* event) {
     return;
   }
   event->accept();
-  switch (key) {
-    case Qt::Key_T:
-      // A hidden button is not a choice the caller offered.
-      if (m_showYes) finishWith(1);
-      break;
-    case Qt::Key_N:
-      if (m_showNo) finishWith(2);
-      break;
-    case Qt::Key_C:
-    case Qt::Key_Escape:
-      finishWith(3);
-      break;
-    default:
-      break;
-  }
+  const int answer = key == Qt::Key_Escape ? m_escapeAnswer : m_keyAnswers.value(key);
+  if (answer > 0) finishWith(answer);
 }
 
-void QuestionDialog::reject() { finishWith(3); }
+void QuestionDialog::reject() { finishWith(m_escapeAnswer); }
 
 void QuestionDialog::finishWith(int answer) {
   // done() may close the window, and closing rejects: the first answer stands.

@@ -5,6 +5,8 @@
 #include "common/ini_file.h"
 #include "common/text_file.h"
 
+#include <algorithm>
+
 namespace configuration {
 
 const std::array<QString, kToolbarKeyCount>& toolbarNames() {
@@ -70,7 +72,16 @@ Configuration readForDialog(const QString& path) {
     c.classes[i].foreground = colour(prefix + QStringLiteral("_cl"));
     c.classes[i].style = ini.readInteger(fonts, prefix + QStringLiteral("_stl"), 0);
   }
+  c.recoverySeconds = recoverySeconds(ini);
   return c;
+}
+
+int recoverySeconds(const IniFile& ini) {
+  bool ok = false;
+  const int value =
+      ini.readString(QStringLiteral("ODZYSK"), QStringLiteral("interwal")).trimmed().toInt(&ok);
+  if (!ok) return kDefaultRecoverySeconds;
+  return std::clamp(value, 0, kMaxRecoverySeconds);
 }
 
 QByteArray konfigIniBytes(const Configuration& c) {
@@ -89,6 +100,8 @@ QByteArray konfigIniBytes(const Configuration& c) {
     lines << prefix + QStringLiteral("_bg=") + colorvalue::toText(s.background);
     lines << prefix + QStringLiteral("_stl=%1").arg(s.style);
   }
+  lines << QStringLiteral("[ODZYSK]");
+  lines << QStringLiteral("interwal=%1").arg(c.recoverySeconds);
   for (int i = 0; i < 6; ++i) lines << QString();
   QString text;
   for (const QString& line : lines) text += line + QStringLiteral("\r\n");

@@ -7,7 +7,11 @@
 
 #include "app/html_tokenizer.h"
 
+class IniFile;
+
 constexpr int kToolbarKeyCount = 13;
+constexpr int kDefaultRecoverySeconds = 30;
+constexpr int kMaxRecoverySeconds = 3600;
 
 struct TokenClassStyle {
   quint32 foreground = 0;  // colour values (color_value.h)
@@ -22,6 +26,9 @@ struct Configuration {
   QString fontName = QStringLiteral("Courier");
   int fontSize = 10;
   std::array<TokenClassStyle, kHtmlTokenClassCount> classes{};
+  // [ODZYSK] interwal: seconds between the recovery writes of unsaved documents; 0 is off.
+  // Files written before the key existed lack it and get the default.
+  int recoverySeconds = kDefaultRecoverySeconds;
   bool operator==(const Configuration&) const = default;
 };
 
@@ -39,6 +46,10 @@ const std::array<HtmlTokenClass, kHtmlTokenClassCount>& loadOrder();
 // The file as the configuration dialog reads it: a toolbar is ticked unless its key holds "N",
 // colours default to black on black, a colour that cannot be read keeps that default.
 Configuration readForDialog(const QString& path);
+
+// The recovery interval a file gives: the key's number within 0 .. kMaxRecoverySeconds, the
+// default when the key is missing or holds no number.
+int recoverySeconds(const IniFile& ini);
 
 // The whole text of "dane/konfig.ini", byte for byte: the keys in their fixed order, every line
 // ended with CR LF, six empty lines at the end.

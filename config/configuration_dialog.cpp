@@ -171,6 +171,20 @@ QWidget* ConfigurationDialog::buildMainPage() {
   }
   visibleLayout->addWidget(m_paski);
   layout->addWidget(visible, 1);
+
+  // How often unsaved documents are copied aside for the case of a crash.
+  auto* recovery = new QGroupBox(QStringLiteral("Odzyskiwanie po awarii"));
+  auto* recoveryLayout = new QFormLayout(recovery);
+  m_recovery = new QSpinBox;
+  m_recovery->setObjectName(QStringLiteral("odzysk"));
+  m_recovery->setRange(0, kMaxRecoverySeconds);
+  m_recovery->setSuffix(QStringLiteral(" s"));
+  m_recovery->setSpecialValueText(QStringLiteral("wyłączone"));
+  m_recovery->setToolTip(
+      QStringLiteral("Co tyle sekund niezapisane dokumenty są zachowywane na wypadek awarii; "
+                     "0 wyłącza zachowywanie"));
+  recoveryLayout->addRow(QStringLiteral("Zachowuj niezapisane dokumenty co:"), m_recovery);
+  layout->addWidget(recovery);
   return page;
 }
 
@@ -521,6 +535,7 @@ void ConfigurationDialog::loadState() {
   for (int i = 0; i < kToolbarKeyCount; ++i)
     m_paski->item(i)->setCheckState(m_config.toolbars[i] ? Qt::Checked : Qt::Unchecked);
   m_fontSize->setValue(m_config.fontSize);
+  m_recovery->setValue(m_config.recoverySeconds);
   if (m_fontName->findText(m_config.fontName) < 0) m_fontName->insertItem(0, m_config.fontName);
   m_fontName->setCurrentText(m_config.fontName);
   m_loading = false;
@@ -670,6 +685,7 @@ void ConfigurationDialog::save() {
   for (int i = 0; i < 3; ++i) state.configuration.browsers[i] = m_browsers[i]->text();
   for (int i = 0; i < kToolbarKeyCount; ++i)
     state.configuration.toolbars[i] = m_paski->item(i)->checkState() == Qt::Checked;
+  state.configuration.recoverySeconds = m_recovery->value();
   state.templates = m_templates;
   state.tools = m_tools;
   QString error;

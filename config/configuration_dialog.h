@@ -92,6 +92,7 @@ private:
   QCheckBox* m_styleBoxes[4] = {};
   QComboBox* m_fontName = nullptr;
   QSpinBox* m_fontSize = nullptr;
+  QSpinBox* m_recovery = nullptr;
   QPlainTextEdit* m_defaultText = nullptr;
   QListWidget* m_templateList = nullptr;
   QPlainTextEdit* m_templateText = nullptr;

@@ -28,6 +28,7 @@ bool applyGeneral(const IniFile& ini, ConfigurationTarget& target) {
     const QString value = ini.readString(general, QStringLiteral("tlb%1").arg(i), QStringLiteral("N"));
     target.setPanelShown(i, value != QLatin1String("N"));
   }
+  target.setRecoveryInterval(configuration::recoverySeconds(ini));
   return true;
 }
 

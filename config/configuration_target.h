@@ -16,6 +16,8 @@ public:
   // Toolbars and the quick-help panel by key number 0..12, with their "&Widok" check marks.
   virtual void setPanelShown(int key, bool shown) = 0;
   virtual void setEditorFont(const QString& family, int pointSize) = 0;
+  // Seconds between the recovery writes of unsaved documents; 0 switches them off.
+  virtual void setRecoveryInterval(int seconds) { (void)seconds; }
   // Colour values as stored (color_value.h) and style bits.
   virtual void setClassStyle(HtmlTokenClass tokenClass, quint32 foreground, quint32 background,
                              int style) = 0;

@@ -6,6 +6,7 @@
 
 #include "app/command_registry.h"
 #include "app/html_lexer.h"
+#include "app/recovery_keeper.h"
 #include "app/services.h"
 #include "app/shell.h"
 #include "app/text_templates.h"
@@ -24,6 +25,11 @@ void ServicesTarget::setEditorFont(const QString& family, int pointSize) {
   font.setStyleHint(QFont::TypeWriter);
   // The colourer is shared by every document tab, so the font reaches all of them.
   m_services.shell().syntax()->setEditorFont(font);
+}
+
+void ServicesTarget::setRecoveryInterval(int seconds) {
+  if (RecoveryKeeper* keeper = m_services.find<RecoveryKeeper>())
+    keeper->setIntervalSeconds(seconds);
 }
 
 void ServicesTarget::setClassStyle(HtmlTokenClass tokenClass, quint32 foreground,

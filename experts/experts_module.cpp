@@ -9,6 +9,7 @@
 #include "app/shell.h"
 #include "experts/expert_frame.h"
 #include "experts/calendar_dialog.h"
+#include "experts/form_dialog.h"
 #include "experts/horizontal_line_dialog.h"
 #include "experts/marquee_dialog.h"
 #include "experts/new_window_dialog.h"
@@ -31,6 +32,8 @@ ExpertsModule::ExpertsModule(std::unique_ptr<ExpertHost> host, CommandRegistry& 
   define("expert.specialChars", [this] { openSpecialChars(); });
   define("expert.calendar", [this] { openCalendar(); });
   define("edit.insertDate", [this] { openCalendar(); });
+  commands.define(QStringLiteral("expert.forms"), [this] { openForms(); },
+                  CommandRegistry::NeedsDocument);
 }
 
 ExpertsModule::~ExpertsModule() = default;
@@ -40,6 +43,13 @@ void ExpertsModule::openHorizontalLine() {
   // Inserts into the document that is active when "&Wstaw" is pressed.
   experts::showModelessExpert(*m_host, dialog, [dialog](const QString& selection) {
     return experts::following(selection, buildHorizontalLine(dialog->settings()));
+  });
+}
+
+void ExpertsModule::openForms() {
+  FormDialog dialog(*m_host, m_host->window());
+  experts::runInsertingExpert(*m_host, dialog, [&dialog](const QString& selection) {
+    return experts::following(selection, dialog.formText());
   });
 }
 

@@ -41,6 +41,8 @@ public:
 
   // The date the calendar starts at (today unless a test says otherwise).
   void setToday(std::function<QDate()> today) { m_today = std::move(today); }
+  // "expert.forms": the forms expert; its form follows the selection.
+  void openForms();
 
 private:
   std::unique_ptr<ExpertHost> m_host;

@@ -268,10 +268,11 @@ ScriptManager::Result ScriptManager::newCategory(Prompter& prompter) {
     typed = *answer;
     const Result result = createCategory(typed);
     if (result.outcome == Outcome::Refused) {
-      prompter.showMessage(result.message);
+      prompter.showTitledMessage(scriptmanager::kMessageTitle, result.message);
       continue;
     }
-    if (result.outcome == Outcome::Failed) prompter.showMessage(result.message);
+    if (result.outcome == Outcome::Failed)
+      prompter.showTitledMessage(scriptmanager::kMessageTitle, result.message);
     return result;
   }
 }
@@ -290,10 +291,11 @@ ScriptManager::Result ScriptManager::newScript(Prompter& prompter, int category,
     typed = *answer;
     const Result result = createScript(category, typed, kind);
     if (result.outcome == Outcome::Refused) {
-      prompter.showMessage(result.message);
+      prompter.showTitledMessage(scriptmanager::kMessageTitle, result.message);
       continue;
     }
-    if (result.outcome == Outcome::Failed) prompter.showMessage(result.message);
+    if (result.outcome == Outcome::Failed)
+      prompter.showTitledMessage(scriptmanager::kMessageTitle, result.message);
     return result;
   }
 }
@@ -311,6 +313,7 @@ ScriptManager::Result ScriptManager::remove(Prompter& prompter, int category, in
     }
     result = deleteScript(category, script);
   }
-  if (!result.message.isEmpty()) prompter.showMessage(result.message);
+  if (!result.message.isEmpty())
+    prompter.showTitledMessage(scriptmanager::kMessageTitle, result.message);
   return result;
 }

@@ -260,11 +260,13 @@ void ScriptManagerDialog::showSelected() {
   const ScriptManager::NodeView view = m_manager->view(node.category, node.script);
   m_description->setPlainText(view.description);
   m_code->setPlainText(view.code);
-  if (!view.readError.isEmpty()) m_prompter.showMessage(view.readError);
+  if (!view.readError.isEmpty())
+    m_prompter.showTitledMessage(scriptmanager::kMessageTitle, view.readError);
 }
 
 void ScriptManagerDialog::report(const ScriptManager::Result& result) {
-  if (!result.ok() && !result.message.isEmpty()) m_prompter.showMessage(result.message);
+  if (!result.ok() && !result.message.isEmpty())
+    m_prompter.showTitledMessage(scriptmanager::kMessageTitle, result.message);
 }
 
 void ScriptManagerDialog::newCategory() {

@@ -85,6 +85,8 @@ ScriptsModule::ScriptsModule(Services& services) : QObject(&services), m_service
   m_runEditor = [this](const QString& initialText) {
     ScriptEditorSetup setup = ScriptEditorSetup::forProgramFolder(m_snippets->tree());
     setup.newWindowExpert = m_newWindowExpert;
+    // "Składnia HTML" colours as the documents do.
+    setup.htmlColours = m_services.shell().syntax();
     return RunScriptEditor(m_services.prompter(), m_mega, std::move(setup), initialText,
                            m_services.shell().widget());
   };
@@ -98,22 +100,22 @@ void ScriptsModule::openScriptEditor() {
   QsciScintilla* editor = m_services.workspace().activeEditor();
   if (!editor) return;
   EditorOperations ops(editor);
-  const QString result = editScript(ops.selText());
+  const QString text = editScript(ops.selText());
   // The window is modal; the document it was opened over is still the active one.
-  scriptsmodule::insertAfterSelection(ops, result);
+  scriptsmodule::insertAfterSelection(ops, text);
 }
 
-QString ScriptsModule::editScript(const QString& text) {
+QString ScriptsModule::editScript(const QString& initialText) {
   QString& dialogResult = m_services.dialogResult().text;
   dialogResult.clear();
-  const ScriptEditorResult result = m_runEditor(text);
+  const ScriptEditorResult result = m_runEditor(initialText);
   dialogResult = result.text;
   // The window's copy of the snippets, changed there, becomes the program's tree.
   if (result.snippets) {
     m_snippets->setTree(*result.snippets);
     m_snippetsLoaded = true;
   }
-  return result.text;
+  return dialogResult;
 }
 
 void ScriptsModule::openScriptExpert() {

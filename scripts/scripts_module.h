@@ -61,9 +61,9 @@ public:
 
   // "scripts.editor": the script editor over the active document's selection.
   void openScriptEditor();
-  // The script editor over a text (the experts' script panels): the edited script, empty when
-  // nothing was chosen. As with the command, the window's snippet tree becomes the program's.
-  QString editScript(const QString& text);
+  // The script editor over a given text, as the script panels of the experts open it: its
+  // result (also left in `dialogResult`), empty when nothing was chosen.
+  QString editScript(const QString& initialText);
   // "expert.klepko": the script expert.
   void openScriptExpert();
 

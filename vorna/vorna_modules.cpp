@@ -5,9 +5,11 @@
 
 #include "app/file_browser.h"
 #include "app/markup_module.h"
+#include "app/recovery_keeper.h"
 #include "app/services.h"
 #include "config/config_module.h"
 #include "config/user_tool_runner.h"
+#include "experts/expert_host.h"
 #include "experts/experts_module.h"
 #include "project/project.h"
 #include "project/project_module.h"
@@ -15,6 +17,7 @@
 #include "tags/tags_module.h"
 
 void installModules(Services& services) {
+  installRecovery(services);
   installFileBrowser(services);
   installMarkupModule(services);
   installConfigModule(services);
@@ -25,13 +28,13 @@ void installModules(Services& services) {
   QPointer<Project> project = services.find<Project>();
   setProjectFilesSource([project] { return project ? project->userToolFiles() : QStringList(); });
   ExpertsModule* experts = installExpertsModule(services);
-  if (auto* scripts = services.find<ScriptsModule>()) {
-    // The script editor's "Nowe okno" is the new-window expert, writing into the editor's text.
+  // The script panels of the experts open the script editor.
+  QPointer<ScriptsModule> scripts = services.find<ScriptsModule>();
+  experts->host().scriptEditor = [scripts](const QString& text, QWidget*) {
+    return scripts ? scripts->editScript(text) : QString();
+  };
+  // The script editor's "Nowe okno" is the new-window expert, writing into the editor's text.
+  if (scripts)
     scripts->setNewWindowExpert(
         [experts](QWidget* parent) { return experts->newWindowCall(parent); });
-    // The experts' script panels edit their text in the script editor.
-    experts->host().scriptEditor = [scripts](const QString& text, QWidget*) {
-      return scripts->editScript(text);
-    };
-  }
 }

@@ -115,3 +115,28 @@ TEST(QuestionDialog, ButtonsAndClosingAnswer) {
 }
 
 }  // namespace
+
+// A box with buttons of its own: each caption's letter answers its number; Esc and closing
+// give the last button, so a box whose last button keeps things as they are loses nothing.
+TEST(QuestionDialog, OwnButtonsAnswerOnTheirLettersAndEscapeGivesTheLast) {
+  const QStringList captions = {"&Tak", "&Usuń", "&Nie"};
+  const struct {
+    Qt::Key key;
+    int answer;
+  } cases[] = {{Qt::Key_T, 1}, {Qt::Key_U, 2}, {Qt::Key_N, 3}, {Qt::Key_Escape, 3}};
+  for (const auto& c : cases) {
+    QuestionDialog dialog("Odzyskiwanie", "Pytanie", captions);
+    EXPECT_EQ(dialog.answer(), 3);
+    QStringList shown;
+    for (QPushButton* b : dialog.findChildren<QPushButton*>()) shown << b->text();
+    EXPECT_EQ(shown, captions);
+    dialog.show();
+    QTest::keyClick(&dialog, c.key);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.answer(), c.answer);
+  }
+  QuestionDialog closed("", "Pytanie", captions);
+  closed.show();
+  closed.close();
+  EXPECT_EQ(closed.answer(), 3);
+}

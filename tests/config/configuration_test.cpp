@@ -19,6 +19,7 @@ Configuration sample() {
   c.classes[HtmlCharReference] = {0x0000FF, 0x80000005, 1};
   c.classes[HtmlComment] = {0x808080, 0xC0DCC0, 2};
   c.classes[HtmlAttributeValue] = {0x800000, 0xFFFFFF, 12};
+  c.recoverySeconds = 45;
   return c;
 }
 }  // namespace
@@ -33,7 +34,8 @@ TEST(KonfigIniWriter, WritesEveryKeyInItsOrderWithSixEmptyLines) {
        "key_cl=clBlack", "key_bg=clWhite", "key_stl=0", "spc_cl=clBlack", "spc_bg=clWhite",
        "spc_stl=0", "smb_cl=clBlack", "smb_bg=clWhite", "smb_stl=0", "txt_cl=clBlack",
        "txt_bg=clWhite", "txt_stl=0", "nn_cl=clBlack", "nn_bg=clWhite", "nn_stl=0",
-       "val_cl=clNavy", "val_bg=clWhite", "val_stl=12", "", "", "", "", "", ""});
+       "val_cl=clNavy", "val_bg=clWhite", "val_stl=12", "[ODZYSK]", "interwal=45", "", "", "",
+       "", "", ""});
   EXPECT_EQ(configuration::konfigIniBytes(sample()).toStdString(), expected.toStdString());
 }
 
@@ -80,4 +82,25 @@ TEST(KonfigIniDialogReader, BadValuesKeepDefaults) {
   const Configuration c = configuration::readForDialog(dir.file("dane/konfig.ini"));
   EXPECT_EQ(c.fontSize, 10);
   EXPECT_EQ(c.classes[HtmlText], (TokenClassStyle{colorvalue::kBlack, 0xFFFF00, 0}));
+}
+
+// The recovery interval: older files lack the key; a value out of range is held to the range.
+TEST(KonfigIniDialogReader, RecoveryIntervalDefaultsAndBounds) {
+  const struct {
+    QByteArray file;
+    int seconds;
+  } cases[] = {
+      {cp1250Lines({"[GENERAL]", "tlb0=T"}), 30},
+      {cp1250Lines({"[ODZYSK]", "interwal=0"}), 0},
+      {cp1250Lines({"[ODZYSK]", "interwal=120"}), 120},
+      {cp1250Lines({"[ODZYSK]", "interwal=-5"}), 0},
+      {cp1250Lines({"[ODZYSK]", "interwal=99999999"}), 3600},
+      {cp1250Lines({"[ODZYSK]", "interwal=często"}), 30},
+  };
+  for (const auto& c : cases) {
+    TempProgramDir dir(TempProgramDir::Empty);
+    dir.writeFile("dane/konfig.ini", c.file);
+    EXPECT_EQ(configuration::readForDialog(dir.file("dane/konfig.ini")).recoverySeconds, c.seconds)
+        << c.file.toStdString();
+  }
 }

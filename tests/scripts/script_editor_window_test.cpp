@@ -521,6 +521,21 @@ TEST_F(ScriptEditorWindowTest, ColouringSwitchesBetweenScriptAndHtml) {
   EXPECT_FALSE(action("actSkladniaHtml")->isChecked());
 }
 
+// "Składnia HTML" takes the program's colours when the window is given them.
+TEST_F(ScriptEditorWindowTest, HtmlColouringFollowsTheProgramsColours) {
+  HtmlLexer programColours;
+  programColours.setClassStyle(HtmlKnownTag, QColor(200, 0, 0), QColor(255, 255, 200), 1);
+  ScriptEditorSetup setup = ScriptEditorSetup::forProgramFolder({});
+  setup.htmlColours = &programColours;
+  ScriptEditorWindow coloured(prompter, mega, setup);
+  coloured.setColouring(ScriptEditorWindow::Colouring::Html);
+  auto* lexer = qobject_cast<HtmlLexer*>(coloured.editor()->lexer());
+  ASSERT_TRUE(lexer);
+  EXPECT_EQ(lexer->classForeground(HtmlKnownTag), QColor(200, 0, 0));
+  EXPECT_EQ(lexer->classBackground(HtmlKnownTag), QColor(255, 255, 200));
+  EXPECT_EQ(lexer->classStyleBits(HtmlKnownTag), 1);
+}
+
 TEST_F(ScriptEditorWindowTest, CtrlUUndoesInTheEditor) {
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));

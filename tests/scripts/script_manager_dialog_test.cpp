@@ -148,6 +148,7 @@ TEST_F(ScriptManagerDialogTest, NewCategoryTwiceAndANewScript) {
   prompter.inputAnswers << QString("Okna") << std::nullopt;
   action("nowaKategoria")->trigger();
   EXPECT_EQ(prompter.messages, QStringList({u("Nazwa już zarezerwowana - podaj inną!")}));
+  EXPECT_EQ(prompter.messageCaptions, QStringList({"Vorna 2.1"}));
 
   // A new JavaScript script in the selected category: test.js with an empty code box.
   prompter.inputAnswers << QString("test");

@@ -48,6 +48,7 @@ TEST_F(ScriptManagerTest, CreatingACategoryTwiceAsksAgainWithTheTypedName) {
   prompter.inputAnswers << QString("formularze") << std::nullopt;
   EXPECT_EQ(m.newCategory(prompter).outcome, Outcome::Nothing);
   EXPECT_EQ(prompter.messages, QStringList({QString::fromUtf8("Nazwa już zarezerwowana - podaj inną!")}));
+  EXPECT_EQ(prompter.messageCaptions, QStringList({"Vorna 2.1"}));
   ASSERT_EQ(prompter.inputs.size(), 3);
   EXPECT_EQ(prompter.inputs[2].defaultValue, "formularze");
   EXPECT_EQ(captions(m), QStringList({"Formularze"}));

@@ -6,7 +6,15 @@ int FakePrompter::askQuestion(const QString& caption, const QString& message, bo
   return questionAnswers.isEmpty() ? Cancel : questionAnswers.dequeue();
 }
 
-void FakePrompter::showMessage(const QString& text) { messages << text; }
+void FakePrompter::showMessage(const QString& text) {
+  messages << text;
+  messageCaptions << QString();
+}
+
+void FakePrompter::showTitledMessage(const QString& caption, const QString& text) {
+  messages << text;
+  messageCaptions << caption;
+}
 
 std::optional<QString> FakePrompter::inputQuery(const QString& caption, const QString& prompt,
                                                 const QString& defaultValue) {

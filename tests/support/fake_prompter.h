@@ -32,6 +32,7 @@ public:
   // What was shown.
   QList<Question> questions;
   QStringList messages;
+  QStringList messageCaptions;  // per message: its own caption, empty for the program's
   QList<Input> inputs;
   QList<FileDialogRequest> openRequests;
   QList<FileDialogRequest> saveRequests;
@@ -43,6 +44,7 @@ public:
   int askQuestion(const QString& caption, const QString& message, bool showYes, bool showNo,
                   bool showCancel) override;
   void showMessage(const QString& text) override;
+  void showTitledMessage(const QString& caption, const QString& text) override;
   std::optional<QString> inputQuery(const QString& caption, const QString& prompt,
                                     const QString& defaultValue) override;
   QString openFileName(const FileDialogRequest& request) override;

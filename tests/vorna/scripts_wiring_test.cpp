@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTreeWidget>
 
 #include "app/command_registry.h"
@@ -16,6 +17,8 @@
 #include "app/services.h"
 #include "app/shell.h"
 #include "app/workspace.h"
+#include "experts/code_panel.h"
+#include "experts/experts_module.h"
 #include "scripts/script_tree_panel.h"
 #include "scripts/scripts_module.h"
 #include "scripts/snippet_panel.h"
@@ -174,6 +177,25 @@ TEST_F(ScriptsWiringTest, ScriptExpertCommandInsertsItsResult) {
     EXPECT_EQ(EditorOperations(editor()).text(), "a" + QString(result) + "b\r\n");
     EXPECT_EQ(services.dialogResult().text, result);
   }
+}
+
+// The "&Edytor" button of an expert's script panel opens the script editor with the panel's text;
+// a non-empty result becomes the panel's text, an empty one changes nothing.
+TEST_F(ScriptsWiringTest, ScriptPanelsOfExpertsOpenTheScriptEditor) {
+  ExpertHost& host = services.find<ExpertsModule>()->host();
+  experts::CodePanel panel(host, experts::CodePanel::Kind::Script, "Skrypt", "onload=\"a()\"");
+  ASSERT_TRUE(panel.editorButton()->isEnabled());
+  QStringList initialTexts;
+  for (const char* result : {"onload=\"b()\"", ""}) {
+    module().setEditorRunner([&](const QString& initial) {
+      initialTexts << initial;
+      return ScriptEditorResult{result, std::nullopt};
+    });
+    panel.editorButton()->click();
+    EXPECT_EQ(panel.text(), "onload=\"b()\"");
+  }
+  EXPECT_EQ(initialTexts, QStringList({"onload=\"a()\"", "onload=\"b()\""}));
+  EXPECT_FALSE(panel.isOn());
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+#include "experts/form_builder.h"
+
+#include <QStringList>
+
+#include "experts/form_elements.h"
+
+namespace forms {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString attribute(const char* name, const QString& value) {
+  return QLatin1Char(' ') + QLatin1String(name) + QStringLiteral("=\"") + value +
+         QLatin1Char('"');
+}
+
+QString button(const char* type, const QString& caption, bool alignOn, const QString& align) {
+  return QStringLiteral("<INPUT TYPE=\"") + QLatin1String(type) + QLatin1Char('"') +
+         attribute("VALUE", caption) + (alignOn ? attribute("ALIGN", align) : QString()) +
+         QStringLiteral("><BR>") + kCrLf;
+}
+
+}  // namespace
+
+const QStringList& targets() {
+  static const QStringList values = {QStringLiteral("_self"), QStringLiteral("_top"),
+                                     QStringLiteral("_blank"), QStringLiteral("_parent")};
+  return values;
+}
+
+QString buildForm(const FormSettings& s, const FormElementList& elements) {
+  QString out = QStringLiteral("<!-- Formularz wstawiony z programu \"VORNA\"  -->") + kCrLf;
+  out += QStringLiteral("<FORM");
+  if (s.plainText) out += attribute("enctype", QStringLiteral("text/plain"));
+  out += attribute("ACTION", QStringLiteral("mailto:") + s.address);
+  out += attribute("METHOD", s.post ? QStringLiteral("POST") : QStringLiteral("GET"));
+  if (s.targetOn) out += attribute("TARGET", s.target);
+  out += QStringLiteral("><BR>") + kCrLf;
+  out += elements.text();
+  out += button("RESET", s.resetCaption, s.resetAlignOn, s.resetAlign);
+  out += button("SUBMIT", s.submitCaption, s.submitAlignOn, s.submitAlign);
+  out += QStringLiteral("</FORM>") + kCrLf;
+  out += QStringLiteral("<!-- Koniec formularza -->") + kCrLf;
+  return out;
+}
+
+}  // namespace forms

@@ -1,0 +1,201 @@
+// Recovery files of unsaved documents: what is written when, what a save, a load or a close
+// removes, and what the next start offers after a crash.
+#include <gtest/gtest.h>
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QLockFile>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include "app/editor_operations.h"
+#include "app/recovery_keeper.h"
+#include "app/recovery_store.h"
+#include "app/workspace.h"
+#include "common/program_dir.h"
+#include "tests/support/fake_prompter.h"
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList sessionFolders(const QString& root) {
+  return QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+class RecoveryTest : public ::testing::Test {
+protected:
+  RecoveryTest() : workspace(&tabs, &list) {}
+
+  // A document of `path` holding `text` as a user typed it.
+  QsciScintilla* typed(const QString& path, const QString& text) {
+    const int index = workspace.newDocumentTab(path);
+    workspace.operations(index).setSelText(text);
+    return workspace.editor(index);
+  }
+  QString root() const { return dir.filePath("odzysk"); }
+
+  QTemporaryDir dir;
+  QTabWidget tabs;
+  QListWidget list;
+  Workspace workspace;
+  FakePrompter prompter;
+};
+
+TEST_F(RecoveryTest, IndexRoundTripsAndADamagedIndexGivesNothing) {
+  const QList<RecoveryEntry> entries = {
+      {1, Workspace::kNewDocument, "nowy dokument", QDateTime(QDate(2026, 12, 13), QTime(5, 0))},
+      {7, "/strony/zażółć \"a\"\tb.html", "zażółć \"a\"\tb.html",
+       QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5))}};
+  const QList<RecoveryEntry> back = RecoveryStore::parseIndex(RecoveryStore::indexBytes(entries));
+  ASSERT_EQ(back.size(), 2);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(back[i].id, entries[i].id);
+    EXPECT_EQ(back[i].path, entries[i].path);
+    EXPECT_EQ(back[i].caption, entries[i].caption);
+    EXPECT_EQ(back[i].written, entries[i].written);
+  }
+  EXPECT_TRUE(RecoveryStore::parseIndex("[{\"id\": 1, \"pa").isEmpty());
+  EXPECT_TRUE(RecoveryStore::parseIndex("").isEmpty());
+}
+
+TEST_F(RecoveryTest, ChangedDocumentsAreWrittenAndMatchingTheFileRemovesThem) {
+  RecoveryKeeper keeper(workspace, root());
+  QsciScintilla* page = typed("/strony/a.html", QString::fromUtf8("<p>zażółć</p>\r\n"));
+  QsciScintilla* fresh = typed(Workspace::kNewDocument, "nowy\r\n");
+  keeper.writeChanged();
+  keeper.waitForWrites();
+  ASSERT_TRUE(keeper.lastError().isEmpty()) << keeper.lastError().toStdString();
+  const QString session = keeper.sessionFolder();
+  ASSERT_FALSE(session.isEmpty());
+  const QList<RecoveryEntry> index = RecoveryStore::parseIndex(readAll(session + "/index.json"));
+  ASSERT_EQ(index.size(), 2);
+  EXPECT_EQ(index[0].path, "/strony/a.html");
+  EXPECT_EQ(index[0].caption, "a.html");
+  EXPECT_EQ(index[1].path, Workspace::kNewDocument);
+
+  // Saving writes the file; the recovery file of that document goes, the other stays.
+  ASSERT_TRUE(workspace.saveToFile(workspace.indexOfEditor(page), dir.filePath("a.html")));
+  keeper.waitForWrites();
+  EXPECT_FALSE(QFile::exists(QStringLiteral("%1/%2.txt").arg(session).arg(index[0].id)));
+  EXPECT_TRUE(QFile::exists(QStringLiteral("%1/%2.txt").arg(session).arg(index[1].id)));
+
+  // Closing the other document removes its file too.
+  workspace.remove(workspace.indexOfEditor(fresh));
+  keeper.waitForWrites();
+  EXPECT_FALSE(QFile::exists(QStringLiteral("%1/%2.txt").arg(session).arg(index[1].id)));
+}
+
+TEST_F(RecoveryTest, AnUnchangedDocumentIsNotWrittenAndACleanEndLeavesNothing) {
+  {
+    RecoveryKeeper keeper(workspace, root());
+    QFile file(dir.filePath("b.html"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<b>\r\n");
+    file.close();
+    const int index = workspace.newDocumentTab(file.fileName());
+    ASSERT_TRUE(workspace.loadFile(index, file.fileName()));
+    keeper.writeChanged();
+    keeper.waitForWrites();
+    EXPECT_TRUE(keeper.sessionFolder().isEmpty()) << "nothing to keep, nothing written";
+    typed(Workspace::kNewDocument, "x");
+    keeper.writeChanged();
+    keeper.waitForWrites();
+    EXPECT_FALSE(keeper.sessionFolder().isEmpty());
+  }
+  EXPECT_TRUE(sessionFolders(root()).isEmpty());
+  EXPECT_TRUE(QDir(root()).entryList(QDir::Files).isEmpty()) << "no lock left behind";
+}
+
+TEST_F(RecoveryTest, IntervalZeroSwitchesRecoveryOffAndRemovesWhatWasKept) {
+  RecoveryKeeper keeper(workspace, root());
+  typed(Workspace::kNewDocument, "x");
+  keeper.writeChanged();
+  keeper.waitForWrites();
+  const QString session = keeper.sessionFolder();
+  keeper.setIntervalSeconds(0);
+  typed(Workspace::kNewDocument, "y");
+  keeper.writeChanged();
+  keeper.waitForWrites();
+  EXPECT_EQ(QDir(session).entryList(QDir::Files), QStringList({"index.json"}));
+}
+
+// A crash is a copy whose folder stays while its lock is gone (or names a dead process).
+TEST_F(RecoveryTest, TheNextStartOffersWhatACrashedCopyLeft) {
+  const QString text = QString::fromUtf8("<h1>Zażółć</h1>\r\n");
+  {
+    QTabWidget otherTabs;
+    QListWidget otherList;
+    Workspace crashed(&otherTabs, &otherList);
+    RecoveryKeeper keeper(crashed, root());
+    const int index = crashed.newDocumentTab("/strony/c.html");
+    crashed.operations(index).setSelText(text);
+    keeper.writeChanged();
+    keeper.waitForWrites();
+    // The running copy holds its folder: nothing is offered to a second copy.
+    RecoveryKeeper second(workspace, root());
+    second.offerLeftDocuments(prompter);
+    EXPECT_TRUE(prompter.questions.isEmpty());
+    // What a killed copy leaves: its folder as it was, without a lock.
+    ASSERT_TRUE(programdir::copyMissing(keeper.sessionFolder(), root() + "/po-awarii"));
+  }
+  ASSERT_EQ(sessionFolders(root()), QStringList({"po-awarii"}));
+
+  struct Case {
+    int answer;
+    int documentsOpened;
+    bool filesKept;
+  } cases[] = {{3, 0, true}, {2, 0, false}};
+  for (const Case& c : cases) {
+    if (sessionFolders(root()).isEmpty()) break;
+    RecoveryKeeper keeper(workspace, root());
+    prompter.questionAnswers.enqueue(c.answer);
+    keeper.offerLeftDocuments(prompter);
+    ASSERT_EQ(prompter.questions.size(), 1);
+    EXPECT_EQ(prompter.questions[0].caption, "Odzyskiwanie dokumentów");
+    EXPECT_TRUE(prompter.questions[0].message.startsWith("Odzyskać niezapisane dokumenty?"));
+    EXPECT_TRUE(prompter.questions[0].message.contains("c.html (/strony/c.html, zapisany "));
+    EXPECT_EQ(workspace.count(), c.documentsOpened);
+    EXPECT_EQ(!sessionFolders(root()).isEmpty(), c.filesKept);
+    prompter.questions.clear();
+  }
+}
+
+TEST_F(RecoveryTest, YesOpensTheTextAsAChangedDocumentWithoutTouchingTheFile) {
+  // A folder left by a dead process (its lock names a process that does not exist).
+  RecoveryStore left(root());
+  ASSERT_TRUE(left.open());
+  const QString folder = left.sessionFolder();
+  const QByteArray text = "<p>odzyskany \xc4\x85</p>\r\n";
+  ASSERT_TRUE(left.write(3, text,
+                         {{3, dir.filePath("d.html"), "d.html", QDateTime::currentDateTime()}}));
+  QFile original(dir.filePath("d.html"));
+  ASSERT_TRUE(original.open(QIODevice::WriteOnly));
+  original.write("stary\r\n");
+  original.close();
+  // Forget the lock as a killed process would.
+  ASSERT_TRUE(QDir().rename(folder, folder + "-po-awarii"));
+
+  RecoveryKeeper keeper(workspace, root());
+  prompter.questionAnswers.enqueue(1);
+  keeper.offerLeftDocuments(prompter);
+  ASSERT_EQ(workspace.count(), 1);
+  EXPECT_EQ(workspace.path(0), dir.filePath("d.html"));
+  EXPECT_EQ(workspace.operations(0).text().toUtf8(), text);
+  QFile check(dir.filePath("d.html"));
+  ASSERT_TRUE(check.open(QIODevice::ReadOnly));
+  EXPECT_EQ(check.readAll(), "stary\r\n");
+  // The text lives on in this copy's folder; the old folder is gone.
+  keeper.waitForWrites();
+  EXPECT_FALSE(QDir(folder + "-po-awarii").exists());
+  EXPECT_FALSE(keeper.sessionFolder().isEmpty());
+  left.close();
+}
+
+}  // namespace

@@ -132,13 +132,6 @@ const QStringList& CommandRegistry::notBuiltYet() {
   // Commands of later work: the date and the experts. Each leaves this
   // list when its module defines it.
   static const QStringList ids = {
-      "edit.insertDate",
-      "expert.calendar",
-      "expert.font",
-      "expert.marquee",
-      "expert.newWindow",
-      "expert.specialChars",
-      "expert.text",
   };
   return ids;
 }

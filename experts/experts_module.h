@@ -2,6 +2,7 @@
 // The experts in the program: defines the commands that open them. The menu items, tool
 // buttons and shortcut-group items that name these commands are placed by the main window and
 // the markup module; they come alive when the commands are defined here.
+#include <QDate>
 #include <QObject>
 #include <QStringList>
 #include <functional>
@@ -11,7 +12,9 @@
 
 class BookmarkSource;
 class CommandRegistry;
+class QWidget;
 class Services;
+enum class TextMode;
 
 class ExpertsModule : public QObject {
   Q_OBJECT
@@ -24,6 +27,22 @@ public:
 
   // "expert.hr": a new horizontal-line window for each run, the earlier ones staying open.
   void openHorizontalLine();
+  // "expert.marquee".
+  void openMarquee();
+  // "expert.text" opens the text expert on "&Akapit", "expert.font" on "&Font".
+  void openText(TextMode start);
+  // "expert.newWindow": the window.open call after the selection.
+  void openNewWindow();
+  // The new-window expert for the script editor: the call to insert into its text, empty when
+  // cancelled.
+  QString newWindowCall(QWidget* parent);
+  // "expert.specialChars".
+  void openSpecialChars();
+  // "expert.calendar" and "edit.insertDate".
+  void openCalendar();
+
+  // The date the calendar starts at (today unless a test says otherwise).
+  void setToday(std::function<QDate()> today) { m_today = std::move(today); }
   // "expert.forms": the forms expert; its form follows the selection.
   void openForms();
   // "expert.image", "expert.link", "expert.applet", "expert.object".
@@ -55,6 +74,7 @@ private:
   std::unique_ptr<ExpertHost> m_host;
   std::unique_ptr<BookmarkSource> m_bookmarks;
   std::function<QStringList()> m_tagNames;
+  std::function<QDate()> m_today = [] { return QDate::currentDate(); };
 };
 
 // Makes the experts module over the program's services and publishes it (its host carries the

@@ -84,6 +84,7 @@ ScriptsModule::ScriptsModule(Services& services) : QObject(&services), m_service
 
   m_runEditor = [this](const QString& initialText) {
     ScriptEditorSetup setup = ScriptEditorSetup::forProgramFolder(m_snippets->tree());
+    setup.newWindowExpert = m_newWindowExpert;
     // "Składnia HTML" colours as the documents do.
     setup.htmlColours = m_services.shell().syntax();
     return RunScriptEditor(m_services.prompter(), m_mega, std::move(setup), initialText,

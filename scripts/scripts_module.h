@@ -53,6 +53,11 @@ public:
   using ExpertRunner = std::function<QString()>;
   void setEditorRunner(EditorRunner run) { m_runEditor = std::move(run); }
   void setExpertRunner(ExpertRunner run) { m_runExpert = std::move(run); }
+  // The new-window expert behind the script editor's "Nowe okno" (set by the program, which
+  // owns both modules); without it the button is disabled.
+  using NewWindowExpert = std::function<QString(QWidget* parent)>;
+  void setNewWindowExpert(NewWindowExpert expert) { m_newWindowExpert = std::move(expert); }
+  const NewWindowExpert& newWindowExpert() const { return m_newWindowExpert; }
 
   // "scripts.editor": the script editor over the active document's selection.
   void openScriptEditor();
@@ -79,4 +84,5 @@ private:
   bool m_snippetsLoaded = false;
   EditorRunner m_runEditor;
   ExpertRunner m_runExpert;
+  NewWindowExpert m_newWindowExpert;
 };

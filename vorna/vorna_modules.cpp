@@ -7,6 +7,7 @@
 #include "app/markup_module.h"
 #include "app/recovery_keeper.h"
 #include "app/services.h"
+#include "app/style_editor_service.h"
 #include "automation/automation.h"
 #include "automation/automation_module.h"
 #include "config/config_module.h"
@@ -36,6 +37,10 @@ void installModules(Services& services) {
   experts->host().scriptEditor = [scripts](const QString& text, QWidget*) {
     return scripts ? scripts->runScriptEditor(text) : QString();
   };
+  // The script editor's "Nowe okno" is the new-window expert, writing into the editor's text.
+  if (scripts)
+    scripts->setNewWindowExpert(
+        [experts](QWidget* parent) { return experts->newWindowCall(parent); });
   installAutomationModule(services);
   connectAutomation(services);
 }
@@ -59,6 +64,11 @@ void connectAutomation(Services& services) {
   if (MegaClipboard* mega = services.find<MegaClipboard>()) {
     hooks.megaSlots = [mega] { return mega->allSlots(); };
     hooks.setMegaSlots = [mega](const QStringList& texts) { mega->setAllSlots(texts); };
+  }
+  if (QPointer<StyleEditorService> style = services.find<StyleEditorService>()) {
+    hooks.styleEditor = [style, &services] {
+      return style ? style->run(services.shell().widget()) : QString();
+    };
   }
   if (QPointer<ScriptsModule> scripts = services.find<ScriptsModule>()) {
     hooks.scriptEditor = [scripts](const QString& text) {

@@ -15,6 +15,10 @@
 #include "app/services.h"
 #include "app/workspace.h"
 #include "automation/automation.h"
+#include "experts/expert_host.h"
+#include "experts/experts_module.h"
+#include "experts/style_editor_dialog.h"
+#include "tests/support/fake_dialog_runner.h"
 #include "tests/support/fake_prompter.h"
 #include "tests/support/temp_program_dir.h"
 #include "vorna/vorna_modules.h"
@@ -462,6 +466,28 @@ TEST_F(AutomationTest, GetScriptRunsTheScriptEditorWithTheTextAndReturnsItsResul
   automation->hooks().scriptEditor = [](const QString&) { return QString(); };
   ASSERT_TRUE(automation->GetScript(a));
   EXPECT_EQ(a, "");
+}
+
+// GetStyl opens the style editor of the experts as a returning dialog.
+TEST_F(AutomationTest, GetStylReturnsWhatTheStyleEditorGives) {
+  FakeDialogRunner runner;
+  static_cast<WorkspaceExpertHost&>(services.find<ExpertsModule>()->host())
+      .setDialogRunner(&runner);
+  QString shown;
+  runner.answer<StyleEditorDialog>([&shown](StyleEditorDialog& dialog) {
+    shown = dialog.text();
+    return true;
+  });
+  QString a = "stary";
+  ASSERT_TRUE(automation->GetStyl(a));
+  EXPECT_EQ(a, shown);
+  EXPECT_EQ(services.dialogResult().text, shown);
+  runner.cancel();
+  ASSERT_TRUE(automation->GetStyl(a));
+  EXPECT_EQ(a, "");
+  ASSERT_EQ(runner.shown.size(), 2);
+  EXPECT_EQ(runner.shown[0].title, QString::fromUtf8("Edytor stylu"));
+  static_cast<WorkspaceExpertHost&>(services.find<ExpertsModule>()->host()).setDialogRunner(nullptr);
 }
 
 TEST_F(AutomationTest, RunExpertLeavesItsArgumentsAlone) {

@@ -190,7 +190,7 @@ TEST_F(ProgramTest, EditorContextMenu) {
   EXPECT_EQ(visibleCaptions(submenu(menu, "Zaznaczony tekst na")),
             QStringList({"&małe litery", "&DUŻE LITERY", "&Litery Jak W Tytule", "Obramowanie",
                          "&Odnośnik", "&Przycisk"}));
-  EXPECT_EQ(visibleCaptions(submenu(menu, "Wstaw...")), QStringList({"Godzinę"}));
+  EXPECT_EQ(visibleCaptions(submenu(menu, "Wstaw...")), QStringList({"Datę", "Godzinę"}));
   // The menu is built once: opening it again makes no new items.
   const QList<QAction*> before = menu->actions();
   emit menu->aboutToShow();

@@ -7,6 +7,7 @@
 #include "app/markup_module.h"
 #include "app/recovery_keeper.h"
 #include "app/services.h"
+#include "app/shell.h"
 #include "app/style_editor_service.h"
 #include "automation/automation.h"
 #include "automation/automation_module.h"

@@ -128,18 +128,10 @@ QStringList CommandRegistry::placedIds() const {
   return out;
 }
 
-const QStringList& CommandRegistry::notBuiltYet() {
-  // Commands of later work: the date and the experts. Each leaves this
-  // list when its module defines it.
-  static const QStringList ids = {
-  };
-  return ids;
-}
-
 QStringList CommandRegistry::undefinedPlacements() const {
   QStringList out;
   for (const QString& id : placedIds())
-    if (!isDefined(id) && !notBuiltYet().contains(id)) out << id;
+    if (!isDefined(id)) out << id;
   return out;
 }
 

@@ -68,9 +68,7 @@ public:
   QList<QAction*> placements(const QString& id) const;
   // Every id ever placed.
   QStringList placedIds() const;
-  // Commands the menus already show but that no module builds yet; placing them is expected.
-  static const QStringList& notBuiltYet();
-  // Placed ids that are neither defined nor on notBuiltYet(): typing mistakes.
+  // Placed ids that no module defines: typing mistakes, or a module left out.
   QStringList undefinedPlacements() const;
 
   // Shortcut groups.

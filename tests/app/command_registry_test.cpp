@@ -43,9 +43,6 @@ TEST(CommandRegistry, PlacementsWaitForTheirCommand) {
   EXPECT_TRUE(early->isEnabled());
   EXPECT_TRUE(hidden->isVisible());
   EXPECT_TRUE(c.undefinedPlacements().isEmpty());
-  // A command still to be built is no mistake.
-  c.place(CommandRegistry::notBuiltYet().first());
-  EXPECT_TRUE(c.undefinedPlacements().isEmpty());
   delete early;
   EXPECT_EQ(c.placements("b.later"), QList<QAction*>({hidden}));
 }

@@ -77,7 +77,6 @@ protected:
 };
 
 TEST_F(FramesExpertTest, TheCommandOpensTheModalExpertWithItsTabs) {
-  EXPECT_FALSE(CommandRegistry::notBuiltYet().contains("expert.frames"));
   open("", 1, 1);
   run([&](FramesDialog& d) {
     EXPECT_EQ(d.tabs()->count(), 4);

@@ -477,7 +477,6 @@ TEST_F(MediaCommandsTest, EachCommandIsPlacedOpensItsWindowAndInsertsItsDesignTe
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
-    EXPECT_FALSE(CommandRegistry::notBuiltYet().contains(c.id));
     const QList<QAction*> placements = window.commands().placements(c.id);
     ASSERT_FALSE(placements.isEmpty());
     open("ab", 1, 3);

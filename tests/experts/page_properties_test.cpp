@@ -374,7 +374,6 @@ TEST_F(PageCommandsTest, NewDocumentWithExpertOpensTheExpertOnANewEmptyDocument)
 TEST_F(PageCommandsTest, CommandsAreDefinedAndStyleEditorIsPublished) {
   for (const char* id : {"expert.page", "expert.pageItem", "expert.style", "file.newWithExpert"}) {
     EXPECT_TRUE(window.commands().isDefined(id)) << id;
-    EXPECT_FALSE(CommandRegistry::notBuiltYet().contains(id)) << id;
   }
   const StyleEditorService* editor = services.find<StyleEditorService>();
   ASSERT_TRUE(editor);

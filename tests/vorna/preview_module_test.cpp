@@ -110,7 +110,6 @@ TEST_F(PreviewModuleTest, CommandsSitInTheirMenusAndToolbar) {
   for (const char* id : {"file.openFromWeb", "preview.browser1", "preview.browser2",
                          "preview.browser3", "preview.defaultBrowser", "preview.internal"}) {
     EXPECT_TRUE(commands().isDefined(id)) << id;
-    EXPECT_FALSE(CommandRegistry::notBuiltYet().contains(id)) << id;
   }
   EXPECT_TRUE(commands().undefinedPlacements().isEmpty())
       << commands().undefinedPlacements().join(' ').toStdString();

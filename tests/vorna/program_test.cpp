@@ -225,26 +225,16 @@ TEST_F(ProgramTest, EditToolbarHelpAndToolsMenus) {
 // ---------------------------------------------------------------------------------------------
 // Commands
 
-TEST_F(ProgramTest, EveryPlacedCommandIsDefinedOrNotBuiltYet) {
+TEST_F(ProgramTest, EveryPlacedCommandIsDefined) {
   EXPECT_TRUE(commands().undefinedPlacements().isEmpty())
       << commands().undefinedPlacements().join(' ').toStdString();
-  // The list of commands not built yet holds nothing that exists or that nobody places.
-  const QStringList placed = commands().placedIds();
-  for (const QString& id : CommandRegistry::notBuiltYet()) {
-    EXPECT_FALSE(commands().isDefined(id)) << id.toStdString() << " is built: drop it";
-    EXPECT_TRUE(placed.contains(id)) << id.toStdString() << " is placed nowhere";
-  }
-  // A mistyped id is caught, not taken for a command to come.
+  // A mistyped id is caught.
   commands().place("markup.bold");
   EXPECT_EQ(commands().undefinedPlacements(), QStringList({"markup.bold"}));
 }
 
 TEST_F(ProgramTest, TriggerReportsWhatHappened) {
   EXPECT_EQ(commands().trigger("no.such.command"), CommandRegistry::Status::Unknown);
-  // A command placed in the menus whose module is still to come.
-  if (!CommandRegistry::notBuiltYet().isEmpty())
-    EXPECT_EQ(commands().trigger(CommandRegistry::notBuiltYet().first()),
-              CommandRegistry::Status::Unknown);
   EXPECT_EQ(commands().trigger("file.save"), CommandRegistry::Status::Disabled);
   EXPECT_EQ(commands().trigger("file.new"), CommandRegistry::Status::Done);
   EXPECT_EQ(services.workspace().count(), 1);

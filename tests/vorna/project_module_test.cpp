@@ -201,8 +201,6 @@ TEST_F(ProjectModuleTest, FileBrowserMenuAddsAndConvertsTheChosenFile) {
 
 TEST_F(ProjectModuleTest, CodePageCommandsConvertTheActiveDocumentKeepingTheSelection) {
   CommandRegistry& c = services.commands();
-  EXPECT_FALSE(CommandRegistry::notBuiltYet().contains("convert.toIso"));
-  EXPECT_FALSE(CommandRegistry::notBuiltYet().contains("convert.toWindows"));
   EXPECT_EQ(c.trigger("convert.toIso"), CommandRegistry::Status::Disabled);
 
   c.trigger("file.new");
@@ -226,7 +224,6 @@ TEST_F(ProjectModuleTest, CodePageCommandsConvertTheActiveDocumentKeepingTheSele
 }
 
 TEST_F(ProjectModuleTest, ImportRtfOpensANewNeverSavedDocumentWithTheConvertedText) {
-  EXPECT_FALSE(CommandRegistry::notBuiltYet().contains("file.importRtf"));
   CommandRegistry& c = services.commands();
   Workspace& workspace = services.workspace();
 

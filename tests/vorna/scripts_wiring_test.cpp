@@ -133,7 +133,6 @@ TEST_F(ScriptsWiringTest, CloseBeforeTheSnippetsWereLoadedLeavesTheFiles) {
 }
 
 TEST_F(ScriptsWiringTest, ScriptEditorCommandInsertsItsResultAndHandsBackTheSnippets) {
-  EXPECT_FALSE(CommandRegistry::notBuiltYet().contains("scripts.editor"));
   window.startUp({});
   ASSERT_TRUE(editor());
   SnippetTree handedBack = treeOfTheFiles();
@@ -167,7 +166,6 @@ TEST_F(ScriptsWiringTest, ScriptEditorCommandInsertsItsResultAndHandsBackTheSnip
 }
 
 TEST_F(ScriptsWiringTest, ScriptExpertCommandInsertsItsResult) {
-  EXPECT_FALSE(CommandRegistry::notBuiltYet().contains("expert.klepko"));
   window.startUp({});
   ASSERT_TRUE(editor());
   for (const char* result : {"<script>zegar()</script>", ""}) {

@@ -12,6 +12,7 @@
 #include "app/command_registry.h"
 #include "app/editor_operations.h"
 #include "app/extension_points.h"
+#include "app/script_editor_service.h"
 #include "app/services.h"
 #include "app/shell.h"
 #include "app/workspace.h"
@@ -34,6 +35,8 @@ void installScriptsModule(Services& services) {
   services.provide<QuickListPanel>(module->quickLists());
   services.extensions().addMenu(QStringLiteral("Mega"), module->megaMenu());
   services.extensions().addMenu(QStringLiteral("List"), module->quickLists()->listsMenu());
+  services.provide<ScriptEditorService>(new ScriptEditorService(
+      [module](const QString& text, QWidget*) { return module->runScriptEditor(text); }, module));
 }
 
 ScriptsModule::ScriptsModule(Services& services) : QObject(&services), m_services(services) {

@@ -123,7 +123,14 @@ void ReeditDialog::buildControls() {
   m_styleEditorButton->setEnabled(false);
   styleButtons->addWidget(m_styleEditorButton);
   connect(m_styleEditorButton, &QPushButton::clicked, this, &ReeditDialog::editStyle);
-  addTextTab(QStringLiteral("Skrypt"), m_rest, QStringLiteral("memo2"));
+  QHBoxLayout* scriptButtons = addTextTab(QStringLiteral("Skrypt"), m_rest, QStringLiteral("memo2"));
+  // Here "Edytor" comes before "Wyczyść".
+  m_scriptEditorButton = new QPushButton(QStringLiteral("Edytor"), m_rest->parentWidget());
+  m_scriptEditorButton->setObjectName(QStringLiteral("edytorSkryptu"));
+  m_scriptEditorButton->setAutoDefault(false);
+  m_scriptEditorButton->setEnabled(false);
+  scriptButtons->insertWidget(1, m_scriptEditorButton);
+  connect(m_scriptEditorButton, &QPushButton::clicked, this, &ReeditDialog::editScript);
 
   m_help = new QPlainTextEdit(m_tabs);
   m_help->setReadOnly(true);
@@ -166,6 +173,17 @@ void ReeditDialog::editStyle() {
   const QString style = m_styleEditor(this);
   // The editor's text may end its lines with CR LF or a lone CR; the field holds plain lines.
   if (!style.isEmpty()) m_style->setPlainText(textlines::split(style).join(QLatin1Char('\n')));
+}
+
+void ReeditDialog::setScriptEditor(ScriptEditor editor) {
+  m_scriptEditor = std::move(editor);
+  m_scriptEditorButton->setEnabled(static_cast<bool>(m_scriptEditor));
+}
+
+void ReeditDialog::editScript() {
+  if (!m_scriptEditor) return;
+  const QString script = m_scriptEditor(m_rest->toPlainText(), this);
+  if (!script.isEmpty()) m_rest->setPlainText(textlines::split(script).join(QLatin1Char('\n')));
 }
 
 void ReeditDialog::fill(const QString& working, const QStringList& attributes) {

@@ -36,8 +36,14 @@ public:
   // nothing. Unset, the button is disabled.
   using StyleEditor = std::function<QString(QWidget* parent)>;
   void setStyleEditor(StyleEditor editor);
+  // The script editor behind "Edytor" on "Skrypt", started with the tab's text; the same rules.
+  using ScriptEditor = std::function<QString(const QString& text, QWidget* parent)>;
+  void setScriptEditor(ScriptEditor editor);
+  QPushButton* scriptEditorButton() const { return m_scriptEditorButton; }
   // What "Edytor" on "Styl" does: a non-empty result replaces the style.
   void editStyle();
+  // What "Edytor" on "Skrypt" does: a non-empty result replaces the tab's text.
+  void editScript();
 
   // The dialog's controls as the user works them.
   void chooseValue(int row);   // a click on an entry of `lista`
@@ -64,4 +70,6 @@ private:
   QTabWidget* m_tabs = nullptr;
   QPushButton* m_styleEditorButton = nullptr;
   StyleEditor m_styleEditor;
+  QPushButton* m_scriptEditorButton = nullptr;
+  ScriptEditor m_scriptEditor;
 };

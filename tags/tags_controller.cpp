@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <Qsci/qsciscintilla.h>
 
+#include "app/script_editor_service.h"
 #include "app/style_editor_service.h"
 #include "tags/check_in_tag.h"
 #include "app/command_layout.h"
@@ -358,6 +359,10 @@ void TagsController::reedit() {
                       m_services.shell().widget());
   if (const StyleEditorService* styles = m_services.find<StyleEditorService>())
     dialog.setStyleEditor([styles](QWidget* parent) { return styles->run(parent); });
+  if (const ScriptEditorService* scripts = m_services.find<ScriptEditorService>()) {
+    dialog.setScriptEditor(
+        [scripts](const QString& text, QWidget* parent) { return scripts->run(text, parent); });
+  }
   if (m_runDialog(dialog) != QDialog::Accepted) return;
   const QString rebuilt = dialog.result();
   ops.select(target.tagStart, target.closeAt);

@@ -25,6 +25,7 @@
 #include "tests/support/fake_prompter.h"
 #include "app/main_window.h"
 #include "app/services.h"
+#include "app/script_editor_service.h"
 #include "app/style_editor_service.h"
 #include "app/tag_names.h"
 #include "app/text_templates.h"
@@ -411,6 +412,36 @@ TEST_F(ReeditCommandTest, StyleEditorResultReplacesTheStyle) {
     return true;
   }));
   EXPECT_EQ(ops().text(), "<P ALIGN=left  style=\" color: #FF0000;\r\n \"\r\n>t\r\n");
+}
+
+// "Edytor" on "Skrypt" opens the script editor that another module publishes with the tab's
+// text; a non-empty result replaces the text, an empty one leaves it.
+TEST_F(ReeditCommandTest, ScriptEditorResultReplacesTheRest) {
+  setText("<P onClick=\"a()\">t", 2);
+  ASSERT_TRUE(reedit([](ReeditDialog& d) {
+    EXPECT_FALSE(d.scriptEditorButton()->isEnabled());
+    return false;
+  }));
+  QStringList answers{"", " onClick=\"b()\"\r\n"};
+  QStringList started;
+  services.provide<ScriptEditorService>(new ScriptEditorService(
+      [&](const QString& text, QWidget*) {
+        started << text;
+        return answers.takeFirst();
+      },
+      &services));
+  setText("<P onClick=\"a()\">t", 2);
+  ASSERT_TRUE(reedit([&](ReeditDialog& d) {
+    EXPECT_EQ(d.scriptEditorButton()->text(), "Edytor");
+    EXPECT_TRUE(d.scriptEditorButton()->isEnabled());
+    const QString before = d.restEditor()->toPlainText();
+    d.scriptEditorButton()->click();
+    EXPECT_EQ(d.restEditor()->toPlainText(), before);
+    d.scriptEditorButton()->click();
+    EXPECT_EQ(d.restEditor()->toPlainText(), " onClick=\"b()\"");
+    EXPECT_EQ(started.value(0), before);
+    return false;
+  }));
 }
 
 // The tag list is offered to the other modules under its own type.

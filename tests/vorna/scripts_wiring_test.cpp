@@ -14,6 +14,7 @@
 #include "app/command_registry.h"
 #include "app/editor_operations.h"
 #include "app/main_window.h"
+#include "app/script_editor_service.h"
 #include "app/services.h"
 #include "app/shell.h"
 #include "app/workspace.h"
@@ -194,6 +195,15 @@ TEST_F(ScriptsWiringTest, ScriptPanelsOfExpertsOpenTheScriptEditor) {
   }
   EXPECT_EQ(initialTexts, QStringList({"onload=\"a()\"", "onload=\"b()\""}));
   EXPECT_FALSE(panel.isOn());
+
+  // The same editor is published for the other modules (the tag re-edit dialog).
+  const ScriptEditorService* service = services.find<ScriptEditorService>();
+  ASSERT_TRUE(service);
+  module().setEditorRunner([](const QString& initial) {
+    return ScriptEditorResult{initial + "x", std::nullopt};
+  });
+  EXPECT_EQ(service->run("a", nullptr), "ax");
+  EXPECT_EQ(services.dialogResult().text, "ax");
 }
 
 }  // namespace

@@ -123,7 +123,8 @@ void ReeditDialog::buildControls() {
   m_styleEditorButton->setEnabled(false);
   styleButtons->addWidget(m_styleEditorButton);
   connect(m_styleEditorButton, &QPushButton::clicked, this, &ReeditDialog::editStyle);
-  QHBoxLayout* scriptButtons = addTextTab(QStringLiteral("Skrypt"), m_rest, QStringLiteral("memo2"));
+  QHBoxLayout* scriptButtons =
+      addTextTab(QStringLiteral("Skrypt"), m_rest, QStringLiteral("memo2"));
   // Here "Edytor" comes before "Wyczyść".
   m_scriptEditorButton = new QPushButton(QStringLiteral("Edytor"), m_rest->parentWidget());
   m_scriptEditorButton->setObjectName(QStringLiteral("edytorSkryptu"));

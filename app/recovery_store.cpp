@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,6 +14,8 @@
 namespace {
 
 const QString kIndex = QStringLiteral("index.json");
+// The path and caption of a document that has no file (the workspace's name for it).
+const QString kNeverSaved = QStringLiteral("nowy dokument");
 
 QString lockPathOf(const QString& folder) { return folder + QStringLiteral(".lock"); }
 
@@ -119,11 +122,24 @@ QList<RecoveredDocument> LeftRecovery::take() {
     const QString folder = root.filePath(name);
     std::unique_ptr<QLockFile> lock = tryLock(lockPathOf(folder));
     if (!lock) continue;  // a running copy's own folder
-    const textfile::BytesResult index = textfile::readBytes(QDir(folder).filePath(kIndex));
+    const QDir dir(folder);
+    const textfile::BytesResult index = textfile::readBytes(dir.filePath(kIndex));
+    QStringList named;
     for (const RecoveryEntry& e : RecoveryStore::parseIndex(index.bytes)) {
-      const textfile::BytesResult text =
-          textfile::readBytes(QDir(folder).filePath(QStringLiteral("%1.txt").arg(e.id)));
-      if (text.ok) found << RecoveredDocument{e.path, e.caption, e.written, text.bytes};
+      const QString name = QStringLiteral("%1.txt").arg(e.id);
+      const textfile::BytesResult text = textfile::readBytes(dir.filePath(name));
+      if (!text.ok) continue;
+      found << RecoveredDocument{e.path, e.caption, e.written, text.bytes};
+      named << name;
+    }
+    // A crash between writing a text and the index leaves a text the index does not name yet:
+    // it is offered as a never-saved document rather than lost.
+    for (const QFileInfo& info : dir.entryInfoList({QStringLiteral("*.txt")}, QDir::Files)) {
+      if (named.contains(info.fileName())) continue;
+      const textfile::BytesResult text = textfile::readBytes(info.filePath());
+      if (text.ok) {
+        found << RecoveredDocument{kNeverSaved, kNeverSaved, info.lastModified(), text.bytes};
+      }
     }
     m_held.push_back({folder, std::move(lock)});
   }

@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
   provideWebEngineViewer(services);
 #endif
   installModules(services);
-  // A placed id that nothing defines and that is not a known command to come is a mistake.
+  // A placed id that nothing defines is a mistake.
   for (const QString& id : services.commands().undefinedPlacements())
     qWarning("vorna: the command \"%s\" is placed but not defined", qPrintable(id));
   window.show();

@@ -198,4 +198,20 @@ TEST_F(RecoveryTest, YesOpensTheTextAsAChangedDocumentWithoutTouchingTheFile) {
   left.close();
 }
 
+// A crash between writing a text and the index: the text the index does not name yet is offered
+// as a never-saved document.
+TEST_F(RecoveryTest, ATextTheIndexDoesNotNameIsOfferedAsANewDocument) {
+  QDir().mkpath(root() + "/przerwany");
+  QFile text(root() + "/przerwany/4.txt");
+  ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+  text.write("<p>bez indeksu</p>\r\n");
+  text.close();
+  LeftRecovery left(root());
+  const QList<RecoveredDocument> found = left.take();
+  ASSERT_EQ(found.size(), 1);
+  EXPECT_EQ(found[0].path, Workspace::kNewDocument);
+  EXPECT_EQ(found[0].caption, Workspace::kNewDocument);
+  EXPECT_EQ(found[0].text, "<p>bez indeksu</p>\r\n");
+}
+
 }  // namespace

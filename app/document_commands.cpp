@@ -74,11 +74,29 @@ void DocumentCommands::open() {
 bool DocumentCommands::openInNewTab(const QString& path) {
   const int index = m_workspace.newDocumentTab(path);
   QString error;
-  if (m_workspace.loadFile(index, path, &error)) return true;
+  if (m_workspace.loadFile(index, path, &error,
+                           [&](qsizetype longest) { return offerBreakingLines(path, longest); }))
+    return true;
   // A tab for a file that could not be read would only invite saving an empty text over it.
   m_workspace.remove(index);
   m_prompter->showMessage(error);
   return false;
+}
+
+bool DocumentCommands::offerBreakingLines(const QString& path, qsizetype longest) {
+  return m_prompter->askQuestion(QStringLiteral("Bardzo długi wiersz"),
+                                 longLinesQuestion(path, longest), true, true, false) ==
+         Prompter::Yes;
+}
+
+QString DocumentCommands::longLinesQuestion(const QString& path, qsizetype longest) {
+  return QStringLiteral(
+             "Plik %1 ma wiersz długi na %2 znaków. Edytor pracuje z tak długimi wierszami "
+             "bardzo wolno.\n\nPodzielić długie wiersze wewnątrz znaczników (przed znakiem "
+             "„>”, po którym zaczyna się następny znacznik)? Strona wygląda w przeglądarce tak "
+             "samo, a plik zmieni się dopiero, gdy go zapiszesz.")
+      .arg(path)
+      .arg(longest);
 }
 
 QString DocumentCommands::unencodableQuestion(const QString& path, char32_t first,

@@ -44,6 +44,10 @@ public:
 
   // The question asked before saving a text with characters outside Windows-1250.
   static QString unencodableQuestion(const QString& path, char32_t first, qsizetype count);
+  // The question before a page with a very long line is opened, and asking it: true breaks
+  // the long lines at tags ("&Tak"), false opens the page as it is ("&Nie").
+  static QString longLinesQuestion(const QString& path, qsizetype longest);
+  bool offerBreakingLines(const QString& path, qsizetype longest);
 
 private:
   // Cancelled when the user stops the save at the question about characters the code page lacks.

@@ -1,5 +1,7 @@
 #include "app/workspace.h"
 
+#include "app/long_lines.h"
+
 #include <Qsci/qsciscintilla.h>
 
 #include <QEvent>
@@ -171,18 +173,27 @@ int Workspace::newDocumentTab(const QString& path) {
   return index;
 }
 
-bool Workspace::loadFile(int index, const QString& file, QString* error) {
+bool Workspace::loadFile(int index, const QString& file, QString* error,
+                         const std::function<bool(qsizetype longest)>& breakLongLines) {
   textfile::BytesResult read = textfile::readBytes(file);
   if (!read.ok) {
     if (error) *error = read.error;
     return false;
+  }
+  bool broken = false;
+  if (breakLongLines) {
+    const qsizetype longest = longlines::longestLine(read.bytes);
+    if (longest > longlines::kOfferAbove && breakLongLines(longest)) {
+      read.bytes = longlines::breakAtTags(read.bytes);
+      broken = true;
+    }
   }
   // The checked reader has refused pipes, devices and files too large; the bytes then go into
   // the control piece by piece, so the page is never held a third time as one UTF-8 copy.
   QBuffer bytes(&read.bytes);
   bytes.open(QIODevice::ReadOnly);
   const bool ok = operations(index).setTextCp1250(bytes);
-  if (ok) emit matchesFile(index);
+  if (ok && !broken) emit matchesFile(index);
   return ok;
 }
 

@@ -4,6 +4,7 @@
 // "nowy dokument". There is no modified flag.
 #include <QObject>
 #include <QString>
+#include <functional>
 
 #include "app/editor_operations.h"
 
@@ -46,7 +47,11 @@ public:
   // Appends a document for the path, empty, and brings it to the front; returns its index.
   int newDocumentTab(const QString& path);
   // Loads a file's text into a document (lines split at CR LF / CR / LF, kept as CR LF).
-  bool loadFile(int index, const QString& file, QString* error = nullptr);
+  // A file with a line longer than longlines::kOfferAbove is first offered to `breakLongLines`
+  // with the length of that line; when it answers true the long lines are broken at tags
+  // (app/long_lines.h) and the document, no longer what the file holds, counts as changed.
+  bool loadFile(int index, const QString& file, QString* error = nullptr,
+                const std::function<bool(qsizetype longest)>& breakLongLines = {});
   // Writes a document's text (every line followed by CR LF) to a file, atomically.
   // With `references` characters outside Windows-1250 are written as "&#8364;" and the like.
   bool saveToFile(int index, const QString& file, QString* error = nullptr,

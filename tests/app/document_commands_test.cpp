@@ -12,6 +12,7 @@
 
 #include "app/command_registry.h"
 #include "app/document_commands.h"
+#include "app/long_lines.h"
 #include "tests/support/fake_prompter.h"
 #include "app/main_window.h"
 #include "app/services.h"
@@ -112,6 +113,42 @@ TEST_F(DocumentCommandsTest, UnreadableFileGivesAMessageAndNoTab) {
     EXPECT_TRUE(prompter.messages[0].contains(QDir::cleanPath(path).section('/', -1)))
         << prompter.messages[0].toStdString();
   }
+}
+
+// A page that is one enormous line is offered to be broken at tags: "&Tak" breaks it and the
+// file stays as it was until saved; "&Nie" opens it as it is. Shorter lines ask nothing.
+TEST_F(DocumentCommandsTest, AVeryLongLineIsOfferedToBeBrokenAtTags) {
+  QByteArray page;
+  while (page.size() <= longlines::kOfferAbove) page += "<td>a</td>";
+  const QString path = writeFile("jeden.html", page);
+  const QString text = QString::fromLatin1(page) + "\r\n";
+
+  prompter.questionAnswers << 2;
+  ASSERT_TRUE(docs().openInNewTab(path));
+  ASSERT_EQ(prompter.questions.size(), 1);
+  EXPECT_EQ(prompter.questions[0].caption, QString::fromUtf8("Bardzo długi wiersz"));
+  EXPECT_EQ(prompter.questions[0].message,
+            DocumentCommands::longLinesQuestion(path, page.size()));
+  EXPECT_TRUE(prompter.questions[0].yes && prompter.questions[0].no);
+  EXPECT_FALSE(prompter.questions[0].cancel);
+  EXPECT_EQ(ws().active().text(), text);
+
+  prompter.questionAnswers << 1;
+  ASSERT_TRUE(docs().openInNewTab(path));
+  const QString broken = ws().active().text();
+  EXPECT_NE(broken, text);
+  EXPECT_EQ(QString(broken).remove("\r\n"), QString(text).remove("\r\n"));
+  EXPECT_EQ(program.readFile("strony/jeden.html"), page) << "the file waits for a save";
+
+  const QString shortPage = writeFile("krotki.html", "<p>a</p>");
+  ASSERT_TRUE(docs().openInNewTab(shortPage));
+  EXPECT_EQ(prompter.questions.size(), 2);
+  EXPECT_TRUE(QString::fromUtf8(
+                  "Plik %1 ma wiersz długi na 30010 znaków. Edytor pracuje z tak długimi wierszami "
+                  "bardzo wolno.\n\nPodzielić długie wiersze wewnątrz znaczników (przed znakiem "
+                  "„>”, po którym zaczyna się następny znacznik)? Strona wygląda w przeglądarce tak "
+                  "samo, a plik zmieni się dopiero, gdy go zapiszesz.")
+                  .arg(path) == DocumentCommands::longLinesQuestion(path, 30010));
 }
 
 TEST_F(DocumentCommandsTest, BytesOfAnyCodePageSurviveLoadAndSave) {

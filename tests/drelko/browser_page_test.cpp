@@ -4,16 +4,13 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
 
-#include <unistd.h>
-
 #include "drelko/button_generator.h"
 #include "tests/drelko/fake_measurer.h"
+#include "tests/support/headless_browser.h"
 
 using namespace drelko;
 
@@ -60,47 +57,15 @@ window.addEventListener('load', async () => {
 </script></body></html>
 )";
 
-QString chromium() {
-  for (const char* name : {"chromium", "chromium-browser"}) {
-    const QString path = QStandardPaths::findExecutable(QString::fromLatin1(name));
-    if (!path.isEmpty()) return path;
-  }
-  return {};
-}
-
 // The probe's document after load, as the browser's DOM dump gives it.
 QString renderProbe(const QString& folder, QString* diagnostics) {
-  QTemporaryDir profile;
-  QStringList args{QStringLiteral("--headless"),
-                   QStringLiteral("--disable-gpu"),
-                   QStringLiteral("--disable-quic"),
-                   QStringLiteral("--no-first-run"),
-                   QStringLiteral("--disable-background-networking"),
-                   QStringLiteral("--disable-component-update"),
-                   QStringLiteral("--disable-sync"),
-                   QStringLiteral("--allow-file-access-from-files"),
-                   QStringLiteral("--user-data-dir=") + profile.path(),
-                   QStringLiteral("--virtual-time-budget=5000"),
-                   QStringLiteral("--dump-dom")};
-  // The browser's sandbox refuses to start as root; a normal user keeps it.
-  if (::geteuid() == 0) args.prepend(QStringLiteral("--no-sandbox"));
-  args << QUrl::fromLocalFile(QDir(folder).filePath(QStringLiteral("probe.html"))).toString();
-  QProcess browser;
-  browser.start(chromium(), args);
-  if (!browser.waitForFinished(180000)) {
-    browser.kill();
-    browser.waitForFinished();
-    *diagnostics = QStringLiteral("the browser did not finish");
-    return {};
-  }
-  *diagnostics = QString::fromLocal8Bit(browser.readAllStandardError()).right(2000);
-  return QString::fromUtf8(browser.readAllStandardOutput());
+  return headlessbrowser::dumpDom(QDir(folder).filePath(QStringLiteral("probe.html")), diagnostics);
 }
 
 }  // namespace
 
 TEST(ButtonPageInBrowser, EveryPictureOfThePageLoads) {
-  ASSERT_FALSE(chromium().isEmpty()) << "chromium is not installed (tools/install-deps.sh)";
+  ASSERT_FALSE(headlessbrowser::executable().isEmpty()) << "chromium is not installed (tools/install-deps.sh)";
   const QStringList texts{QStringLiteral("Start"), QStringLiteral("Kontakt"),
                           QStringLiteral("Zażółć")};
   for (const ImageFormat format : {ImageFormat::Gif, ImageFormat::Jpg, ImageFormat::Bmp}) {

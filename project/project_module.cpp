@@ -25,6 +25,7 @@
 #include "common/prompter.h"
 #include "common/text_file.h"
 #include "project/code_page.h"
+#include "project/code_page_commands.h"
 #include "project/preview_page.h"
 #include "project/project.h"
 #include "project/project_commands.h"
@@ -85,6 +86,9 @@ void buildProjectPage(Services& services, Project* project) {
   optionsLayout->addWidget(gatherButton);
   optionsLayout->addWidget(openOneButton);
   optionsLayout->addWidget(openAllButton);
+  QPushButton* checkButton = button(QStringLiteral("Sprawdź stronę kodową"), options,
+                                    QStringLiteral("Sprawdź stronę kodową stron projektu"));
+  optionsLayout->addWidget(checkButton);
   optionsLayout->addWidget(new QLabel(QStringLiteral("Konweruj projekt do:"), options));
   auto* convertRow = new QHBoxLayout;
   QPushButton* isoButton = button(QStringLiteral("ISO"), options);
@@ -127,11 +131,13 @@ void buildProjectPage(Services& services, Project* project) {
     for (const QString& path : projectops::pagesToOpen(project->entries()))
       if (!services.documents().openInNewTab(path)) break;
   });
+  QObject::connect(checkButton, &QPushButton::clicked, project,
+                   [&c] { c.trigger("project.checkCodePage"); });
   QObject::connect(isoButton, &QPushButton::clicked, project, [&services, project] {
-    codepage::convertProject(project->entries(), codepage::Mode::ToIso, services.prompter());
+    codepage::convertProjectWithCheck(services, project->entries(), codepage::Mode::ToIso);
   });
   QObject::connect(windowsButton, &QPushButton::clicked, project, [&services, project] {
-    codepage::convertProject(project->entries(), codepage::Mode::ToWindows, services.prompter());
+    codepage::convertProjectWithCheck(services, project->entries(), codepage::Mode::ToWindows);
   });
 }
 
@@ -440,6 +446,7 @@ void installProjectModule(Services& services) {
   defineProjectCommands(services, project);
   defineDocumentCommands(services);
   extendFileBrowser(services, project);
+  codepage::installCheckCommands(services, project);
   defineWebImport(services);
   if (services.hasShell()) {
     buildProjectPage(services, project);

@@ -117,8 +117,10 @@ void installCheckCommands(Services& services, Project* project) {
     }
   }
   if (!services.hasShell()) return;
-  if (QMenu* tools = services.shell().menu(MainMenu::Tools))
+  if (QMenu* tools = services.shell().menu(MainMenu::Tools)) {
+    tools->addSeparator();
     tools->addAction(c.place(QStringLiteral("check.codePage"), caption));
+  }
   if (QMenu* projectMenu = services.shell().menu(MainMenu::Project))
     projectMenu->addAction(c.place(QStringLiteral("project.checkCodePage")));
 }

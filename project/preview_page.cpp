@@ -86,18 +86,21 @@ void PreviewPage::setLive(bool on) {
     if (m_liveViewer == made) m_liveViewer = nullptr;
   });
   if (splitter) {
-    QList<int> sizes = splitter->sizes();
     splitter->addWidget(view);
-    if (sizes.size() >= 2) {
-      const int share = sizes.last() * 2 / 5;
-      sizes.last() -= share;
-      sizes << share;
+    splitter->setCollapsible(splitter->indexOf(view), false);
+    view->show();
+    // Two fifths of the document's width go to the view.
+    QList<int> sizes = splitter->sizes();
+    if (sizes.size() >= 3) {
+      const int both = sizes[sizes.size() - 2] + sizes.last();
+      sizes.last() = both * 2 / 5;
+      sizes[sizes.size() - 2] = both - sizes.last();
       splitter->setSizes(sizes);
     }
   } else {
     m_page->layout()->addWidget(view);
+    view->show();
   }
-  view->show();
   if (focused && QApplication::focusWidget() != focused) focused->setFocus();
   regenerateLive();
 }

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <Qsci/qsciscintilla.h>
@@ -113,6 +114,12 @@ TEST_F(LivePreviewTest, SwitchIsInThePageMenuOffByDefaultAndKeptInKonfigIni) {
   EXPECT_TRUE(preview->isLive());
   ASSERT_TRUE(live());
   EXPECT_EQ(live()->widget()->objectName(), "podgladNaZywo");
+  // Beside the document tabs, in the editor page's splitter, where it cannot be collapsed away.
+  auto* splitter = qobject_cast<QSplitter*>(live()->widget()->parentWidget());
+  ASSERT_TRUE(splitter);
+  EXPECT_EQ(splitter->parentWidget(), window->mainPage(MainTab::Editor));
+  EXPECT_EQ(splitter->indexOf(live()->widget()), splitter->count() - 1);
+  EXPECT_FALSE(splitter->isCollapsible(splitter->count() - 1));
   EXPECT_EQ(readFile(program.file("dane/konfig.ini")),
             "[GENERAL]\r\ntlb0=T\r\n[PODGLAD]\r\nnazywo=T\r\n");
 

@@ -29,6 +29,9 @@ void goToLine(Services& services, QsciScintilla* editor, int line) {
     editor->setCursorPosition(line - 1, 0);
     editor->ensureLineVisible(line - 1);
   }
+  // The list is a window of its own: the main window comes to the front with the line.
+  editor->window()->raise();
+  editor->window()->activateWindow();
   editor->setFocus();
 }
 

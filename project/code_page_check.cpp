@@ -182,8 +182,10 @@ PageCheck checkPage(const QByteArray& bytes) {
   QStringList changes;
   bool seen[256] = {};
   const auto flush = [&] {
-    if (!changes.isEmpty())
+    if (!changes.isEmpty()) {
       f.append({current, QStringLiteral("Konwersja zamieni: ") + changes.join(QStringLiteral(", "))});
+      ++check.trapLines;
+    }
     changes.clear();
     std::fill(std::begin(seen), std::end(seen), false);
   };
@@ -239,18 +241,24 @@ QList<FileCheck> checkProject(const QStringList& entries) {
   return out;
 }
 
-QStringList pagesAlreadyIn(const QList<FileCheck>& checks, Mode mode) {
+QStringList conversionWarnings(const QList<FileCheck>& checks, Mode mode) {
   QStringList out;
-  for (const FileCheck& c : checks)
-    if (c.readable && alreadyIn(c.check, mode))
+  for (const FileCheck& c : checks) {
+    if (!c.readable) continue;
+    if (alreadyIn(c.check, mode))
       out << c.path + QStringLiteral(": już w ") + codePageName(targetOf(mode));
+    else if (c.check.trapLines > 0)
+      out << c.path +
+                 QStringLiteral(": konwersja zamieni znaki w %1 liniach na litery ą ś ź Ą Ś Ź")
+                     .arg(c.check.trapLines);
+  }
   return out;
 }
 
-QString alreadyConvertedQuestion(const QStringList& pages, Mode mode) {
-  return QStringLiteral("Te strony wyglądają na zapisane już w %1:\n")
+QString conversionQuestion(const QStringList& warnings, Mode mode) {
+  return QStringLiteral("Sprawdziłem strony projektu przed konwersją do %1:\n")
              .arg(codePageName(targetOf(mode))) +
-         pages.join(QLatin1Char('\n')) +
+         warnings.join(QLatin1Char('\n')) +
          QStringLiteral("\n\nKonwertować mimo to wszystkie strony projektu?");
 }
 

@@ -42,6 +42,7 @@ struct PageCheck {
   // What the page is taken to be in: its declaration, else its bytes, else Windows-1250 (the
   // editor's own code page).
   CodePage assumed = CodePage::Windows1250;
+  int trapLines = 0;  // lines with letters a conversion would change
   QList<Finding> findings;
 };
 
@@ -64,10 +65,12 @@ FileCheck checkFile(const QString& path);
 // a finding "Plik nie istnieje".
 QList<FileCheck> checkProject(const QStringList& entries);
 
-// Before a project conversion: the pages in the target code page already, one line each
-// ("a.htm: już w ISO-8859-2"); empty when there is none.
-QStringList pagesAlreadyIn(const QList<FileCheck>& checks, Mode mode);
+// Before a project conversion, one line per page that needs a look: in the target code page
+// already ("a.htm: już w ISO-8859-2"), or holding signs that either conversion turns into
+// letters ("b.htm: konwersja zamieni znaki w 2 liniach na litery ą ś ź Ą Ś Ź"); empty when
+// every page is fine.
+QStringList conversionWarnings(const QList<FileCheck>& checks, Mode mode);
 // The question asked then.
-QString alreadyConvertedQuestion(const QStringList& pages, Mode mode);
+QString conversionQuestion(const QStringList& warnings, Mode mode);
 
 }  // namespace codepage

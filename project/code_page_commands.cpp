@@ -80,10 +80,10 @@ CodePageCheckWindow* showCheckWindow(Services& services, const QList<FileCheck>&
 
 bool convertProjectWithCheck(Services& services, const QStringList& entries, Mode mode) {
   const QList<FileCheck> checks = checkProject(entries);
-  const QStringList already = pagesAlreadyIn(checks, mode);
-  if (!already.isEmpty()) {
+  const QStringList warnings = conversionWarnings(checks, mode);
+  if (!warnings.isEmpty()) {
     const int answer = services.prompter().askChoice(
-        QStringLiteral("Konwersja projektu"), alreadyConvertedQuestion(already, mode),
+        QStringLiteral("Konwersja projektu"), conversionQuestion(warnings, mode),
         {QStringLiteral("&Konwertuj"), QStringLiteral("&Pokaż sprawdzenie"),
          QStringLiteral("&Anuluj")});
     if (answer == Prompter::No) showCheckWindow(services, checks);

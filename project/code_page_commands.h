@@ -17,7 +17,8 @@ void installCheckCommands(Services& services, Project* project);
 // The list window over the results; double-clicking opens the page at the line.
 CodePageCheckWindow* showCheckWindow(Services& services, const QList<FileCheck>& checks);
 
-// The project conversion: when pages are in the target code page already, asks first
+// The project conversion: when pages are in the target code page already or hold signs the
+// conversion turns into letters, asks first
 // ("&Konwertuj", "&Pokaż sprawdzenie", "&Anuluj"). True when the conversion ran.
 bool convertProjectWithCheck(Services& services, const QStringList& entries, Mode mode);
 

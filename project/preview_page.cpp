@@ -2,12 +2,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QLayout>
 #include <QSplitter>
 #include <QTimer>
 #include <QWidget>
 #include <Qsci/qsciscintilla.h>
+#include <algorithm>
 
 #include "app/command_registry.h"
 #include "app/services.h"
@@ -108,6 +110,8 @@ void PreviewPage::setLive(bool on) {
 void PreviewPage::regenerateLive() {
   Workspace& workspace = m_services.workspace();
   if (!m_live || !m_liveViewer || !workspace.hasActive()) return;
+  QElapsedTimer took;
+  took.start();
   QString error;
   const QUrl url = m_files.internalPreviewUrl(
       workspace.activePath(), workspace.active().textCp1250(/*references=*/true), &error);
@@ -119,6 +123,7 @@ void PreviewPage::regenerateLive() {
   }
   m_liveProblemShown = false;
   m_liveViewer->reload(url);
+  m_liveTimer.setInterval(int(std::max<qint64>(m_liveDelay, 4 * took.elapsed())));
 }
 
 bool PreviewPage::eventFilter(QObject* watched, QEvent* event) {

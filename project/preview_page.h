@@ -46,7 +46,12 @@ public:
   PreviewViewer* liveViewer() const { return m_liveViewer; }
   // Whether a regeneration waits for typing to pause.
   bool isLivePending() const { return m_liveTimer.isActive(); }
-  void setLiveDelay(int milliseconds) { m_liveTimer.setInterval(milliseconds); }
+  // The shortest pause; a page that takes long to write waits longer (four times the time its
+  // last regeneration took), so the editor keeps most of its time for typing on a large page.
+  void setLiveDelay(int milliseconds) {
+    m_liveDelay = milliseconds;
+    m_liveTimer.setInterval(milliseconds);
+  }
   preview::PreviewFiles& files() { return m_files; }
 
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -70,4 +75,5 @@ private:
   bool m_liveProblemShown = false;
   PreviewViewer* m_liveViewer = nullptr;
   QTimer m_liveTimer;
+  int m_liveDelay = kLiveDelayMs;
 };

@@ -129,13 +129,14 @@ TEST(CodePageCheck, ProjectPagesInOrderWithMissingAndUnreadableOnes) {
   const QString iso = write("a.htm", "<p>\xB1</p>");
   const QString windows = write("b.html", "<p>\xB9</p>");
   const QString picture = write("c.gif", "GIF89a\xB1");
+  const QString trap = write("d.htm", "<p>\xB9</p>\r\n<p>\xB1 1</p>\r\n<p>\xB6</p>\r\n");
   const QString missing = dir.filePath("brak.htm");
   QDir(dir.path()).mkdir("katalog.htm");
   const QString folder = dir.filePath("katalog.htm");
 
   const QList<codepage::FileCheck> checks =
-      codepage::checkProject({iso, picture, missing, windows, folder});
-  ASSERT_EQ(checks.size(), 4);
+      codepage::checkProject({iso, picture, missing, windows, folder, trap});
+  ASSERT_EQ(checks.size(), 5);
   EXPECT_EQ(checks[0].path, iso);
   EXPECT_EQ(checks[1].path, missing);
   EXPECT_EQ(show(checks[1].check.findings), show({{0, u8("Plik nie istnieje")}}));
@@ -145,14 +146,19 @@ TEST(CodePageCheck, ProjectPagesInOrderWithMissingAndUnreadableOnes) {
   ASSERT_EQ(checks[3].check.findings.size(), 1);
   EXPECT_EQ(checks[3].check.findings[0].line, 0);
   EXPECT_TRUE(checks[3].check.findings[0].text.contains(folder));
+  EXPECT_EQ(checks[4].check.trapLines, 2);
 
-  const QStringList already = codepage::pagesAlreadyIn(checks, codepage::Mode::ToIso);
-  EXPECT_EQ(already, QStringList({iso + u8(": już w ISO-8859-2")}));
-  EXPECT_EQ(codepage::alreadyConvertedQuestion(already, codepage::Mode::ToIso),
-            u8("Te strony wyglądają na zapisane już w ISO-8859-2:\n") + iso +
-                u8(": już w ISO-8859-2\n\nKonwertować mimo to wszystkie strony projektu?"));
-  EXPECT_EQ(codepage::pagesAlreadyIn(checks, codepage::Mode::ToWindows),
-            QStringList({windows + u8(": już w Windows-1250")}));
+  const QString trapLine =
+      trap + u8(": konwersja zamieni znaki w 2 liniach na litery ą ś ź Ą Ś Ź");
+  const QStringList toIso = codepage::conversionWarnings(checks, codepage::Mode::ToIso);
+  EXPECT_EQ(toIso, QStringList({iso + u8(": już w ISO-8859-2"), trapLine}));
+  EXPECT_EQ(codepage::conversionQuestion(toIso, codepage::Mode::ToIso),
+            u8("Sprawdziłem strony projektu przed konwersją do ISO-8859-2:\n") + iso +
+                u8(": już w ISO-8859-2\n") + trapLine +
+                u8("\n\nKonwertować mimo to wszystkie strony projektu?"));
+  // The page with the signs is in Windows-1250 itself: "already there" says more.
+  EXPECT_EQ(codepage::conversionWarnings(checks, codepage::Mode::ToWindows),
+            QStringList({windows + u8(": już w Windows-1250"), trap + u8(": już w Windows-1250")}));
 }
 
 }  // namespace

@@ -156,7 +156,7 @@ TEST_F(CodePageCheckModuleTest, ProjectConversionAsksWhenAPageIsInTheTargetAlrea
   for (QPushButton* b : window.mainPage(MainTab::Project)->findChildren<QPushButton*>())
     if (b->text() == "ISO") toIso = b;
   ASSERT_TRUE(toIso);
-  const QString question = u8("Te strony wyglądają na zapisane już w ISO-8859-2:\n") + iso +
+  const QString question = u8("Sprawdziłem strony projektu przed konwersją do ISO-8859-2:\n") + iso +
                            u8(": już w ISO-8859-2\n\nKonwertować mimo to wszystkie strony "
                               "projektu?");
 
@@ -191,7 +191,7 @@ TEST_F(CodePageCheckModuleTest, ProjectConversionAsksWhenAPageIsInTheTargetAlrea
     if (b->text() == "ISO") b->click();
   ASSERT_EQ(prompter.questions.size(), 1);
   EXPECT_EQ(prompter.questions[0].message,
-            u8("Te strony wyglądają na zapisane już w ISO-8859-2:\n") + iso +
+            u8("Sprawdziłem strony projektu przed konwersją do ISO-8859-2:\n") + iso +
                 u8(": już w ISO-8859-2\n") + windows +
                 u8(": już w ISO-8859-2\n\nKonwertować mimo to wszystkie strony projektu?"));
 }

@@ -73,7 +73,13 @@ Configuration readForDialog(const QString& path) {
     c.classes[i].style = ini.readInteger(fonts, prefix + QStringLiteral("_stl"), 0);
   }
   c.recoverySeconds = recoverySeconds(ini);
+  c.livePreview = livePreview(ini);
   return c;
+}
+
+bool livePreview(const IniFile& ini) {
+  return ini.readString(QStringLiteral("PODGLAD"), QStringLiteral("nazywo")).trimmed() ==
+         QLatin1String("T");
 }
 
 int recoverySeconds(const IniFile& ini) {
@@ -102,6 +108,8 @@ QByteArray konfigIniBytes(const Configuration& c) {
   }
   lines << QStringLiteral("[ODZYSK]");
   lines << QStringLiteral("interwal=%1").arg(c.recoverySeconds);
+  lines << QStringLiteral("[PODGLAD]");
+  lines << QStringLiteral("nazywo=") + (c.livePreview ? QStringLiteral("T") : QStringLiteral("N"));
   for (int i = 0; i < 6; ++i) lines << QString();
   QString text;
   for (const QString& line : lines) text += line + QStringLiteral("\r\n");

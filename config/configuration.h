@@ -29,6 +29,8 @@ struct Configuration {
   // [ODZYSK] interwal: seconds between the recovery writes of unsaved documents; 0 is off.
   // Files written before the key existed lack it and get the default.
   int recoverySeconds = kDefaultRecoverySeconds;
+  // [PODGLAD] nazywo: "T" while the live preview is on; off in files without the key.
+  bool livePreview = false;
   bool operator==(const Configuration&) const = default;
 };
 
@@ -50,6 +52,8 @@ Configuration readForDialog(const QString& path);
 // The recovery interval a file gives: the key's number within 0 .. kMaxRecoverySeconds, the
 // default when the key is missing or holds no number.
 int recoverySeconds(const IniFile& ini);
+// The live preview switch a file gives: on only when the key holds "T".
+bool livePreview(const IniFile& ini);
 
 // The whole text of "dane/konfig.ini", byte for byte: the keys in their fixed order, every line
 // ended with CR LF, six empty lines at the end.

@@ -185,6 +185,15 @@ QWidget* ConfigurationDialog::buildMainPage() {
                      "0 wyłącza zachowywanie"));
   recoveryLayout->addRow(QStringLiteral("Zachowuj niezapisane dokumenty co:"), m_recovery);
   layout->addWidget(recovery);
+
+  auto* preview = new QGroupBox(QStringLiteral("Podgląd"));
+  auto* previewLayout = new QVBoxLayout(preview);
+  m_livePreview = new QCheckBox(QStringLiteral("Podgląd na żywo"));
+  m_livePreview->setObjectName(QStringLiteral("nazywo"));
+  m_livePreview->setToolTip(QStringLiteral(
+      "Podgląd obok dokumentu, odświeżany w przerwach pisania"));
+  previewLayout->addWidget(m_livePreview);
+  layout->addWidget(preview);
   return page;
 }
 
@@ -536,6 +545,7 @@ void ConfigurationDialog::loadState() {
     m_paski->item(i)->setCheckState(m_config.toolbars[i] ? Qt::Checked : Qt::Unchecked);
   m_fontSize->setValue(m_config.fontSize);
   m_recovery->setValue(m_config.recoverySeconds);
+  m_livePreview->setChecked(m_config.livePreview);
   if (m_fontName->findText(m_config.fontName) < 0) m_fontName->insertItem(0, m_config.fontName);
   m_fontName->setCurrentText(m_config.fontName);
   m_loading = false;
@@ -686,6 +696,7 @@ void ConfigurationDialog::save() {
   for (int i = 0; i < kToolbarKeyCount; ++i)
     state.configuration.toolbars[i] = m_paski->item(i)->checkState() == Qt::Checked;
   state.configuration.recoverySeconds = m_recovery->value();
+  state.configuration.livePreview = m_livePreview->isChecked();
   state.templates = m_templates;
   state.tools = m_tools;
   QString error;

@@ -93,6 +93,7 @@ private:
   QComboBox* m_fontName = nullptr;
   QSpinBox* m_fontSize = nullptr;
   QSpinBox* m_recovery = nullptr;
+  QCheckBox* m_livePreview = nullptr;
   QPlainTextEdit* m_defaultText = nullptr;
   QListWidget* m_templateList = nullptr;
   QPlainTextEdit* m_templateText = nullptr;

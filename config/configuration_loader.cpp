@@ -29,6 +29,7 @@ bool applyGeneral(const IniFile& ini, ConfigurationTarget& target) {
     target.setPanelShown(i, value != QLatin1String("N"));
   }
   target.setRecoveryInterval(configuration::recoverySeconds(ini));
+  target.setLivePreview(configuration::livePreview(ini));
   return true;
 }
 

@@ -18,6 +18,8 @@ public:
   virtual void setEditorFont(const QString& family, int pointSize) = 0;
   // Seconds between the recovery writes of unsaved documents; 0 switches them off.
   virtual void setRecoveryInterval(int seconds) { (void)seconds; }
+  // The check mark of "Podgląd na żywo"; the live preview follows it.
+  virtual void setLivePreview(bool on) { (void)on; }
   // Colour values as stored (color_value.h) and style bits.
   virtual void setClassStyle(HtmlTokenClass tokenClass, quint32 foreground, quint32 background,
                              int style) = 0;

@@ -32,6 +32,12 @@ void ServicesTarget::setRecoveryInterval(int seconds) {
     keeper->setIntervalSeconds(seconds);
 }
 
+void ServicesTarget::setLivePreview(bool on) {
+  CommandRegistry& commands = m_services.commands();
+  if (commands.isDefined(QStringLiteral("preview.live")))
+    commands.setChecked(QStringLiteral("preview.live"), on);
+}
+
 void ServicesTarget::setClassStyle(HtmlTokenClass tokenClass, quint32 foreground,
                                    quint32 background, int style) {
   const QPalette palette = QApplication::palette();

@@ -17,6 +17,7 @@ public:
   void setPanelShown(int key, bool shown) override;
   void setEditorFont(const QString& family, int pointSize) override;
   void setRecoveryInterval(int seconds) override;
+  void setLivePreview(bool on) override;
   void setClassStyle(HtmlTokenClass tokenClass, quint32 foreground, quint32 background,
                      int style) override;
   int groupCommandCount(const QString& section) const override;

@@ -3,8 +3,15 @@
 // active document at every change to the tab, the default browser, browsers #1-#3 from the
 // configuration, the document chosen in `pliki`, a file of the file browser, and the deletion
 // of the last temporary file at every close request.
+//
+// Live preview ("Podgląd na żywo"): while it is on, a second view stands beside the document
+// tabs and follows typing in the active document. Each change only restarts a single-shot
+// timer, so a key costs the same on any page; the page is written and shown again once typing
+// pauses, at most a few times a second, keeping the view's scroll position and leaving the
+// keyboard focus in the editor.
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 #include "project/preview.h"
 
@@ -30,6 +37,21 @@ public:
 
   // The view, made at its first use.
   PreviewViewer* viewer();
+
+  // How long typing must pause before the live view is regenerated.
+  static constexpr int kLiveDelayMs = 400;
+  void setLive(bool on);
+  bool isLive() const { return m_live; }
+  // The view beside the document tabs while live preview is on; null while it is off.
+  PreviewViewer* liveViewer() const { return m_liveViewer; }
+  // Whether a regeneration waits for typing to pause.
+  bool isLivePending() const { return m_liveTimer.isActive(); }
+  // The shortest pause; a page that takes long to write waits longer (four times the time its
+  // last regeneration took), so the editor keeps most of its time for typing on a large page.
+  void setLiveDelay(int milliseconds) {
+    m_liveDelay = milliseconds;
+    m_liveTimer.setInterval(milliseconds);
+  }
   preview::PreviewFiles& files() { return m_files; }
 
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -39,6 +61,9 @@ private:
   void bringToFront();
   // Writes the temporary file of the active document and shows it; false on failure.
   bool regenerate();
+  PreviewViewer* makeViewer(QWidget* parent);
+  void watch(QObject* editor);
+  void regenerateLive();
 
   Services& m_services;
   QWidget* m_page;
@@ -46,4 +71,9 @@ private:
   preview::PreviewFiles m_files;
   bool m_quiet = false;
   bool m_justShown = false;
+  bool m_live = false;
+  bool m_liveProblemShown = false;
+  PreviewViewer* m_liveViewer = nullptr;
+  QTimer m_liveTimer;
+  int m_liveDelay = kLiveDelayMs;
 };

@@ -15,6 +15,9 @@ public:
   virtual void load(const QUrl& url) = 0;
   // The address last given to load().
   virtual QUrl address() const = 0;
+  // A new version of the page shown: as load(), keeping the scroll position where the view
+  // can (the live preview regenerates the page while the user types).
+  virtual void reload(const QUrl& url) { load(url); }
 };
 
 // What makes the view, published through Services by the program before the modules are

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/command_layout.h"
@@ -22,9 +23,12 @@
 #include "app/shell.h"
 #include "app/workspace.h"
 #include "common/dialog_runner.h"
+#include "common/ini_file.h"
+#include "common/program_dir.h"
 #include "common/prompter.h"
 #include "common/text_file.h"
 #include "project/code_page.h"
+#include "project/code_page_commands.h"
 #include "project/preview_page.h"
 #include "project/project.h"
 #include "project/project_commands.h"
@@ -85,6 +89,9 @@ void buildProjectPage(Services& services, Project* project) {
   optionsLayout->addWidget(gatherButton);
   optionsLayout->addWidget(openOneButton);
   optionsLayout->addWidget(openAllButton);
+  QPushButton* checkButton = button(QStringLiteral("Sprawdź stronę kodową"), options,
+                                    QStringLiteral("Sprawdź stronę kodową stron projektu"));
+  optionsLayout->addWidget(checkButton);
   optionsLayout->addWidget(new QLabel(QStringLiteral("Konweruj projekt do:"), options));
   auto* convertRow = new QHBoxLayout;
   QPushButton* isoButton = button(QStringLiteral("ISO"), options);
@@ -127,11 +134,13 @@ void buildProjectPage(Services& services, Project* project) {
     for (const QString& path : projectops::pagesToOpen(project->entries()))
       if (!services.documents().openInNewTab(path)) break;
   });
+  QObject::connect(checkButton, &QPushButton::clicked, project,
+                   [&c] { c.trigger("project.checkCodePage"); });
   QObject::connect(isoButton, &QPushButton::clicked, project, [&services, project] {
-    codepage::convertProject(project->entries(), codepage::Mode::ToIso, services.prompter());
+    codepage::convertProjectWithCheck(services, project->entries(), codepage::Mode::ToIso);
   });
   QObject::connect(windowsButton, &QPushButton::clicked, project, [&services, project] {
-    codepage::convertProject(project->entries(), codepage::Mode::ToWindows, services.prompter());
+    codepage::convertProjectWithCheck(services, project->entries(), codepage::Mode::ToWindows);
   });
 }
 
@@ -335,12 +344,25 @@ void definePreviewCommands(Services& services) {
              {"preview.browser3", QStringLiteral("Podgląd przeglądarką #3"), QString(), doc},
              {"preview.internal", QStringLiteral("Podgląd wewnętrzny [IE]"), QString()},
              {"preview.chosen", QStringLiteral("Podgląd wewn."),
-              QStringLiteral("Podgld wewnętrzny"), doc}});
+              QStringLiteral("Podgld wewnętrzny"), doc},
+             {"preview.live", QStringLiteral("Podgląd na żywo"),
+              QStringLiteral("Podgląd obok dokumentu, odświeżany w przerwach pisania"),
+              CommandRegistry::Checkable}});
   c.define("preview.defaultBrowser", [preview] { preview->openInDefaultBrowser(); });
   for (int n = 1; n <= 3; ++n)
     c.define(QStringLiteral("preview.browser%1").arg(n), [preview, n] { preview->openInBrowser(n); });
   c.define("preview.internal", [preview] { preview->showActiveDocument(); });
   c.define("preview.chosen", [preview] { preview->showChosenDocument(); });
+  // The switch is kept in konfig.ini at once; the configuration sets its check mark at start-up
+  // and after its dialog, and the view follows the check mark.
+  c.define("preview.live", [&services, &c] {
+    const bool on = !c.isChecked(QStringLiteral("preview.live"));
+    c.setChecked(QStringLiteral("preview.live"), on);
+    IniFile konfig(programdir::file(QStringLiteral("dane/konfig.ini")));
+    if (!konfig.writeString(QStringLiteral("PODGLAD"), QStringLiteral("nazywo"),
+                            on ? QStringLiteral("T") : QStringLiteral("N")))
+      services.prompter().showMessage(konfig.errorString());
+  });
 
   Shell& shell = services.shell();
   commandlayout::fillMenu(c, shell.menu(MainMenu::Page),
@@ -349,7 +371,16 @@ void definePreviewCommands(Services& services) {
                            {"preview.browser1"},
                            {"preview.browser2"},
                            {"preview.browser3"},
-                           {"preview.internal"}});
+                           {"preview.internal"},
+                           {"preview.live"}});
+  // Every change of the check mark (the menu, the configuration) reaches the view once the
+  // change is complete.
+  for (QAction* item : c.placements(QStringLiteral("preview.live")))
+    QObject::connect(item, &QAction::toggled, preview, [preview, &c] {
+      QTimer::singleShot(0, preview, [preview, &c] {
+        preview->setLive(c.isChecked(QStringLiteral("preview.live")));
+      });
+    });
   const QStyle* style = shell.widget()->style();
   commandlayout::fillToolbar(
       c, shell.toolbar(Toolbar::Main),
@@ -440,6 +471,7 @@ void installProjectModule(Services& services) {
   defineProjectCommands(services, project);
   defineDocumentCommands(services);
   extendFileBrowser(services, project);
+  codepage::installCheckCommands(services, project);
   defineWebImport(services);
   if (services.hasShell()) {
     buildProjectPage(services, project);

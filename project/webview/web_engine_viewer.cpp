@@ -1,5 +1,6 @@
 #include "project/webview/web_engine_viewer.h"
 
+#include <QWebEnginePage>
 #include <QWebEngineSettings>
 
 #include "app/services.h"
@@ -10,11 +11,27 @@ WebEngineViewer::WebEngineViewer(QWidget* parent) : QWebEngineView(parent) {
   settings->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
   // A page of the user's disk may link to other files beside it, not reach out on its own.
   settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+  connect(this, &QWebEngineView::loadFinished, this, [this](bool) {
+    if (!m_restoreScroll) return;
+    m_restoreScroll = false;
+    page()->runJavaScript(QStringLiteral("window.scrollTo(%1, %2);")
+                              .arg(m_keptScroll.x())
+                              .arg(m_keptScroll.y()));
+  });
 }
 
 void WebEngineViewer::load(const QUrl& url) {
+  m_restoreScroll = false;
   m_url = url;
   QWebEngineView::load(url);
+}
+
+void WebEngineViewer::reload(const QUrl& url) {
+  // A reload that comes before the last one has finished keeps the position kept then.
+  if (!m_restoreScroll) m_keptScroll = page()->scrollPosition();
+  m_url = url;
+  QWebEngineView::load(url);
+  m_restoreScroll = true;
 }
 
 void provideWebEngineViewer(Services& services) {

@@ -2,6 +2,7 @@
 // `viewer1` as a web engine view. Pages render in the engine's own processes, so a page that
 // loads forever or runs script in a loop never holds up the editor; the view does not take the
 // keyboard focus when a page loads.
+#include <QPointF>
 #include <QUrl>
 #include <QWebEngineView>
 
@@ -14,10 +15,14 @@ public:
   explicit WebEngineViewer(QWidget* parent = nullptr);
   QWidget* widget() override { return this; }
   void load(const QUrl& url) override;
+  void reload(const QUrl& url) override;
   QUrl address() const override { return m_url; }
 
 private:
   QUrl m_url;
+  // Where the page shown was scrolled to, restored once its new version has loaded.
+  QPointF m_keptScroll;
+  bool m_restoreScroll = false;
 };
 
 // Publishes the web engine view as the preview's view (before the modules are installed).

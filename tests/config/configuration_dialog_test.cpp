@@ -179,12 +179,14 @@ TEST(ConfigurationDialogTest, SaveWithPasekListUntickedWritesTlb6N) {
   auto* recovery = child<QSpinBox>(&dialog, "odzysk");
   EXPECT_EQ(recovery->value(), 30);
   recovery->setValue(0);
+  EXPECT_FALSE(child<QCheckBox>(&dialog, "nazywo")->isChecked());
   EXPECT_EQ(recovery->text(), QStringLiteral("wyłączone"));
   child<QPushButton>(&dialog, "zapisz")->click();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   const QByteArray konfig = f.dir.readFile("dane/konfig.ini");
   EXPECT_TRUE(konfig.contains("\r\ntlb5=T\r\ntlb6=N\r\ntlb7=T\r\n"));
-  EXPECT_TRUE(konfig.endsWith("val_stl=0\r\n[ODZYSK]\r\ninterwal=0\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
+  EXPECT_TRUE(konfig.endsWith("val_stl=0\r\n[ODZYSK]\r\ninterwal=0\r\n[PODGLAD]\r\nnazywo=N\r\n"
+                              "\r\n\r\n\r\n\r\n\r\n\r\n"));
   // The configuration was loaded again: the toolbar is hidden now.
   EXPECT_FALSE(f.window.isPanelShown(6));
   EXPECT_TRUE(f.prompter.messages.isEmpty());

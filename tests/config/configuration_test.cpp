@@ -20,6 +20,7 @@ Configuration sample() {
   c.classes[HtmlComment] = {0x808080, 0xC0DCC0, 2};
   c.classes[HtmlAttributeValue] = {0x800000, 0xFFFFFF, 12};
   c.recoverySeconds = 45;
+  c.livePreview = true;
   return c;
 }
 }  // namespace
@@ -34,8 +35,8 @@ TEST(KonfigIniWriter, WritesEveryKeyInItsOrderWithSixEmptyLines) {
        "key_cl=clBlack", "key_bg=clWhite", "key_stl=0", "spc_cl=clBlack", "spc_bg=clWhite",
        "spc_stl=0", "smb_cl=clBlack", "smb_bg=clWhite", "smb_stl=0", "txt_cl=clBlack",
        "txt_bg=clWhite", "txt_stl=0", "nn_cl=clBlack", "nn_bg=clWhite", "nn_stl=0",
-       "val_cl=clNavy", "val_bg=clWhite", "val_stl=12", "[ODZYSK]", "interwal=45", "", "", "",
-       "", "", ""});
+       "val_cl=clNavy", "val_bg=clWhite", "val_stl=12", "[ODZYSK]", "interwal=45", "[PODGLAD]",
+       "nazywo=T", "", "", "", "", "", ""});
   EXPECT_EQ(configuration::konfigIniBytes(sample()).toStdString(), expected.toStdString());
 }
 
@@ -82,6 +83,30 @@ TEST(KonfigIniDialogReader, BadValuesKeepDefaults) {
   const Configuration c = configuration::readForDialog(dir.file("dane/konfig.ini"));
   EXPECT_EQ(c.fontSize, 10);
   EXPECT_EQ(c.classes[HtmlText], (TokenClassStyle{colorvalue::kBlack, 0xFFFF00, 0}));
+}
+
+// The live preview: off in older files without the key; on only for "T".
+TEST(KonfigIniDialogReader, LivePreviewOnlyWhenTheKeySaysSo) {
+  const struct {
+    QByteArray file;
+    bool on;
+  } cases[] = {
+      {cp1250Lines({"[GENERAL]", "tlb0=T", "[ODZYSK]", "interwal=30"}), false},
+      {cp1250Lines({"[PODGLAD]", "nazywo=T"}), true},
+      {cp1250Lines({"[podglad]", "NAZYWO= T "}), true},
+      {cp1250Lines({"[PODGLAD]", "nazywo=N"}), false},
+      {cp1250Lines({"[PODGLAD]", "nazywo=tak"}), false},
+  };
+  for (const auto& c : cases) {
+    TempProgramDir dir(TempProgramDir::Empty);
+    dir.writeFile("dane/konfig.ini", c.file);
+    EXPECT_EQ(configuration::readForDialog(dir.file("dane/konfig.ini")).livePreview, c.on)
+        << c.file.toStdString();
+  }
+  Configuration off = sample();
+  off.livePreview = false;
+  EXPECT_TRUE(configuration::konfigIniBytes(off).endsWith(
+      "[ODZYSK]\r\ninterwal=45\r\n[PODGLAD]\r\nnazywo=N\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
 }
 
 // The recovery interval: older files lack the key; a value out of range is held to the range.

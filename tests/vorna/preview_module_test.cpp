@@ -88,10 +88,10 @@ protected:
 
 TEST_F(PreviewModuleTest, CommandsSitInTheirMenusAndToolbar) {
   const QStringList page = captions(window.menu(MainMenu::Page)->actions());
-  EXPECT_EQ(page.mid(page.size() - 5),
+  EXPECT_EQ(page.mid(page.size() - 6),
             QStringList({"&Podgląd domyślną przeglądarką", "Podgląd przeglądarką #1",
                          "Podgląd przeglądarką #2", "Podgląd przeglądarką #3",
-                         "Podgląd wewnętrzny [IE]"}));
+                         "Podgląd wewnętrzny [IE]", "Podgląd na żywo"}));
   QStringList hints;
   for (QAction* a : window.toolbar(Toolbar::Main)->actions()) hints << a->toolTip();
   EXPECT_EQ(hints.mid(hints.indexOf("Drukuj")),

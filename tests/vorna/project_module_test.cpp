@@ -69,7 +69,7 @@ protected:
   MainWindow window;
 };
 
-TEST_F(ProjectModuleTest, TabHoldsTheListAndEveryButtonAndTheMenuItsFourItems) {
+TEST_F(ProjectModuleTest, TabHoldsTheListAndEveryButtonAndTheMenuItsItems) {
   ASSERT_NE(projectList(), nullptr);
   for (const char* caption : {"Nowy", "Otwórz", "Zapisz", "Usuń", "Stronę", "Obrazek", "Muzykę",
                               "Plik", "Umieść w jednym katalogu", "  Wczytaj stronę do edytora",
@@ -78,7 +78,8 @@ TEST_F(ProjectModuleTest, TabHoldsTheListAndEveryButtonAndTheMenuItsFourItems) {
   EXPECT_EQ(projectButton("Umieść w jednym katalogu")->toolTip(), "Umieść pliki w jednym katalogu");
   QStringList menu;
   for (QAction* a : window.menu(MainMenu::Project)->actions()) menu << a->text();
-  EXPECT_EQ(menu, QStringList({"&Nowy", "&Otwórz", "&Zapisz", "&Umieść w katalogu"}));
+  EXPECT_EQ(menu, QStringList({"&Nowy", "&Otwórz", "&Zapisz", "&Umieść w katalogu",
+                               "Sprawdź stronę &kodową"}));
   EXPECT_EQ(services.find<Project>(), services.find<Project>());
   ASSERT_NE(services.find<Project>(), nullptr);
 }
@@ -174,7 +175,7 @@ TEST_F(ProjectModuleTest, FileBrowserMenuAddsAndConvertsTheChosenFile) {
   EXPECT_EQ(captions, QStringList({"Wczytaj do edycji", "Uruchom", "Podgląd w obiekcie IE",
                                    "Dodaj do projektu",
                                    "Wstaw jako", "Konweruj do ISO", "Konwertuj do CP-1250",
-                                   "Pokazuj pliki jako", "Odśwież"}));
+                                   "Sprawdź stronę kodową", "Pokazuj pliki jako", "Odśwież"}));
 
   FileBrowser& browser = *services.find<FileBrowser>();
   const QString file = dir.filePath("a.htm");

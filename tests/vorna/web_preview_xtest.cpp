@@ -102,4 +102,35 @@ TEST(WebPreview, TheProgramPreviewsUnsavedTextAndStaysResponsive) {
   EXPECT_TRUE(prompter.messages.isEmpty());
 }
 
+// A regenerated page (the live preview) comes back where the user had scrolled it to.
+TEST(WebPreview, ReloadKeepsTheScrollPosition) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("dluga.html");
+  const auto write = [&](const QByteArray& first) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<HTML><BODY><P>" + first + "</P>");
+    for (int i = 0; i < 300; ++i) file.write("<P>akapit</P>\r\n");
+    file.write("</BODY></HTML>\r\n");
+  };
+  write("pierwszy");
+  WebEngineViewer view;
+  view.resize(400, 300);
+  view.show();
+  QSignalSpy finished(&view, &QWebEngineView::loadFinished);
+  view.load(QUrl::fromLocalFile(path));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty(); }, 60000));
+  view.page()->runJavaScript(QStringLiteral("window.scrollTo(0, 1200);"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return view.page()->scrollPosition().y() > 1000; }, 60000));
+  const qreal kept = view.page()->scrollPosition().y();
+
+  write("zmieniony");
+  finished.clear();
+  view.reload(QUrl::fromLocalFile(path));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty(); }, 60000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return view.page()->scrollPosition().y() == kept; }, 60000))
+      << view.page()->scrollPosition().y();
+  EXPECT_TRUE(plainText(&view).startsWith("zmieniony"));
+}
+
 }  // namespace

@@ -1,0 +1,209 @@
+// "Sprawdź stronę kodową" as the program installs it: its places, the list of findings and
+// going from a finding to its line, and the project conversion that asks first when a page
+// is in the target code page already.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include "app/command_registry.h"
+#include "app/document_commands.h"
+#include "app/extension_points.h"
+#include "app/file_browser.h"
+#include "app/main_window.h"
+#include "app/services.h"
+#include "app/workspace.h"
+#include "project/code_page_check_window.h"
+#include "project/project.h"
+#include "tests/support/fake_prompter.h"
+#include "tests/support/temp_program_dir.h"
+#include "vorna/vorna_modules.h"
+
+namespace {
+
+QString u8(const char* text) { return QString::fromUtf8(text); }
+
+QByteArray readFile(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(brak pliku)");
+}
+
+QString writeFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+  return path;
+}
+
+QStringList captions(const QList<QAction*>& actions) {
+  QStringList out;
+  for (QAction* a : actions) out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+  return out;
+}
+
+// The rows of the open list window: "file|line|finding".
+QStringList rows(QTreeWidget* list) {
+  QStringList out;
+  for (int i = 0; i < list->topLevelItemCount(); ++i) {
+    const QTreeWidgetItem* item = list->topLevelItem(i);
+    out << item->text(0) + '|' + item->text(1) + '|' + item->text(2);
+  }
+  return out;
+}
+
+class CodePageCheckModuleTest : public ::testing::Test {
+protected:
+  CodePageCheckModuleTest() : services(&prompter, &desktop), window(services) {
+    installModules(services);
+  }
+  ~CodePageCheckModuleTest() override {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (dynamic_cast<CodePageCheckWindow*>(w)) delete w;
+  }
+
+  CommandRegistry& commands() { return services.commands(); }
+  Workspace& workspace() { return services.workspace(); }
+  // The newest list window.
+  CodePageCheckWindow* checkWindow() {
+    CodePageCheckWindow* found = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* c = dynamic_cast<CodePageCheckWindow*>(w); c && c->isVisible()) found = c;
+    return found;
+  }
+  int windowCount() {
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (dynamic_cast<CodePageCheckWindow*>(w) && w->isVisible()) ++n;
+    return n;
+  }
+
+  TempProgramDir program{TempProgramDir::Empty};
+  QTemporaryDir dir;
+  FakePrompter prompter;
+  FakeDesktopServices desktop;
+  Services services;
+  MainWindow window;
+};
+
+TEST_F(CodePageCheckModuleTest, CommandsSitInToolsProjectAndTheFileBrowser) {
+  EXPECT_EQ(captions(window.menu(MainMenu::Tools)->actions()).count(u8("Sprawdź stronę kodową")), 1);
+  EXPECT_TRUE(captions(window.menu(MainMenu::Project)->actions()).contains(u8("Sprawdź stronę &kodową")));
+  const QStringList file = captions(services.extensions().menu("File")->actions());
+  const int at = file.indexOf(u8("Sprawdź stronę kodową"));
+  ASSERT_GT(at, 0);
+  EXPECT_EQ(file.at(at - 1), u8("Konwertuj do CP-1250"));
+  EXPECT_FALSE(commands().isEnabled("check.codePage"));  // no document yet
+  EXPECT_TRUE(commands().undefinedPlacements().isEmpty());
+}
+
+TEST_F(CodePageCheckModuleTest, ActiveDocumentFindingsAndDoubleClickGoesToTheLine) {
+  const QString page = writeFile(dir.filePath("strona.htm"),
+                                 "<HTML>\r\n<META CONTENT=\"text/html; charset=windows-1250\">\r\n"
+                                 "<P>\xB9</P>\r\n<P>1 \xB1 2</P>\r\n</HTML>\r\n");
+  ASSERT_TRUE(services.documents().openInNewTab(page));
+  EXPECT_EQ(commands().trigger("check.codePage"), CommandRegistry::Status::Done);
+  CodePageCheckWindow* list = checkWindow();
+  ASSERT_TRUE(list);
+  EXPECT_EQ(rows(list->list()),
+            QStringList({u8("strona.htm|2|Deklaruje stronę kodową: windows-1250"),
+                         u8("strona.htm|3|Bajty liter ą ś ź Ą Ś Ź według Windows-1250: 1, "
+                            "według ISO-8859-2: 1"),
+                         u8("strona.htm|4|Konwersja zamieni: ± na ą")}));
+  EXPECT_EQ(workspace().active().caretLine(), 1);
+  QTreeWidgetItem* trap = list->list()->topLevelItem(2);
+  list->list()->setCurrentItem(trap);
+  emit list->list()->itemActivated(trap, 2);
+  EXPECT_EQ(workspace().active().caretLine(), 4);
+  EXPECT_EQ(workspace().active().caretColumn(), 1);
+}
+
+TEST_F(CodePageCheckModuleTest, FileOfTheBrowserOpensAtTheFindingsLine) {
+  const QString page = writeFile(dir.filePath("iso.htm"), "<P>\r\n\r\n\xB1\r\n");
+  auto* browser = services.find<FileBrowser>();
+  ASSERT_TRUE(browser);
+  browser->choose(page);
+  commands().trigger("browser.checkCodePage");
+  CodePageCheckWindow* list = checkWindow();
+  ASSERT_TRUE(list);
+  EXPECT_EQ(rows(list->list()),
+            QStringList({u8("iso.htm|1|Nie deklaruje strony kodowej (brak charset= w znaczniku "
+                            "META)"),
+                         u8("iso.htm|3|Bajty liter ą ś ź Ą Ś Ź według Windows-1250: 0, według "
+                            "ISO-8859-2: 1")}));
+  EXPECT_EQ(workspace().count(), 0);
+  QTreeWidgetItem* letters = list->list()->topLevelItem(1);
+  emit list->list()->itemActivated(letters, 0);
+  ASSERT_EQ(workspace().count(), 1);
+  EXPECT_EQ(workspace().activePath(), page);
+  EXPECT_EQ(workspace().active().caretLine(), 3);
+  // A second visit goes to the open document instead of opening it again.
+  emit list->list()->itemActivated(list->list()->topLevelItem(0), 0);
+  EXPECT_EQ(workspace().count(), 1);
+  EXPECT_EQ(workspace().active().caretLine(), 1);
+}
+
+TEST_F(CodePageCheckModuleTest, ProjectConversionAsksWhenAPageIsInTheTargetAlready) {
+  const QByteArray isoBytes = "<P>\xB1\xB6</P>\r\n";
+  const QByteArray windowsBytes = "<P>\xB9\x9C</P>\r\n";
+  const QString iso = writeFile(dir.filePath("a.htm"), isoBytes);
+  const QString windows = writeFile(dir.filePath("b.htm"), windowsBytes);
+  services.find<Project>()->setEntries({iso, windows});
+  QPushButton* toIso = nullptr;
+  for (QPushButton* b : window.mainPage(MainTab::Project)->findChildren<QPushButton*>())
+    if (b->text() == "ISO") toIso = b;
+  ASSERT_TRUE(toIso);
+  const QString question = u8("Sprawdziłem strony projektu przed konwersją do ISO-8859-2:\n") + iso +
+                           u8(": już w ISO-8859-2\n\nKonwertować mimo to wszystkie strony "
+                              "projektu?");
+
+  // "&Anuluj": nothing happens.
+  prompter.questionAnswers.enqueue(Prompter::Cancel);
+  toIso->click();
+  ASSERT_EQ(prompter.questions.size(), 1);
+  EXPECT_EQ(prompter.questions[0].caption, u8("Konwersja projektu"));
+  EXPECT_EQ(prompter.questions[0].message, question);
+  EXPECT_EQ(readFile(windows), windowsBytes);
+  EXPECT_EQ(windowCount(), 0);
+
+  // "&Pokaż sprawdzenie": the list of both pages, nothing converted.
+  prompter.questionAnswers.enqueue(Prompter::No);
+  toIso->click();
+  ASSERT_TRUE(checkWindow());
+  EXPECT_EQ(checkWindow()->list()->topLevelItemCount(), 4);
+  EXPECT_EQ(readFile(windows), windowsBytes);
+  EXPECT_TRUE(prompter.messages.isEmpty());
+
+  // "&Konwertuj": the conversion as before, the page in ISO already staying as it is.
+  prompter.questionAnswers.enqueue(Prompter::Yes);
+  toIso->click();
+  EXPECT_EQ(readFile(windows), QByteArray("<P>\xB1\xB6</P>\r\n"));
+  EXPECT_EQ(readFile(iso), isoBytes);
+  EXPECT_EQ(prompter.messages, QStringList({u8("Już skonwertowałem")}));
+
+  // A second conversion to ISO: both pages are in ISO now, and the question names both.
+  prompter.questions.clear();
+  prompter.questionAnswers.enqueue(Prompter::Cancel);
+  for (QPushButton* b : window.mainPage(MainTab::Project)->findChildren<QPushButton*>())
+    if (b->text() == "ISO") b->click();
+  ASSERT_EQ(prompter.questions.size(), 1);
+  EXPECT_EQ(prompter.questions[0].message,
+            u8("Sprawdziłem strony projektu przed konwersją do ISO-8859-2:\n") + iso +
+                u8(": już w ISO-8859-2\n") + windows +
+                u8(": już w ISO-8859-2\n\nKonwertować mimo to wszystkie strony projektu?"));
+}
+
+TEST_F(CodePageCheckModuleTest, ProjectConversionWithoutPagesInTheTargetAsksNothing) {
+  const QString windows = writeFile(dir.filePath("b.htm"), "<P>\xB9</P>");
+  services.find<Project>()->setEntries({windows});
+  for (QPushButton* b : window.mainPage(MainTab::Project)->findChildren<QPushButton*>())
+    if (b->text() == "ISO") b->click();
+  EXPECT_TRUE(prompter.questions.isEmpty());
+  EXPECT_EQ(readFile(windows), QByteArray("<P>\xB1</P>"));
+  EXPECT_EQ(prompter.messages, QStringList({u8("Już skonwertowałem")}));
+}
+
+}  // namespace

@@ -10,13 +10,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const IniFile file(path);
   const kex::Header header = kex::readHeader(file);
-  FUZZ_CHECK(header.lparam <= kex::kMaxParameterCount);
+  // The header keeps "lparam" as written; the questions read are bounded.
   const QList<kex::Parameter> parameters = kex::readParameters(file, header.lparam);
-  FUZZ_CHECK(parameters.size() == qMax(0, header.lparam));
+  FUZZ_CHECK(parameters.size() == qBound(0, header.lparam, kex::kMaxParameterCount));
 
   ScriptExpertWizard wizard(fuzz::folder() + QStringLiteral("/eksperci"));
   FUZZ_CHECK(wizard.experts().contains(QStringLiteral("klepko.kex")));
   wizard.pick(QStringLiteral("klepko.kex"));
+  FUZZ_CHECK(wizard.stepCount() <= kex::kMaxParameterCount);
   for (int i = 0; i <= wizard.stepCount() + 2 && !wizard.closed(); ++i) {
     wizard.next(QStringLiteral("odpowiedź %1").arg(i));
     if (i == 1 && wizard.backEnabled()) {

@@ -37,32 +37,6 @@ QString Project::text() const { return m_entries.join(textlines::kCrLf); }
 
 void Project::setText(const QString& text) { setEntries(textlines::split(text)); }
 
-namespace projectfile {
-
-ReadResult read(const QString& path) {
-  ReadResult result;
-  const textfile::ReadResult file = projectfiles::readPlainFile(path);
-  result.ok = file.ok;
-  result.error = file.error;
-  if (file.ok) result.entries = textlines::split(file.text);
-  return result;
-}
-
-bool write(const QString& path, const QStringList& entries, QString* error) {
-  for (const QString& entry : entries) {
-    if (!cp1250::canEncode(entry)) {
-      if (error)
-        *error = fileerror::cannotWrite(
-            path, QStringLiteral("ścieżka %1 ma znaki spoza strony kodowej Windows-1250")
-                      .arg(QDir::toNativeSeparators(entry)));
-      return false;
-    }
-  }
-  return textfile::writeLines(path, entries, error);
-}
-
-}  // namespace projectfile
-
 namespace projectops {
 namespace {
 

@@ -14,6 +14,7 @@ packages=(
   fonts-dejavu-core imagemagick
   nodejs python3-gi
   chromium openbox xdotool x11-utils
+  clang libclang-rt-14-dev
 )
 
 missing=()

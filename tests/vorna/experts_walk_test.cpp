@@ -10,6 +10,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabBar>
 #include <QFile>
 #include <QMenu>
 #include <QStringDecoder>
@@ -62,6 +65,7 @@ struct Seen {
   QString description;     // the text of the page "opis", if the window has one
   int controls = 0;        // controls that took Escape
   QStringList keptOpen;    // controls from which Escape did not close the window
+  QStringList clashes;     // mnemonics that two visible captions share
   QSize size;
   bool fixedSize = false;
 };
@@ -91,6 +95,51 @@ QList<QWidget*> focusableControls(QDialog& dialog) {
 QString describe(const QWidget* w) {
   return QStringLiteral("%1 (%2)").arg(w->objectName(),
                                        QString::fromLatin1(w->metaObject()->className()));
+}
+
+// The mnemonic letter of a caption, in lower case; none without one.
+QChar mnemonic(const QString& caption) {
+  for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != QLatin1Char('&')) continue;
+    if (caption[i + 1] != QLatin1Char('&')) return caption[i + 1].toLower();
+    ++i;
+  }
+  return QChar();
+}
+
+// The captions with mnemonics that the user sees at once in the window as it stands.
+QStringList visibleCaptions(QDialog& dialog) {
+  QStringList captions;
+  for (QWidget* w : dialog.findChildren<QWidget*>()) {
+    if (w->window() != &dialog || !w->isVisible()) continue;
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) captions << b->text();
+    else if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy()) captions << l->text();
+    else if (auto* g = qobject_cast<QGroupBox*>(w)) captions << g->title();
+    else if (auto* t = qobject_cast<QTabBar*>(w))
+      for (int i = 0; i < t->count(); ++i) captions << t->tabText(i);
+  }
+  return captions;
+}
+
+// Captions that share a mnemonic on some page of the window.
+QStringList mnemonicClashes(QDialog& dialog) {
+  QSet<QString> clashes;
+  const auto check = [&] {
+    QMap<QChar, QStringList> byKey;
+    for (const QString& caption : visibleCaptions(dialog))
+      if (const QChar key = mnemonic(caption); !key.isNull()) byKey[key] << caption;
+    for (const QStringList& same : std::as_const(byKey))
+      if (same.size() > 1) clashes.insert(same.join(QStringLiteral(" / ")));
+  };
+  check();
+  for (QStackedWidget* stack : dialog.findChildren<QStackedWidget*>())
+    for (int i = 0; i < stack->count(); ++i) {
+      bringForward(stack->widget(i), &dialog);
+      check();
+    }
+  QStringList list(clashes.cbegin(), clashes.cend());
+  list.sort();
+  return list;
 }
 
 // Escape pressed in a shown window, with the focus on `control`: true when the window closed
@@ -133,6 +182,7 @@ protected:
       if (dialog.layout()) dialog.layout()->activate();
       seen.size = dialog.size();
       seen.fixedSize = dialog.minimumSize() == dialog.maximumSize();
+      seen.clashes = mnemonicClashes(dialog);
       for (QWidget* control : focusableControls(dialog)) {
         dialog.show();
         bringForward(control, &dialog);
@@ -264,6 +314,7 @@ TEST_F(ExpertsWalkTest, EveryExpertClosesOnEscapeAndLeavesTheDocumentAlone) {
       } else {
         EXPECT_EQ(s.keptOpen.size(), s.controls + 1);
       }
+      EXPECT_EQ(s.clashes, QStringList()) << "one key for two captions";
       if (e->description)
         EXPECT_EQ(s.description, shippedDescription(e->description));
       else

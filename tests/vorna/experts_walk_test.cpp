@@ -17,11 +17,13 @@
 #include <QMenu>
 #include <QStringDecoder>
 #include <QToolBar>
+#include <QVBoxLayout>
 #include <QDialog>
 #include <QLayout>
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QSet>
 #include <QStackedWidget>
@@ -35,7 +37,9 @@
 #include "common/program_dir.h"
 #include "common/text_file.h"
 #include "experts/expert_controls.h"
+#include "experts/code_panel.h"
 #include "experts/experts_module.h"
+#include "experts/image_dialog.h"
 #include "scripts/scripts_module.h"
 #include "tests/support/fake_dialog_runner.h"
 #include "tests/support/fake_prompter.h"
@@ -314,7 +318,7 @@ TEST_F(ExpertsWalkTest, EveryExpertClosesOnEscapeAndLeavesTheDocumentAlone) {
       } else {
         EXPECT_EQ(s.keptOpen.size(), s.controls + 1);
       }
-      EXPECT_EQ(s.clashes, QStringList()) << "one key for two captions";
+      EXPECT_TRUE(s.clashes.isEmpty()) << "one key for two captions: " << s.clashes.join(", ").toStdString();
       if (e->description)
         EXPECT_EQ(s.description, shippedDescription(e->description));
       else
@@ -347,6 +351,59 @@ TEST_F(ExpertsWalkTest, EveryExpertClosesOnEscapeAndLeavesTheDocumentAlone) {
   }
   EXPECT_EQ(scriptExpertRuns, 1);
   EXPECT_TRUE(prompter.colorAnswers.isEmpty());
+}
+
+// The windows an expert opens over itself: the image picker of "&Otwórz" and the style editor
+// of the style panel's "&Edytor" close on Escape too, and leave the expert as it was.
+TEST_F(ExpertsWalkTest, WindowsOverAnExpertCloseOnEscapeAndChangeNothing) {
+  Seen picker;
+  Seen style;
+  QString addressAfter;
+  QString styleAfter;
+  QString styleBefore;
+  runner.answer<ImageDialog>([&](ImageDialog& dialog) {
+    auto* open = dialog.findChild<QAbstractButton*>("otworz");
+    EXPECT_TRUE(open);
+    if (open) open->click();
+    addressAfter = dialog.settings().address;
+    styleBefore = dialog.stylePanel()->text();
+    dialog.stylePanel()->editorButton()->click();
+    styleAfter = dialog.stylePanel()->text();
+    return false;
+  });
+  runner.steps.enqueue(escapeEverywhere(picker));
+  runner.steps.enqueue(escapeEverywhere(style));
+  ASSERT_EQ(commands().trigger("expert.image"), CommandRegistry::Status::Done);
+  EXPECT_TRUE(runner.steps.isEmpty());
+
+  EXPECT_EQ(picker.objectName, "TForm22");
+  EXPECT_EQ(picker.title, "Podgląd obrazków");
+  EXPECT_GT(picker.controls, 1);
+  EXPECT_TRUE(picker.keptOpen.isEmpty()) << picker.keptOpen.join(", ").toStdString();
+  EXPECT_TRUE(picker.clashes.isEmpty()) << picker.clashes.join(", ").toStdString();
+  EXPECT_EQ(style.objectName, "Tstyle");
+  EXPECT_GT(style.controls, 1);
+  EXPECT_TRUE(style.keptOpen.isEmpty()) << style.keptOpen.join(", ").toStdString();
+  EXPECT_TRUE(style.clashes.isEmpty()) << style.clashes.join(", ").toStdString();
+  EXPECT_EQ(addressAfter, QString());
+  EXPECT_FALSE(styleBefore.isEmpty());
+  EXPECT_EQ(styleAfter, styleBefore);
+  EXPECT_EQ(services.dialogResult().text, QString());
+  EXPECT_EQ(document().text(), kText);
+  EXPECT_FALSE(document().editor()->isUndoAvailable());
+}
+
+// The check of mnemonics itself: two captions on one key are found, && is no mnemonic.
+TEST(MnemonicCheck, FindsTwoCaptionsOnOneKey) {
+  QDialog dialog;
+  auto* layout = new QVBoxLayout(&dialog);
+  for (const char* caption : {"&Wstaw", "W&yczyść", "&Cofnij", "Tom && Jerry", "&wczytaj"})
+    layout->addWidget(new QPushButton(QString::fromUtf8(caption), &dialog));
+  auto* hidden = new QPushButton(QStringLiteral("&Cofnij"), &dialog);
+  layout->addWidget(hidden);
+  hidden->hide();
+  dialog.show();
+  EXPECT_EQ(mnemonicClashes(dialog), QStringList({"&Wstaw / &wczytaj"}));
 }
 
 // Where a command is placed: "menu › item" for menu items (a pop-up menu without a title by

@@ -137,7 +137,7 @@ ImagePickerDialog::ImagePickerDialog(QWidget* parent) : QDialog(parent) {
   auto* filterCaption = new QLabel(QStringLiteral("&Typ plików:"), this);
   filterCaption->setBuddy(m_filter);
 
-  m_tiled = new QCheckBox(QStringLiteral("Pokaż jako &tło"), this);
+  m_tiled = new QCheckBox(QStringLiteral("Pokaż &jako tło"), this);
   m_tiled->setObjectName(QStringLiteral("jakoTlo"));
   m_preview = new experts::ImagePreview;
   m_scroll = new QScrollArea(this);

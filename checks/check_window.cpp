@@ -12,7 +12,7 @@ namespace checks {
 
 CheckWindow::CheckWindow(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("CheckWindow"));
-  resize(720, 420);
+  resize(860, 440);
   auto* layout = new QVBoxLayout(this);
   m_summary = new QLabel(this);
   m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -94,6 +94,7 @@ void CheckWindow::showReport(const Report& report) {
          f.file.isEmpty() ? QStringLiteral("nowy dokument") : QFileInfo(f.file).fileName()});
     item->setData(0, Qt::UserRole, i);
     item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+    item->setToolTip(1, f.text);
     item->setToolTip(2, f.file);
     if (f.kind == Finding::Note) item->setForeground(1, noteColour);
     items.append(item);
@@ -104,6 +105,9 @@ void CheckWindow::showReport(const Report& report) {
   const int notes = int(report.findings.size()) - problems;
   if (problems == 0 && notes == 0)
     m_status->setText(QStringLiteral("Nie znalazłem błędów."));
+  else if (notes == 0)
+    m_status->setText(QStringLiteral("Błędów: %1. Dwukrotne kliknięcie otwiera stronę w tym wierszu.")
+                          .arg(problems));
   else
     m_status->setText(QStringLiteral("Błędów: %1, uwag: %2. Dwukrotne kliknięcie otwiera stronę w tym wierszu.")
                           .arg(problems)

@@ -35,8 +35,7 @@ void placeMenuItems(Services& services) {
   if (!tools) return;
   QMenu staging;
   commandlayout::fillMenu(services.commands(), &staging,
-                          {commandlayout::separator(),
-                           {kLinks, QStringLiteral("Sprawdź &odnośniki")},
+                          {{kLinks, QStringLiteral("Sprawdź &odnośniki")},
                            {kProjectLinks, QStringLiteral("Sprawdź odnośniki &projektu")},
                            {kPage, QStringLiteral("Sprawdź st&ronę")}});
   QAction* before = nullptr;
@@ -47,6 +46,7 @@ void placeMenuItems(Services& services) {
       if (placed.contains(items[i])) before = items.value(i + 1);
     if (before) break;
   }
+  tools->insertSeparator(before);
   for (QAction* a : staging.actions()) tools->insertAction(before, a);
 }
 

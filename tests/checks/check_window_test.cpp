@@ -101,7 +101,7 @@ TEST_F(CheckWindowTest, PageFindingsAreListedAndADoubleClickGoesToTheLine) {
       "4 | Obrazek <IMG> bez atrybutu ALT | nowy dokument",
       "5 | Element <DIV> nie jest zamknięty | nowy dokument"};
   EXPECT_EQ(rows(w), expected);
-  EXPECT_EQ(w->status(), "Błędów: 3, uwag: 0. Dwukrotne kliknięcie otwiera stronę w tym wierszu.");
+  EXPECT_EQ(w->status(), "Błędów: 3. Dwukrotne kliknięcie otwiera stronę w tym wierszu.");
 
   // Another document in front: the finding still goes to the page that was checked.
   ws().setActive(1);

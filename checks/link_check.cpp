@@ -154,6 +154,10 @@ public:
       applet(tag);
       return;
     }
+    if (tag.name == u"BASE") {
+      base(tag);
+      return;
+    }
     for (const Attribute& a : tag.attributes) {
       const AddressKind kind = kindOf(tag, a.name);
       if (!kind.address || !a.hasValue) continue;
@@ -164,6 +168,22 @@ public:
 private:
   void add(int line, const QString& text, Finding::Kind kind = Finding::Problem) {
     m_out.report.findings.append({m_page, line, text, kind});
+  }
+
+  // A remote BASE makes every later relative address one of that server: listed, not checked.
+  void base(const Tag& tag) {
+    const Attribute* href = tag.attribute(u"HREF");
+    if (!href || !href->hasValue) return;
+    const QString address = href->value.trimmed();
+    const QString scheme = schemeOf(address);
+    if (!scheme.isEmpty() && scheme != u"file" && isRemoteScheme(scheme)) {
+      add(href->line, QStringLiteral("Adres bazowy na serwerze (dalszych adresów względnych nie sprawdzam): %1")
+                          .arg(address),
+          Finding::Note);
+      m_remoteBase = true;
+      return;
+    }
+    check(address, href->line, false);
   }
 
   // CODE names a class (or its file) below CODEBASE; ARCHIVE lists files below it.
@@ -224,6 +244,7 @@ private:
       return false;
     }
     if (path.isEmpty()) return false;  // "?query" alone: the page itself
+    if (m_remoteBase) return false;
     if (m_base.isEmpty()) {
       add(line, QStringLiteral("Dokument nie jest zapisany: nie sprawdzam adresu %1").arg(address),
           Finding::Note);
@@ -254,6 +275,7 @@ private:
 
   QString m_page;
   QString m_base;
+  bool m_remoteBase = false;
   FolderNames& m_folders;
   LinkCheck& m_out;
   QSet<QString> m_counted;

@@ -95,6 +95,18 @@ TEST_F(LinkCheckTest, WeighsThePageWithWhatItLoadsEachFileOnce) {
   EXPECT_EQ(checks::weightLines(check, statistics::transferTimeLines), expected);
 }
 
+TEST_F(LinkCheckTest, ARemoteBaseLeavesLaterRelativeAddressesUnchecked) {
+  const QString text =
+      "<IMG SRC=\"brak1.gif\">\r\n<BASE HREF=\"http://example.com/katalog/\">\r\n"
+      "<IMG SRC=\"brak2.gif\"> <IMG SRC=\"file:///home/a.gif\">\r\n";
+  const QList<Finding> expected = {
+      {page, 1, "Brak pliku: brak1.gif"},
+      {page, 2, "Adres bazowy na serwerze (dalszych adresów względnych nie sprawdzam): http://example.com/katalog/",
+       Finding::Note},
+      {page, 3, "Ścieżka bezwzględna tego komputera (nie będzie jej na serwerze): file:///home/a.gif"}};
+  EXPECT_EQ(findingsOf(text), expected);
+}
+
 TEST_F(LinkCheckTest, ANeverSavedDocumentListsItsLocalAddressesUnchecked) {
   checks::FolderNames folders;
   const auto findings = checks::checkLinks(QStringLiteral("<IMG SRC=\"a.gif\">"), QString(), 0,

@@ -142,6 +142,11 @@ TEST_F(CheckWindowTest, ANewCheckReplacesOneStillRunning) {
   for (int i = 0; i < 200000; ++i) big += "<B>x</B><IMG SRC=\"a.gif\">\r\n";
   open(big);
   EXPECT_EQ(services.commands().trigger("check.page"), CommandRegistry::Status::Done);
+  // The command returns at once: the page is read on a thread of its own.
+  ASSERT_NE(module->window(), nullptr);
+  EXPECT_TRUE(module->window()->isRunning());
+  EXPECT_EQ(module->window()->status(), "Sprawdzam...");
+  EXPECT_EQ(module->window()->list()->topLevelItemCount(), 0);
   open("<IMG>");
   checks::CheckWindow* w = run("check.links");
   ASSERT_NE(w, nullptr);

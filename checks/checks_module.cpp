@@ -29,6 +29,23 @@ QString titleFor(const QString& command, const QString& path) {
          (path.isEmpty() ? Workspace::kNewDocument : QFileInfo(path).fileName());
 }
 
+// The editor's bytes (UTF-8) copied at once; decoding them is left to the check's thread, so
+// a 50 MB page costs the window one copy of memory.
+QByteArray documentBytes(QsciScintilla* editor) {
+  const long length = editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+  const auto* bytes = reinterpret_cast<const char*>(
+      editor->SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+  return bytes && length > 0 ? QByteArray(bytes, qsizetype(length)) : QByteArray();
+}
+
+// The text as the editor gives it: a last line without its break gets CR LF.
+QString documentText(const QByteArray& bytes) {
+  QString text = QString::fromUtf8(bytes);
+  if (!text.isEmpty() && !text.endsWith(u'\n') && !text.endsWith(u'\r'))
+    text += QLatin1String("\r\n");
+  return text;
+}
+
 // After the calendar expert in "Narzędzia", else at its end.
 void placeMenuItems(Services& services) {
   QMenu* tools = services.shell().menu(MainMenu::Tools);
@@ -87,12 +104,13 @@ void ChecksModule::checkLinks() {
   if (!ws.hasActive()) return;
   const int index = ws.activeIndex();
   const QString path = pathOf(ws, index);
-  const QString text = ws.active().text();
+  const QByteArray bytes = documentBytes(ws.editor(index));
   m_checkedEditor = ws.editor(index);
   m_checkedPath = path;
   const TransferTimes times = m_sources.transferTimes;
   showWindow()->run(titleFor(QStringLiteral("Sprawdź odnośniki"), path),
-                    [text, path, times](const std::atomic<bool>& cancel) {
+                    [bytes, path, times](const std::atomic<bool>& cancel) {
+                      const QString text = documentText(bytes);
                       return linkReport(text, path, text.size(), times, &cancel);
                     });
 }
@@ -118,13 +136,13 @@ void ChecksModule::checkPage() {
   if (!ws.hasActive()) return;
   const int index = ws.activeIndex();
   const QString path = pathOf(ws, index);
-  const QString text = ws.active().text();
+  const QByteArray bytes = documentBytes(ws.editor(index));
   m_checkedEditor = ws.editor(index);
   m_checkedPath = path;
   const AttributeLookup attributes = m_sources.attributes;
   showWindow()->run(titleFor(QStringLiteral("Sprawdź stronę"), path),
-                    [text, path, attributes](const std::atomic<bool>& cancel) {
-                      return pageReport(text, path, attributes, &cancel);
+                    [bytes, path, attributes](const std::atomic<bool>& cancel) {
+                      return pageReport(documentText(bytes), path, attributes, &cancel);
                     });
 }
 

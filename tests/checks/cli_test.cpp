@@ -95,6 +95,9 @@ TEST_F(CliChecks, CheckUsesTheShippedTagDictionary) {
 }
 
 TEST_F(CliChecks, WrongCallsAndMissingFiles) {
+  const CliRun help = cli({"--help"});
+  EXPECT_TRUE(help.out.contains("  links PROJEKT.kpr|PLIK ")) << help.out.toStdString();
+  EXPECT_TRUE(help.out.contains("  check PLIK "));
   EXPECT_EQ(cli({"links"}).exitCode, 2);
   EXPECT_EQ(cli({"check", "a", "b"}).exitCode, 2);
   const CliRun missing = cli({"check", dir.filePath("nie-ma.htm")});

@@ -2,6 +2,11 @@
 
 #include <cerrno>
 
+#include <QDir>
+#include <QFileInfo>
+
+#include "checks/link_check.h"
+#include "checks/page_check.h"
 #include "common/cp1250.h"
 #include "common/text_file.h"
 #include "experts/table_csv.h"
@@ -11,6 +16,7 @@
 #include "project/project.h"
 #include "project/rtf_import.h"
 #include "project/statistics.h"
+#include "tags/tag_dictionary.h"
 #include "tags/tag_removal.h"
 
 namespace cli {
@@ -46,6 +52,10 @@ QString helpText() {
       "  stats PROJEKT.kpr          statystyka projektu, jak na zakładce \"Statystyki\"\n"
       "  table PLIK.csv             tekst tabeli, którą ekspert tabel wstawia po wczytaniu\n"
       "                             tego pliku (Windows-1250, wiersze zakończone CR LF)\n"
+      "  links PROJEKT.kpr|PLIK     odnośniki stron projektu albo jednej strony, jak w \"Sprawdź\n"
+      "                             odnośniki\"; kod wyjścia 1, gdy znalazł błędy\n"
+      "  check PLIK                 uwagi o znacznikach strony, jak w \"Sprawdź stronę\"; kod\n"
+      "                             wyjścia 1, gdy są uwagi\n"
       "  --help                     ten opis\n"
       "\n"
       "Pliki są zamieniane po kolei; przy pierwszym błędzie program kończy pracę, a dalsze\n"
@@ -146,6 +156,61 @@ int table(const QStringList& args, Output& out, Output& err) {
   return Ok;
 }
 
+// The lines of a check: "file:line: text" for each finding, then the summary.
+bool writeReport(const checks::Report& report, Output& out) {
+  QString text;
+  for (const checks::Finding& f : report.findings) text += checks::findingLine(f) + u'\n';
+  for (const QString& line : report.summary) text += line + u'\n';
+  return out.writeText(text) && out.flush();
+}
+
+int links(const QStringList& args, Output& out, Output& err) {
+  if (args.size() != 1)
+    return usage(err, QStringLiteral("links wymaga jednego pliku projektu albo strony."));
+  const QString path = args[0];
+  checks::Report report;
+  if (QFileInfo(path).suffix().compare(projectfile::kDefaultSuffix, Qt::CaseInsensitive) == 0) {
+    const projectfile::ReadResult project = projectfile::read(path);
+    if (!project.ok) return failure(err, project.error);
+    // Entries without a folder of their own lie beside the project file.
+    const QDir folder = QFileInfo(path).absoluteDir();
+    QStringList pages;
+    for (const QString& entry : projectops::pagesToOpen(project.entries))
+      pages << QDir::cleanPath(folder.absoluteFilePath(entry));
+    report = checks::projectLinkReport(pages, statistics::transferTimeLines);
+  } else {
+    const textfile::ReadResult read = projectfiles::readPlainFile(path);
+    if (!read.ok) return failure(err, read.error);
+    report = checks::linkReport(read.text, path, QFileInfo(path).size(),
+                                statistics::transferTimeLines);
+  }
+  if (!writeReport(report, out))
+    return failure(err, QStringLiteral("nie mogę zapisać wyniku na standardowe wyjście."));
+  return report.problems() > 0 ? Failure : Ok;
+}
+
+// The attributes "dane/T.par" lists for a tag, upper case.
+std::optional<QStringList> dictionaryAttributes(const QString& tag) {
+  const QString file = tagdict::attributeFile(tag);
+  if (file.isEmpty()) return std::nullopt;
+  const tagdict::ListFile list = tagdict::readListFile(file);
+  if (list.status != tagdict::ListFile::Loaded) return std::nullopt;
+  QStringList names;
+  for (const QString& line : list.lines)
+    if (!line.trimmed().isEmpty()) names << line.trimmed().toUpper();
+  return names;
+}
+
+int checkPage(const QStringList& args, Output& out, Output& err) {
+  if (args.size() != 1) return usage(err, QStringLiteral("check wymaga jednego pliku."));
+  const textfile::ReadResult read = projectfiles::readPlainFile(args[0]);
+  if (!read.ok) return failure(err, read.error);
+  const checks::Report report = checks::pageReport(read.text, args[0], dictionaryAttributes);
+  if (!writeReport(report, out))
+    return failure(err, QStringLiteral("nie mogę zapisać wyniku na standardowe wyjście."));
+  return report.problems() > 0 ? Failure : Ok;
+}
+
 }  // namespace
 
 int run(const QStringList& arguments, Output& out, Output& err) {
@@ -163,6 +228,8 @@ int run(const QStringList& arguments, Output& out, Output& err) {
   if (command == u"strip-tags") return stripTags(args, out, err);
   if (command == u"stats") return stats(args, out, err);
   if (command == u"table") return table(args, out, err);
+  if (command == u"links") return links(args, out, err);
+  if (command == u"check") return checkPage(args, out, err);
   return usage(err, QStringLiteral("nieznane polecenie \"%1\".").arg(command));
 }
 

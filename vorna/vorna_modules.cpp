@@ -1,6 +1,7 @@
 // The composition root of vorna: every module library over one Services, in menu order.
 #include "vorna/vorna_modules.h"
 
+#include <QFileInfo>
 #include <QPointer>
 
 #include "app/file_browser.h"
@@ -11,15 +12,50 @@
 #include "app/style_editor_service.h"
 #include "automation/automation.h"
 #include "automation/automation_module.h"
+#include "checks/checks_module.h"
 #include "config/config_module.h"
 #include "config/user_tool_runner.h"
 #include "experts/expert_host.h"
 #include "experts/experts_module.h"
 #include "project/project.h"
 #include "project/project_module.h"
+#include "project/statistics.h"
 #include "scripts/quick_list_panel.h"
 #include "scripts/scripts_module.h"
+#include "tags/tag_dictionary.h"
 #include "tags/tags_module.h"
+
+namespace {
+
+// The attributes "dane/T.par" lists for a tag, upper case, for the page check.
+std::optional<QStringList> dictionaryAttributes(const QString& tag) {
+  const QString file = tagdict::attributeFile(tag);
+  if (file.isEmpty()) return std::nullopt;
+  const tagdict::ListFile list = tagdict::readListFile(file);
+  if (list.status != tagdict::ListFile::Loaded) return std::nullopt;
+  QStringList names;
+  for (const QString& line : list.lines)
+    if (!line.trimmed().isEmpty()) names << line.trimmed().toUpper();
+  return names;
+}
+
+// The checks over the statistics' transfer times, the tag dictionary and the project.
+void installChecks(Services& services) {
+  checks::CheckSources sources;
+  sources.transferTimes = statistics::transferTimeLines;
+  sources.attributes = dictionaryAttributes;
+  QPointer<Project> project = services.find<Project>();
+  sources.projectPages = [project] {
+    QStringList pages;
+    if (project)
+      for (const QString& entry : projectops::pagesToOpen(project->entries()))
+        pages << QFileInfo(entry).absoluteFilePath();
+    return pages;
+  };
+  checks::installChecksModule(services, std::move(sources));
+}
+
+}  // namespace
 
 void installModules(Services& services) {
   installRecovery(services);
@@ -42,9 +78,12 @@ void installModules(Services& services) {
   if (scripts)
     scripts->setNewWindowExpert(
         [experts](QWidget* parent) { return experts->newWindowCall(parent); });
+  installChecks(services);
   installAutomationModule(services);
   connectAutomation(services);
 }
+
+
 
 void connectAutomation(Services& services) {
   Automation* automation = services.find<Automation>();

@@ -13,7 +13,8 @@
 namespace {
 
 const QString kSource = QStringLiteral(VORNA_SOURCE_DIR);
-const QStringList kModules = {"tags", "config", "project", "experts", "scripts", "automation"};
+const QStringList kModules = {"tags", "config", "project", "experts", "scripts", "automation",
+                               "checks"};
 
 int level(const QString& folder) {
   if (folder == "common") return 0;
@@ -62,7 +63,7 @@ bool allowed(const QString& from, const QString& to) {
 TEST(Layering, IncludesGoOnlyDownward) {
   QStringList wrong;
   for (const QString& folder : QStringList{"common", "app", "tags", "config", "project", "experts",
-                                           "scripts", "automation", "vorna", "cli", "drelko",
+                                           "scripts", "automation", "checks", "vorna", "cli", "drelko",
                                            "ostrel", "plugins"}) {
     if (!QDir(kSource + "/" + folder).exists()) continue;
     for (const Include& inc : includesBelow(folder)) {
@@ -80,7 +81,7 @@ TEST(Layering, IncludesGoOnlyDownward) {
 TEST(Layering, OnlyTheCompositionRootIncludesTheMainWindow) {
   QStringList wrong;
   for (const QString& folder : QStringList{"app", "tags", "config", "project", "experts",
-                                           "scripts", "automation", "cli"}) {
+                                           "scripts", "automation", "checks", "cli"}) {
     if (!QDir(kSource + "/" + folder).exists()) continue;
     for (const Include& inc : includesBelow(folder)) {
       if (inc.target != "app/main_window.h") continue;

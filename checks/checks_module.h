@@ -1,0 +1,57 @@
+#pragma once
+// The commands "Sprawdź odnośniki" (the active document), "Sprawdź odnośniki projektu" and
+// "Sprawdź stronę" in the menu "Narzędzia", and the result window they share. What the checks
+// need from other modules (transfer times, the tag dictionary, the project's pages) comes in
+// CheckSources, filled by the composition root.
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+
+#include "app/command_registry.h"
+#include "checks/check_window.h"
+#include "checks/link_check.h"
+#include "checks/page_check.h"
+
+class QsciScintilla;
+class Services;
+
+namespace checks {
+
+
+struct CheckSources {
+  TransferTimes transferTimes;
+  AttributeLookup attributes;
+  std::function<QStringList()> projectPages;  // absolute paths of the project's pages
+};
+
+class ChecksModule : public QObject {
+  Q_OBJECT
+public:
+  ChecksModule(Services& services, CheckSources sources, QObject* parent = nullptr);
+
+  static QList<CommandRegistry::Row> commandRows();
+
+  void checkLinks();
+  void checkProjectLinks();
+  void checkPage();
+
+  // The result window (made at the first check), for the tests.
+  CheckWindow* window() const { return m_window; }
+  // Brings the finding's page to the front (the checked editor while it is open, else its
+  // file, opened when it is not) with the caret at the start of its line.
+  void openFinding(const Finding& finding);
+
+private:
+  CheckWindow* showWindow();
+
+  Services& m_services;
+  CheckSources m_sources;
+  QPointer<CheckWindow> m_window;
+  QPointer<QsciScintilla> m_checkedEditor;  // the document a check of the active one read
+  QString m_checkedPath;
+};
+
+ChecksModule* installChecksModule(Services& services, CheckSources sources);
+
+}  // namespace checks

@@ -132,11 +132,11 @@ protected:
     return names.join(QStringLiteral(" < ")).toStdString();
   }
 
-  // The main window in front, with the focus, and the window manager done with it.
-  void activateMainWindow() {
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); }, kWait));
-    windowManagerCatchesUp();
+  // Whether `upper` stands above `lower`.
+  static bool stackedAbove(WId upper, WId lower) {
+    const QList<WId> order = stackingOrder();
+    const qsizetype at = order.indexOf(upper);
+    return at >= 0 && at > order.indexOf(lower);
   }
 
   TempProgramDir program{TempProgramDir::Empty};
@@ -150,18 +150,21 @@ protected:
 TEST_F(ToolbarStackingTest, ToolbarsStayAboveTheMainWindowAfterItIsClicked) {
   windowManagerCatchesUp();
   ASSERT_TRUE(toolbarsAbove()) << describeOrder();
-  // Another window takes the focus; then the user clicks the main window's status bar, and the
-  // window manager lifts the main window.
+  // Another window comes over the main window; then the user clicks the main window's status
+  // bar, and the window manager lifts the main window and gives it the focus.
   QWidget other;
   other.setWindowTitle(QStringLiteral("inne okno"));
   other.setGeometry(20, 20, 200, 100);
   other.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&other, kWait));
-  other.activateWindow();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return other.isActiveWindow(); }, kWait));
+  other.raise();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return stackedAbove(other.winId(), window.winId()); },
+                              kWait)) << describeOrder();
   QStatusBar* bar = window.statusBar();
   clickOnScreen(bar->mapToGlobal(QPoint(bar->width() / 2, bar->height() / 2)));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); }, kWait));
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    return window.isActiveWindow() && stackedAbove(window.winId(), other.winId());
+  }, kWait)) << describeOrder();
   windowManagerCatchesUp();
   EXPECT_TRUE(toolbarsAbove()) << describeOrder();
 }
@@ -179,7 +182,7 @@ TEST_F(ToolbarStackingTest, ToolbarsStayAboveWhenTheFileBrowserTurnsToReport) {
   ASSERT_TRUE(model);
   const QModelIndex file = model->index(QDir::cleanPath(program.file("www/strona.html")));
   ASSERT_TRUE(QTest::qWaitFor([&] { return view->visualRect(file).isValid(); }, kWait));
-  activateMainWindow();
+  windowManagerCatchesUp();
   ASSERT_TRUE(toolbarsAbove()) << describeOrder();
 
   // "Pokazuj pliki jako" → "Raport" from the menu of a file, with the mouse.
@@ -207,7 +210,7 @@ TEST_F(ToolbarStackingTest, ToolbarsStayAboveWhenTheFileBrowserTurnsToReport) {
 // The bars are tool windows of the main window: not even a request to go lower puts them
 // behind it.
 TEST_F(ToolbarStackingTest, ToolbarsNeverGoBehindTheMainWindow) {
-  activateMainWindow();
+  windowManagerCatchesUp();
   for (QDockWidget* dock : docks) dock->lower();
   windowManagerCatchesUp();
   EXPECT_TRUE(toolbarsAbove()) << describeOrder();
@@ -215,7 +218,6 @@ TEST_F(ToolbarStackingTest, ToolbarsNeverGoBehindTheMainWindow) {
 
 // Another window over the main window covers its bars too; "Pokaż wszystko" brings them up.
 TEST_F(ToolbarStackingTest, ShowAllRaisesToolbarsHiddenBehindAnotherWindow) {
-  activateMainWindow();
   QWidget other;
   other.setWindowTitle(QStringLiteral("inne okno"));
   other.setGeometry(window.frameGeometry());

@@ -89,6 +89,8 @@ PanelDock::PanelDock(const QString& caption, const QString& objectName,
   connect(this, &QDockWidget::topLevelChanged, this, [this, title](bool floating) {
     title->adapt();
     if (floating) layAcross();
+    // Docked again while it waited for the main window: it shows inside it as any docked bar.
+    else if (m_heldBack) setVisible(true);
   });
   title->adapt();
   if (QWidget* main = mainWindow()) main->installEventFilter(this);

@@ -298,6 +298,23 @@ TEST(MainWindowFloating, FloatingToolbarsComeUpOnlyAfterTheWindow) {
   EXPECT_TRUE(dockOf(Toolbar::Forms)->isVisible());
   EXPECT_TRUE(window.isPanelShown(int(Toolbar::Forms)));
 }
+
+// A floating bar docked again before the window comes up shows docked, with the window.
+TEST(MainWindowFloating, ABarDockedBeforeTheWindowComesUpShowsDocked) {
+  TempProgramDir program{TempProgramDir::Empty};
+  FakePrompter prompter;
+  FakeDesktopServices desktop;
+  Services services(&prompter, &desktop);
+  MainWindow window(services);
+  auto* lists = qobject_cast<QDockWidget*>(window.toolbar(Toolbar::Lists)->parent());
+  lists->setFloating(false);
+  EXPECT_TRUE(window.isPanelShown(int(Toolbar::Lists)));
+  window.show();
+  QApplication::processEvents();
+  EXPECT_FALSE(lists->isFloating());
+  EXPECT_TRUE(lists->isVisible());
+  EXPECT_TRUE(window.isPanelShown(int(Toolbar::Lists)));
+}
 }  // namespace
 
 namespace {

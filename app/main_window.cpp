@@ -390,7 +390,8 @@ void MainWindow::buildToolbars() {
     const int key = int(which);
     // Closing a floating toolbar with its close box clears its check mark.
     connect(dock, &QDockWidget::visibilityChanged, this, [this, dock, key] {
-      if (dock->isHidden()) m_commands->setChecked(panelCommand(key), false);
+      if (!static_cast<PanelDock*>(dock)->isShown())
+        m_commands->setChecked(panelCommand(key), false);
     });
   }
 }
@@ -554,7 +555,7 @@ bool MainWindow::isPanelShown(int key) const {
   if (key == kQuickHelpPanelKey) return !m_quickHelp->isHidden();
   const QToolBar* bar = m_toolbars.at(Toolbar(key));
   if (key == int(Toolbar::Edit)) return !bar->isHidden();
-  return !static_cast<QWidget*>(bar->parent())->isHidden();
+  return static_cast<PanelDock*>(bar->parent())->isShown();
 }
 
 void MainWindow::setPanelShown(int key, bool shown) {
@@ -567,13 +568,6 @@ void MainWindow::setPanelShown(int key, bool shown) {
   // A floating toolbar that was already shown may stand behind other windows: bring it up.
   if (shown && widget->isWindow()) widget->raise();
   m_commands->setChecked(panelCommand(key), shown);
-}
-
-void MainWindow::raiseFloatingToolbars() {
-  for (auto& [which, bar] : m_toolbars)
-    if (auto* dock = qobject_cast<QDockWidget*>(bar->parent());
-        dock && dock->isFloating() && dock->isVisible())
-      dock->raise();
 }
 
 void MainWindow::togglePanel(int key) { setPanelShown(key, !isPanelShown(key)); }
@@ -617,16 +611,16 @@ QToolBar* MainWindow::createToolbar(const QString& name, const QString& caption,
 }
 
 void MainWindow::addViewItem(const QString& name, QToolBar* toolbar) {
-  auto* dock = qobject_cast<QDockWidget*>(toolbar->parent());
+  auto* dock = qobject_cast<PanelDock*>(toolbar->parent());
   if (!dock || toolbar == m_toolbars.at(Toolbar::Plugins)) return;
   const QString id = QStringLiteral("view.toolbar.") + name;
   m_commands->define(id, [this, dock, id] {
-    dock->setVisible(dock->isHidden());
-    m_commands->setChecked(id, !dock->isHidden());
+    dock->setVisible(!dock->isShown());
+    m_commands->setChecked(id, dock->isShown());
   }, CommandRegistry::Checkable);
-  m_commands->setChecked(id, !dock->isHidden());
+  m_commands->setChecked(id, dock->isShown());
   connect(dock, &QDockWidget::visibilityChanged, this, [this, dock, id] {
-    if (dock->isHidden()) m_commands->setChecked(id, false);
+    if (!dock->isShown()) m_commands->setChecked(id, false);
   });
   // After the built-in items, before the separator of "Pokaż wszystko".
   QMenu* view = menu(MainMenu::View);
@@ -664,8 +658,6 @@ void MainWindow::startUp(const QStringList& arguments, const std::function<void(
   m_services.runStartupStep(StartupStep::Snippets);
   // Documents a crashed copy left unsaved are offered once the window is complete.
   m_services.runStartupStep(StartupStep::Recovery);
-  // Windows opened during start-up (the tip) may have covered the floating toolbars.
-  raiseFloatingToolbars();
   // Typing goes to the document from the first key.
   if (QWidget* editor = m_workspace->activeEditor()) editor->setFocus();
 }
@@ -684,7 +676,8 @@ void MainWindow::showEvent(QShowEvent* event) {
   if (m_placedFloatingBars) return;
   m_placedFloatingBars = true;
   // The toolbars that float at start stand one above another in the lower right corner of
-  // the document area, clear of the first lines of the document and of its scroll bar.
+  // the document area, clear of the first lines of the document and of its scroll bar. They
+  // come up right after the window (PanelDock), in these places.
   const QRect area(m_documentTabs->mapTo(this, QPoint(0, 0)), m_documentTabs->size());
   const QPoint corner = mapToGlobal(area.bottomRight());
   int bottom = corner.y() - 24;
@@ -693,7 +686,6 @@ void MainWindow::showEvent(QShowEvent* event) {
     if (!dock->isFloating()) continue;
     dock->layAcross();
     dock->move(corner.x() - dock->width() - 28, bottom - dock->height());
-    if (!dock->isHidden()) dock->show();
     bottom -= dock->height() + 8;
   }
 }
@@ -716,13 +708,6 @@ void MainWindow::openFromOutside(const QString& path) { m_documentCommands->open
 void MainWindow::onDocumentCountChanged(int count) { m_commands->setDocumentOpen(count > 0); }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  // Floating toolbars are tool windows of this window. Some window managers lift the window
-  // over them when it is clicked or activated: whenever it may have come to the front (the
-  // task bar, a click anywhere in it), they come up over it again.
-  if ((watched == this && event->type() == QEvent::WindowActivate) ||
-      (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() &&
-       static_cast<QWidget*>(watched)->window() == this))
-    raiseFloatingToolbars();
   // The hint of whatever is under the mouse goes to the third status panel.
   if (event->type() == QEvent::StatusTip && watched != this) {
     const QString tip = static_cast<QStatusTipEvent*>(event)->tip();

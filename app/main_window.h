@@ -91,8 +91,6 @@ private:
   void defineWindowCommands();
   void openFirstDocuments(const QStringList& arguments);
   void onDocumentCountChanged(int count);
-  // Brings the floating toolbars that are shown up over the window again.
-  void raiseFloatingToolbars();
   void addViewItem(const QString& name, QToolBar* toolbar);
 
   Services& m_services;

@@ -1,11 +1,14 @@
 #include "app/panel_dock.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
+#include <utility>
 
 namespace {
 
@@ -86,8 +89,55 @@ PanelDock::PanelDock(const QString& caption, const QString& objectName,
   connect(this, &QDockWidget::topLevelChanged, this, [this, title](bool floating) {
     title->adapt();
     if (floating) layAcross();
+    // Docked again while it waited for the main window: it shows inside it as any docked bar.
+    else if (m_heldBack) setVisible(true);
   });
   title->adapt();
+  if (QWidget* main = mainWindow()) main->installEventFilter(this);
+}
+
+QWidget* PanelDock::mainWindow() const {
+  return parentWidget() ? parentWidget()->window() : nullptr;
+}
+
+bool PanelDock::mainWindowOnScreen() const {
+  const QWidget* main = mainWindow();
+  if (!main) return true;
+  const QWindow* handle = main->windowHandle();
+  return handle && handle->isVisible();
+}
+
+void PanelDock::setVisible(bool visible) {
+  // A window manager links a tool window to its main window when the bar is mapped; a bar
+  // mapped before the main window would stand on its own, and the main window could come up
+  // over it. So a floating bar waits for the main window.
+  if (visible && isWindow() && !mainWindowOnScreen()) {
+    m_heldBack = true;
+    // The main window is coming up (its show event is under way): follow it at once.
+    if (mainWindow()->isVisible())
+      QMetaObject::invokeMethod(this, &PanelDock::showHeldBack, Qt::QueuedConnection);
+    return;
+  }
+  const bool wasHeldBack = std::exchange(m_heldBack, false);
+  QDockWidget::setVisible(visible);
+  // Never on the screen, yet shown as far as the user knew: report it gone.
+  if (!visible && wasHeldBack) emit visibilityChanged(false);
+}
+
+void PanelDock::showHeldBack() {
+  if (m_heldBack && mainWindowOnScreen()) setVisible(true);
+}
+
+bool PanelDock::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show && m_heldBack && watched == mainWindow())
+    QMetaObject::invokeMethod(this, &PanelDock::showHeldBack, Qt::QueuedConnection);
+  return QDockWidget::eventFilter(watched, event);
+}
+
+void PanelDock::closeEvent(QCloseEvent* event) {
+  QDockWidget::closeEvent(event);
+  // Closing hides a bar on the screen; one held back must not come up afterwards either.
+  if (event->isAccepted() && m_heldBack) setVisible(false);
 }
 
 void PanelDock::layAcross() {

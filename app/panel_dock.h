@@ -1,6 +1,11 @@
 #pragma once
 // A toolbar that can be docked on any side or float with its own close box: a dock widget
 // holding a QToolBar. Closing it hides it; its visibility drives the "&Widok" check mark.
+//
+// Floating, the bar is a tool window of its main window, and the window manager keeps it above
+// the main window. It can do so only when the main window is already on the screen when the
+// bar comes up: a bar shown earlier (while the main window is being built) is held back and
+// comes up right after the main window.
 #include <QDockWidget>
 
 class QToolBar;
@@ -14,7 +19,19 @@ public:
   // Lays a floating bar out across, as wide as its buttons.
   void layAcross();
 
+  void setVisible(bool visible) override;
+  // Shown, or held back to come up with the main window.
+  bool isShown() const { return !isHidden() || m_heldBack; }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
 private:
   void adaptTo(Qt::DockWidgetArea area);
+  QWidget* mainWindow() const;
+  bool mainWindowOnScreen() const;
+  void showHeldBack();
   QToolBar* m_toolbar;
+  bool m_heldBack = false;
 };

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 #include "app/command_registry.h"
 #include "tests/support/fake_prompter.h"
@@ -242,6 +243,77 @@ TEST(MainWindowFloating, FloatingToolbarsAreShownWithTheWindow) {
     EXPECT_TRUE(dock->isVisible()) << dock->objectName().toStdString();
     EXPECT_GT(dock->width(), 20);
   }
+}
+
+// The window manager keeps a tool window above its main window only when it learns of it after
+// the main window. No floating bar comes up before the window; each comes up right after it,
+// and one hidden or closed in the meantime stays hidden and unticked.
+TEST(MainWindowFloating, FloatingToolbarsComeUpOnlyAfterTheWindow) {
+  TempProgramDir program{TempProgramDir::Empty};
+  FakePrompter prompter;
+  FakeDesktopServices desktop;
+  Services services(&prompter, &desktop);
+  MainWindow window(services);
+  const auto dockOf = [&](Toolbar t) {
+    return qobject_cast<QDockWidget*>(window.toolbar(t)->parent());
+  };
+  // Which floating bars came up, and which of them before the main window.
+  struct ShowWatch : QObject {
+    QWidget* main = nullptr;
+    QStringList shown, early;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      auto* dock = qobject_cast<QDockWidget*>(watched);
+      if (event->type() == QEvent::Show && dock && dock->isWindow()) {
+        shown << dock->objectName();
+        if (!main->windowHandle() || !main->windowHandle()->isVisible())
+          early << dock->objectName();
+      }
+      return false;
+    }
+  } watch;
+  watch.main = &window;
+  qApp->installEventFilter(&watch);
+
+  for (Toolbar t : {Toolbar::Lists, Toolbar::Structure, Toolbar::Forms}) {
+    EXPECT_TRUE(dockOf(t)->isFloating());
+    EXPECT_FALSE(dockOf(t)->isVisible()) << dockOf(t)->objectName().toStdString();
+    EXPECT_TRUE(window.isPanelShown(int(t)));
+  }
+  window.setPanelShown(int(Toolbar::Structure), false);
+  dockOf(Toolbar::Forms)->close();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return dockOf(Toolbar::Lists)->isVisible(); }, 10000));
+  QApplication::processEvents();
+  qApp->removeEventFilter(&watch);
+
+  EXPECT_EQ(watch.shown, QStringList{"tlbListy"});
+  EXPECT_TRUE(watch.early.isEmpty()) << watch.early.join(' ').toStdString();
+  for (Toolbar t : {Toolbar::Structure, Toolbar::Forms}) {
+    EXPECT_FALSE(dockOf(t)->isVisible()) << dockOf(t)->objectName().toStdString();
+    EXPECT_FALSE(window.isPanelShown(int(t)));
+    EXPECT_FALSE(window.commands().isChecked("view.tlb" + QString::number(int(t))));
+  }
+  // Shown again from "&Widok", it comes up at once.
+  window.commands().trigger("view.tlb" + QString::number(int(Toolbar::Forms)));
+  EXPECT_TRUE(dockOf(Toolbar::Forms)->isVisible());
+  EXPECT_TRUE(window.isPanelShown(int(Toolbar::Forms)));
+}
+
+// A floating bar docked again before the window comes up shows docked, with the window.
+TEST(MainWindowFloating, ABarDockedBeforeTheWindowComesUpShowsDocked) {
+  TempProgramDir program{TempProgramDir::Empty};
+  FakePrompter prompter;
+  FakeDesktopServices desktop;
+  Services services(&prompter, &desktop);
+  MainWindow window(services);
+  auto* lists = qobject_cast<QDockWidget*>(window.toolbar(Toolbar::Lists)->parent());
+  lists->setFloating(false);
+  EXPECT_TRUE(window.isPanelShown(int(Toolbar::Lists)));
+  window.show();
+  QApplication::processEvents();
+  EXPECT_FALSE(lists->isFloating());
+  EXPECT_TRUE(lists->isVisible());
+  EXPECT_TRUE(window.isPanelShown(int(Toolbar::Lists)));
 }
 }  // namespace
 

@@ -50,27 +50,41 @@ bool nameEnds(const QByteArray& bytes, qsizetype at) {
 
 }  // namespace
 
+// Elements whose content a browser reads as text, not as tags: a break there would change it.
+struct RawElement {
+  const char* start;  // "<script"
+  const char* end;    // "</script"
+};
+constexpr RawElement kRawElements[] = {
+    {"<script", "</script"},     {"<style", "</style"},     {"<textarea", "</textarea"},
+    {"<title", "</title"},       {"<xmp", "</xmp"},         {"<iframe", "</iframe"},
+    {"<noembed", "</noembed"},   {"<noframes", "</noframes"}, {"<noscript", "</noscript"},
+    {"<plaintext", "</plaintext"},
+};
+
 QByteArray breakAtTags(const QByteArray& bytes, qsizetype pieceLength) {
   QByteArray out;
   out.reserve(bytes.size() + bytes.size() / qMax<qsizetype>(pieceLength, 1) * 2 + 16);
   qsizetype lineLength = 0;
-  const char* rawEnd = nullptr;  // "</script" or "</style" while inside their content
+  const char* rawEnd = nullptr;  // the end tag that closes raw content while inside it
   bool inTag = false;
+  bool inComment = false;
   char quote = 0;  // the quote of an attribute value being read
   const qsizetype n = bytes.size();
   for (qsizetype i = 0; i < n; ++i) {
     const char c = bytes[i];
-    if (inTag) {
+    if (inComment) {
+      if (c == '>' && i >= 2 && bytes[i - 1] == '-' && bytes[i - 2] == '-') inComment = false;
+    } else if (inTag) {
       if (quote) {
         if (c == quote) quote = 0;
       } else if (c == '"' || c == '\'') {
         quote = c;
       } else if (c == '>') {
         inTag = false;
-        // A break before the ">" that closes a tag is a blank inside the tag. Not inside the
-        // ends "-->" and "?>", which must stay whole.
+        // A break before the ">" that closes a tag is a blank inside the tag; not in "?>".
         const char before = i > 0 ? bytes[i - 1] : 0;
-        if (!rawEnd && lineLength >= pieceLength && before != '-' && before != '?') {
+        if (!rawEnd && lineLength >= pieceLength && before != '?') {
           out.append("\r\n");
           lineLength = 0;
         }
@@ -82,10 +96,21 @@ QByteArray breakAtTags(const QByteArray& bytes, qsizetype pieceLength) {
           rawEnd = nullptr;
           inTag = true;
         }
+      } else if (startsWithAt(bytes, i, "<!--")) {
+        inComment = true;
+        out.append("<!--");
+        i += 3;
+        lineLength += 4;
+        continue;
       } else {
         inTag = true;
-        if (startsWithAt(bytes, i, "<script") && nameEnds(bytes, i + 7)) rawEnd = "</script";
-        else if (startsWithAt(bytes, i, "<style") && nameEnds(bytes, i + 6)) rawEnd = "</style";
+        for (const RawElement& raw : kRawElements) {
+          const qsizetype length = qsizetype(std::strlen(raw.start));
+          if (startsWithAt(bytes, i, raw.start) && nameEnds(bytes, i + length)) {
+            rawEnd = raw.end;
+            break;
+          }
+        }
       }
     }
     out.append(c);

@@ -2,9 +2,9 @@
 // Pages that are one enormous line (machine-written HTML) make the editor control slow: it lays
 // out a whole line after every change. Such a page can be opened with its long lines broken
 // where a break changes nothing: inside a tag, just before the ">" that closes it
-// ("<b>a</b\r\n> <i>"), which HTML reads as a blank inside the tag. The content of SCRIPT and
-// STYLE elements is left as it is, since a break inside a script's string would change the
-// script, and so are the ends "-->" and "?>".
+// ("<b>a</b\r\n> <i>"), which HTML reads as a blank inside the tag. Comments, the end "?>" and
+// the content of the elements a browser reads as text (SCRIPT, STYLE, TEXTAREA, TITLE and the
+// like) are left as they are, since a break there would change them.
 #include <QByteArray>
 
 namespace longlines {
@@ -18,7 +18,7 @@ inline constexpr qsizetype kPieceLength = 1000;
 qsizetype longestLine(const QByteArray& bytes);
 
 // The bytes with CR LF put before the first ">" closing a tag once the line since the last
-// break is at least `pieceLength` long, outside SCRIPT and STYLE content.
+// break is at least `pieceLength` long, outside comments and text-only content.
 QByteArray breakAtTags(const QByteArray& bytes, qsizetype pieceLength = kPieceLength);
 
 }  // namespace longlines

@@ -1,5 +1,6 @@
 // Very long lines broken where a break changes nothing: inside a tag, before the ">" that closes
-// it; SCRIPT and STYLE content, quoted attribute values, "-->" and "?>" are left alone.
+// it; comments, text-only content (SCRIPT, STYLE, TEXTAREA, TITLE ...), quoted attribute values
+// and "?>" are left alone.
 #include "app/long_lines.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,10 @@ TEST(LongLines, BreaksBeforeTheEndOfATag) {
        "<script>s='<b></b>'</script\r\n><p\r\n>"},
       {"style content too, in any case", "<STYLE>a>b{}</Style>", 1, "<STYLE>a>b{}</Style\r\n>"},
       {"a name that only starts with script", "<scripts>", 1, "<scripts\r\n>"},
-      {"comment and processing ends stay whole", "<!-- a --><?x ?>", 1, "<!-- a --><?x ?>"},
+      {"comments and processing ends stay whole", "<!-- a > b --><?x ?>", 1,
+       "<!-- a > b --><?x ?>"},
+      {"text-only content of TEXTAREA and TITLE", "<textarea><b></Textarea><title><i></title>", 1,
+       "<textarea><b></Textarea\r\n><title><i></title\r\n>"},
       {"existing line ends restart the count", "<p>\r\n<b><i>", 4, "<p>\r\n<b><i\r\n>"},
       {"nothing to break", "plain text > without tags", 1, "plain text > without tags"},
   };

@@ -3,7 +3,7 @@ BUILD ?= build
 TYPE ?= Release
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench fuzz clean
+.PHONY: deps configure build run test sanitize bench fuzz clean
 
 deps:
 	bash tools/install-deps.sh
@@ -21,6 +21,27 @@ run: build
 test: build
 	cd $(BUILD) && dbus-run-session -- ctest --output-on-failure -j $(JOBS)
 
+# The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer in a folder of
+# its own. Any report fails the test it happens in: UBSan does not recover, ASan halts on the first
+# error, and leaks count too (only the ones inside the libraries listed in tools/lsan.supp are let
+# through). Extra CMake arguments (a compiler launcher, say) go in SANITIZE_CMAKE_ARGS.
+SANITIZE_BUILD ?= build-sanitize
+SANITIZE_CMAKE_ARGS ?=
+SANITIZERS = -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+SANITIZE_ENV = \
+  ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:check_initialization_order=1:strict_init_order=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=$(CURDIR)/tools/ubsan.supp
+
+sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g -DNDEBUG $(SANITIZERS)" \
+	  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g -DNDEBUG $(SANITIZERS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZERS)" -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZERS)" \
+	  -DCMAKE_MODULE_LINKER_FLAGS="$(SANITIZERS)" $(SANITIZE_CMAKE_ARGS)
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) dbus-run-session -- ctest --output-on-failure -j $(JOBS)
+
 bench: configure
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	cd $(BUILD) && status=0; for b in bench/bench_*; do \
@@ -37,4 +58,4 @@ fuzz: deps
 	bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD) $(SANITIZE_BUILD)

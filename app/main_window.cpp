@@ -247,7 +247,12 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
     move(screen->availableGeometry().center() - rect().center());
 }
 
-MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+MainWindow::~MainWindow() {
+  qApp->removeEventFilter(this);
+  // The modules let go of their widgets now: QWidget's destructor deletes the children only after
+  // this window's own members are gone, and nothing those children send then may reach a module.
+  m_services.releaseWindowParts();
+}
 
 QMenu* MainWindow::menu(MainMenu which) const { return m_menus.at(which); }
 

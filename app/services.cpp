@@ -21,6 +21,11 @@ void Services::setWindowParts(Shell* shell, Workspace* workspace, DocumentComman
   m_documents = documents;
 }
 
+void Services::releaseWindowParts() {
+  emit windowClosing();
+  setWindowParts(nullptr, nullptr, nullptr);
+}
+
 void Services::setStartupStep(StartupStep step, std::function<void()> run) {
   m_steps[step] = std::move(run);
 }

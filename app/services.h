@@ -63,6 +63,9 @@ public:
   Shell& shell() const { return *m_shell; }
   bool hasShell() const { return m_shell != nullptr; }
   void setWindowParts(Shell* shell, Workspace* workspace, DocumentCommands* documents);
+  // Called by the window as it is destroyed, while it is still whole: sends windowClosing() and
+  // then forgets the window parts (hasShell() is false from then on).
+  void releaseWindowParts();
 
   void setStartupStep(StartupStep step, std::function<void()> run);
   void runStartupStep(StartupStep step);
@@ -81,6 +84,12 @@ public:
     const auto it = m_registered.find(std::type_index(typeid(T)));
     return it == m_registered.end() ? nullptr : static_cast<T*>(it->second);
   }
+
+signals:
+  // The window is going away. Modules stop listening to the widgets they placed in it: those
+  // widgets die with the window, and what they send on the way (a lost focus, a hidden list)
+  // must not reach code that asks the half-destroyed window or its workspace for anything.
+  void windowClosing();
 
 private:
   Prompter* m_prompter;

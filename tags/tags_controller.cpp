@@ -44,6 +44,7 @@ void fillList(QListWidget* list, const QStringList& entries) {
 TagsController::TagsController(Services& services) : QObject(&services), m_services(services) {
   m_runDialog = [](ReeditDialog& dialog) { return dialog.exec(); };
   buildPanels();
+  connect(&services, &Services::windowClosing, this, &TagsController::letGoOfWindow);
   defineCommands();
   placeCommands();
   fillList(m_panel->tags(), m_dictionary.tags());
@@ -71,6 +72,14 @@ void TagsController::buildPanels() {
   m_completion = new CompletionList(m_services.shell().mainPage(MainTab::Editor));
   connect(m_completion, &CompletionList::chosen, this, &TagsController::completionChosen);
   connect(m_completion, &CompletionList::left, this, &TagsController::completionLeft);
+}
+
+void TagsController::letGoOfWindow() {
+  m_panel->disconnect(this);
+  m_completion->disconnect(this);
+  const Workspace& workspace = m_services.workspace();
+  for (int i = 0; i < workspace.count(); ++i)
+    if (QsciScintilla* editor = workspace.editor(i)) editor->removeEventFilter(this);
 }
 
 void TagsController::defineCommands() {

@@ -49,6 +49,8 @@ protected:
 
 private:
   void buildPanels();
+  // The window is going: its widgets (panels, completion list, editors) send nothing here again.
+  void letGoOfWindow();
   void defineCommands();
   void placeCommands();
 

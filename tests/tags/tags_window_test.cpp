@@ -2,6 +2,8 @@
 // through the real widgets of a main window.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -604,6 +606,39 @@ TEST_F(TagsWindowTest, TypingAtTheEndOfALargePageKeepsTextPanelsAndColours) {
   key(Qt::Key_Right);
   key(Qt::Key_Right);
   EXPECT_EQ(window.statusText(1), QStringLiteral("Znak: 3"));
+}
+
+// The window deletes its child widgets only after its own members are gone; whatever the
+// completion list sends then (it loses the focus as it dies) must not reach the controller, which
+// would ask the half-destroyed window for its active editor.
+TEST(TagsWindowClosingTest, ControllerStopsListeningBeforeTheWindowsWidgetsDie) {
+  TempProgramDir program;
+  FakePrompter prompter;
+  FakeDesktopServices desktop;
+  Services services(&prompter, &desktop);
+  auto window = std::make_unique<MainWindow>(services);
+  installTagsModule(services);
+  auto* tags = services.find<TagsController>();
+  window->workspace().newDocumentTab(Workspace::kNewDocument);
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  window->activateWindow();
+  window->workspace().activeEditor()->setFocus();
+  tags->openCompletion(CompletionList::Tags);
+  CompletionList* list = tags->completionList();
+  ASSERT_TRUE(QTest::qWaitFor([list] { return list->hasFocus(); }, 5000));
+
+  int closings = 0;
+  bool focusStayed = false;
+  QObject::connect(&services, &Services::windowClosing, [&] {
+    ++closings;
+    emit list->left();  // as on losing the focus: the controller would move it to the editor
+    focusStayed = list->hasFocus();
+  });
+  window.reset();
+  EXPECT_EQ(closings, 1);
+  EXPECT_TRUE(focusStayed);
+  EXPECT_FALSE(services.hasShell());
 }
 
 }  // namespace

@@ -14,14 +14,9 @@
 #include <QVBoxLayout>
 
 #include "common/prompter.h"
+#include "experts/expert_controls.h"
 
 namespace {
-
-QCheckBox* box(const QString& caption, const QString& name, QWidget* parent) {
-  auto* b = new QCheckBox(caption, parent);
-  b->setObjectName(name);
-  return b;
-}
 
 QLineEdit* field(const QString& name, QWidget* parent) {
   auto* f = new QLineEdit(parent);
@@ -51,19 +46,22 @@ AppletDialog::AppletDialog(Prompter& prompter, QWidget* parent)
   auto* grid = new QGridLayout;
   columns->addLayout(grid);
 
-  m_codeOn = box(QStringLiteral("&Kod"), QStringLiteral("chKod"), page);
+  m_codeOn = experts::namedCheckBox(QStringLiteral("&Kod"), QStringLiteral("chKod"), page);
   m_codeOn->setChecked(true);
   m_code = field(QStringLiteral("kod"), page);
   m_code->setMinimumWidth(200);
   QPushButton* codeFile = button(QStringLiteral("..."), QStringLiteral("plikKodu"),
                                  QStringLiteral("Wybierz plik klasy apletu"), page);
-  m_codebaseOn = box(QStringLiteral("K&atalog"), QStringLiteral("chKatalog"), page);
+  m_codebaseOn =
+      experts::namedCheckBox(QStringLiteral("K&atalog"), QStringLiteral("chKatalog"), page);
   m_codebaseOn->setToolTip(QStringLiteral("codebase"));
   m_codebase = field(QStringLiteral("katalog"), page);
   m_codebase->setToolTip(QStringLiteral("codebase"));
-  m_altOn = box(QStringLiteral("&Text alternatywny"), QStringLiteral("chAlt"), page);
+  m_altOn =
+      experts::namedCheckBox(QStringLiteral("&Text alternatywny"), QStringLiteral("chAlt"), page);
   m_alt = field(QStringLiteral("alt"), page);
-  m_alignOn = box(QStringLiteral("Wy&równanie"), QStringLiteral("chWyrownanie"), page);
+  m_alignOn =
+      experts::namedCheckBox(QStringLiteral("Wy&równanie"), QStringLiteral("chWyrownanie"), page);
   m_align = new QComboBox(page);
   m_align->setObjectName(QStringLiteral("wyrownanie"));
   m_align->addItems({QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("top"),
@@ -71,15 +69,19 @@ AppletDialog::AppletDialog(Prompter& prompter, QWidget* parent)
                      QStringLiteral("absmiddle"), QStringLiteral("texttop"),
                      QStringLiteral("absbottom"), QStringLiteral("baseline")});
   m_align->setCurrentIndex(-1);
-  m_heightOn = box(QStringLiteral("W&ysokość"), QStringLiteral("chWysokosc"), page);
+  m_heightOn =
+      experts::namedCheckBox(QStringLiteral("W&ysokość"), QStringLiteral("chWysokosc"), page);
   m_height = field(QStringLiteral("wysokosc"), page);
-  m_widthOn = box(QStringLiteral("&Szerokość"), QStringLiteral("chSzerokosc"), page);
+  m_widthOn =
+      experts::namedCheckBox(QStringLiteral("&Szerokość"), QStringLiteral("chSzerokosc"), page);
   m_width = field(QStringLiteral("szerokosc"), page);
-  m_hspaceOn = box(QStringLiteral("margines p&oziomy"), QStringLiteral("chHspace"), page);
+  m_hspaceOn =
+      experts::namedCheckBox(QStringLiteral("margines p&oziomy"), QStringLiteral("chHspace"), page);
   m_hspace = field(QStringLiteral("hspace"), page);
-  m_vspaceOn = box(QStringLiteral("margines &pionowy"), QStringLiteral("chVspace"), page);
+  m_vspaceOn =
+      experts::namedCheckBox(QStringLiteral("margines &pionowy"), QStringLiteral("chVspace"), page);
   m_vspace = field(QStringLiteral("vspace"), page);
-  m_nameOn = box(QStringLiteral("&nazwa"), QStringLiteral("chNazwa"), page);
+  m_nameOn = experts::namedCheckBox(QStringLiteral("&nazwa"), QStringLiteral("chNazwa"), page);
   m_nameOn->setChecked(true);
   m_name = field(QStringLiteral("nazwa"), page);
 
@@ -98,7 +100,8 @@ AppletDialog::AppletDialog(Prompter& prompter, QWidget* parent)
   // The parameters: names and values side by side, one row each.
   auto* parameters = new QGridLayout;
   columns->addLayout(parameters);
-  m_parametersOn = box(QStringLiteral("Para&metry"), QStringLiteral("chParametry"), page);
+  m_parametersOn =
+      experts::namedCheckBox(QStringLiteral("Para&metry"), QStringLiteral("chParametry"), page);
   m_names = new QListWidget(page);
   m_names->setObjectName(QStringLiteral("nazwyParametrow"));
   m_values = new QListWidget(page);

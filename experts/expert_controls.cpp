@@ -102,6 +102,12 @@ void tickOnChange(QCheckBox* box, QObject* control) {
   }
 }
 
+QCheckBox* namedCheckBox(const QString& caption, const QString& name, QWidget* parent) {
+  auto* box = new QCheckBox(caption, parent);
+  box->setObjectName(name);
+  return box;
+}
+
 QString descriptionText(const QString& fileName) {
   const QString relative = QStringLiteral("dane/opisy/") + fileName;
   if (!programdir::exists(relative)) return QString();

@@ -17,6 +17,9 @@ class QVBoxLayout;
 
 namespace experts {
 
+// A check box with its caption and object name (tests and layouts find controls by name).
+QCheckBox* namedCheckBox(const QString& caption, const QString& name, QWidget* parent);
+
 // The sixteen HTML colour names, in alphabetical order.
 const QStringList& htmlColourNames();
 

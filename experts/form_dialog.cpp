@@ -27,6 +27,7 @@
 #include "common/prompter.h"
 #include "experts/expert_host.h"
 #include "experts/image_picker.h"
+#include "experts/expert_controls.h"
 
 // A property page: its controls in a grid, and how each control is filled from an element.
 struct FormDialog::Page {
@@ -86,12 +87,6 @@ void showInList(QComboBox* list, const QString& text) {
     list->setCurrentIndex(index);
   else
     list->setEditText(text);
-}
-
-QCheckBox* box(const QString& caption, const QString& name, QWidget* parent) {
-  auto* b = new QCheckBox(caption, parent);
-  b->setObjectName(name);
-  return b;
 }
 
 QPushButton* button(const QString& caption, const QString& name, QWidget* parent) {
@@ -231,7 +226,8 @@ void FormDialog::buildFormPage() {
     text = new QLineEdit(design, group);
     text->setObjectName(name == QLatin1String("reset") ? QStringLiteral("rs_text")
                                                          : QStringLiteral("sb_text"));
-    alignOn = box(QStringLiteral("Wyrównanie"), QStringLiteral("chWyrownanie"), group);
+    alignOn =
+        experts::namedCheckBox(QStringLiteral("Wyrównanie"), QStringLiteral("chWyrownanie"), group);
     align = choiceList(forms::alignments(), QStringLiteral("wyrownanie"), group);
     auto* label = new QLabel(QStringLiteral("Napis"), group);
     label->setBuddy(text);
@@ -268,12 +264,14 @@ void FormDialog::buildFormPage() {
   m_address->setObjectName(QStringLiteral("Edit1"));
   m_address->setMinimumWidth(260);
   addressLabel->setBuddy(m_address);
-  m_targetOn = box(QStringLiteral("Okno docelowe"), QStringLiteral("chOkno"), form);
+  m_targetOn =
+      experts::namedCheckBox(QStringLiteral("Okno docelowe"), QStringLiteral("chOkno"), form);
   // Any name may be typed as well: the target may be a frame of the page.
   m_target = choiceList(forms::targets(), QStringLiteral("fr_targ"), form, true);
   m_target->setCurrentIndex(0);
   m_plainText =
-      box(QStringLiteral("Wysyłaj jako plain tekst"), QStringLiteral("plainTekst"), form);
+      experts::namedCheckBox(QStringLiteral("Wysyłaj jako plain tekst"),
+                             QStringLiteral("plainTekst"), form);
   m_plainText->setToolTip(QStringLiteral("enctype=\"text/plain\""));
   grid->addWidget(methodLabel, 0, 0);
   grid->addLayout(methods, 0, 1);
@@ -414,7 +412,7 @@ void FormDialog::buildPropertyPages() {
   };
   const auto tick = [this]<class E>(Page* page, const QString& caption, const QString& name,
                                     bool E::*field) {
-    QCheckBox* b = box(caption, name, page->widget);
+    QCheckBox* b = experts::namedCheckBox(caption, name, page->widget);
     page->loaders.push_back(
         [b, field](const TCForm& e) { b->setChecked(static_cast<const E&>(e).*field); });
     connect(b, &QCheckBox::toggled, this, [this, field](bool on) {

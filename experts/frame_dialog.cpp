@@ -21,14 +21,9 @@
 
 #include "common/colour_swatch_button.h"
 #include "common/prompter.h"
+#include "experts/expert_controls.h"
 
 namespace {
-
-QCheckBox* box(const QString& caption, const QString& name, QWidget* parent) {
-  auto* b = new QCheckBox(caption, parent);
-  b->setObjectName(name);
-  return b;
-}
 
 QSpinBox* number(const QString& name, QWidget* parent) {
   auto* n = new QSpinBox(parent);
@@ -141,27 +136,35 @@ void FramesDialog::buildFramesetPage() {
   frameLayout->addWidget(m_frameCaption);
   auto* grid = new QGridLayout;
   frameLayout->addLayout(grid);
-  m_sourceOn = box(QStringLiteral("Źódło"), QStringLiteral("chZrodlo"), frameGroup);
+  m_sourceOn =
+      experts::namedCheckBox(QStringLiteral("Źódło"), QStringLiteral("chZrodlo"), frameGroup);
   m_sourceOn->setChecked(true);
   m_source = textField(QStringLiteral("zrodlo"), frameGroup);
   auto* sourceButton = dots(QStringLiteral("wybierzZrodlo"), frameGroup);
-  m_nameOn = box(QStringLiteral("Nazwa"), QStringLiteral("chNazwa"), frameGroup);
+  m_nameOn = experts::namedCheckBox(QStringLiteral("Nazwa"), QStringLiteral("chNazwa"), frameGroup);
   m_name = textField(QStringLiteral("nazwa"), frameGroup);
-  m_scrollingOn = box(QStringLiteral("Przewijanie"), QStringLiteral("chPrzewijanie"), frameGroup);
+  m_scrollingOn = experts::namedCheckBox(QStringLiteral("Przewijanie"),
+                                         QStringLiteral("chPrzewijanie"), frameGroup);
   m_scrolling = list(QStringLiteral("przewijanie"),
                      {QStringLiteral("yes"), QStringLiteral("no"), QStringLiteral("auto")}, true,
                      frameGroup);
   m_scrolling->setCurrentIndex(2);
-  m_frameColourOn = box(QStringLiteral("Kolor obramowania"), QStringLiteral("chKolorRamki"), frameGroup);
+  m_frameColourOn = experts::namedCheckBox(QStringLiteral("Kolor obramowania"),
+                                           QStringLiteral("chKolorRamki"), frameGroup);
   m_frameColour = swatch(QStringLiteral("kolorRamki"), nullptr, frameGroup);
-  m_noBorder = box(QStringLiteral("Brak obramowania"), QStringLiteral("chBrakObramowania"), frameGroup);
-  m_fixedSize = box(QStringLiteral("Stała wielkość okna"), QStringLiteral("chStalaWielkosc"), frameGroup);
-  m_spacingOn = box(QStringLiteral("Odstęp"), QStringLiteral("chOdstep"), frameGroup);
+  m_noBorder = experts::namedCheckBox(QStringLiteral("Brak obramowania"),
+                                      QStringLiteral("chBrakObramowania"), frameGroup);
+  m_fixedSize = experts::namedCheckBox(QStringLiteral("Stała wielkość okna"),
+                                       QStringLiteral("chStalaWielkosc"), frameGroup);
+  m_spacingOn =
+      experts::namedCheckBox(QStringLiteral("Odstęp"), QStringLiteral("chOdstep"), frameGroup);
   m_spacing = number(QStringLiteral("odstep"), frameGroup);
   auto* margins = new QLabel(QStringLiteral("Marginesy:"), frameGroup);
-  m_hMarginOn = box(QStringLiteral("Poziome"), QStringLiteral("chPoziome"), frameGroup);
+  m_hMarginOn =
+      experts::namedCheckBox(QStringLiteral("Poziome"), QStringLiteral("chPoziome"), frameGroup);
   m_hMargin = number(QStringLiteral("poziome"), frameGroup);
-  m_vMarginOn = box(QStringLiteral("Pionowe"), QStringLiteral("chPionowe"), frameGroup);
+  m_vMarginOn =
+      experts::namedCheckBox(QStringLiteral("Pionowe"), QStringLiteral("chPionowe"), frameGroup);
   m_vMargin = number(QStringLiteral("pionowe"), frameGroup);
   m_sizeLabel = new QLabel(QStringLiteral("Szerokość:"), frameGroup);
   m_sizeLabel->setObjectName(QStringLiteral("etykietaRozmiaru"));
@@ -199,11 +202,14 @@ void FramesDialog::buildFramesetPage() {
   auto* setGroup = new QGroupBox(QStringLiteral("Główne właściwości"), page);
   setGroup->setObjectName(QStringLiteral("glowneWlasciwosci"));
   auto* setGrid = new QGridLayout(setGroup);
-  m_setColourOn = box(QStringLiteral("Kolor obramowania"), QStringLiteral("chKolorObramowania"), setGroup);
+  m_setColourOn = experts::namedCheckBox(QStringLiteral("Kolor obramowania"),
+                                         QStringLiteral("chKolorObramowania"), setGroup);
   m_setColour = swatch(QStringLiteral("kolorObramowania"), &m_prompter, setGroup);
-  m_borderWidthOn = box(QStringLiteral("Grubość obramowania"), QStringLiteral("chGrubosc"), setGroup);
+  m_borderWidthOn = experts::namedCheckBox(QStringLiteral("Grubość obramowania"),
+                                           QStringLiteral("chGrubosc"), setGroup);
   m_borderWidth = number(QStringLiteral("grubosc"), setGroup);
-  m_frameBorderOn = box(QStringLiteral("Obramowanie"), QStringLiteral("chObramowanie"), setGroup);
+  m_frameBorderOn = experts::namedCheckBox(QStringLiteral("Obramowanie"),
+                                           QStringLiteral("chObramowanie"), setGroup);
   m_frameBorder = list(QStringLiteral("obramowanie"),
                        {QStringLiteral("yes"), QStringLiteral("no"), QStringLiteral("0")}, true, setGroup);
   m_frameBorder->setCurrentIndex(0);
@@ -319,16 +325,20 @@ void FramesDialog::buildInlineFramePage() {
   QWidget* page = layout->parentWidget();
   auto* grid = new QGridLayout;
   layout->addLayout(grid);
-  m_ifSourceOn = box(QStringLiteral("Źródło"), QStringLiteral("chIfZrodlo"), page);
+  m_ifSourceOn =
+      experts::namedCheckBox(QStringLiteral("Źródło"), QStringLiteral("chIfZrodlo"), page);
   m_ifSource = textField(QStringLiteral("ifZrodlo"), page);
   auto* sourceButton = dots(QStringLiteral("ifWybierzZrodlo"), page);
-  m_ifNameOn = box(QStringLiteral("Nazwa"), QStringLiteral("chIfNazwa"), page);
+  m_ifNameOn = experts::namedCheckBox(QStringLiteral("Nazwa"), QStringLiteral("chIfNazwa"), page);
   m_ifName = textField(QStringLiteral("ifNazwa"), page);
-  m_ifMarginHeightOn = box(QStringLiteral("Margines pionowy"), QStringLiteral("chIfMarginesPionowy"), page);
+  m_ifMarginHeightOn = experts::namedCheckBox(QStringLiteral("Margines pionowy"),
+                                              QStringLiteral("chIfMarginesPionowy"), page);
   m_ifMarginHeight = number(QStringLiteral("ifMarginesPionowy"), page);
-  m_ifMarginWidthOn = box(QStringLiteral("Margines poziomy"), QStringLiteral("chIfMarginesPoziomy"), page);
+  m_ifMarginWidthOn = experts::namedCheckBox(QStringLiteral("Margines poziomy"),
+                                             QStringLiteral("chIfMarginesPoziomy"), page);
   m_ifMarginWidth = number(QStringLiteral("ifMarginesPoziomy"), page);
-  m_ifScrollingOn = box(QStringLiteral("Przewijanie"), QStringLiteral("chIfPrzewijanie"), page);
+  m_ifScrollingOn = experts::namedCheckBox(QStringLiteral("Przewijanie"),
+                                           QStringLiteral("chIfPrzewijanie"), page);
   m_ifYes = new QRadioButton(QStringLiteral("Tak"), page);
   m_ifYes->setObjectName(QStringLiteral("ifTak"));
   m_ifNo = new QRadioButton(QStringLiteral("Nie"), page);
@@ -336,20 +346,27 @@ void FramesDialog::buildInlineFramePage() {
   m_ifScrollingGroup = new QButtonGroup(this);
   m_ifScrollingGroup->addButton(m_ifYes);
   m_ifScrollingGroup->addButton(m_ifNo);
-  m_ifFrameBorderOn = box(QStringLiteral("Ramka"), QStringLiteral("chIfRamka"), page);
+  m_ifFrameBorderOn =
+      experts::namedCheckBox(QStringLiteral("Ramka"), QStringLiteral("chIfRamka"), page);
   m_ifFrameBorder = number(QStringLiteral("ifRamka"), page);
-  m_ifHspaceOn = box(QStringLiteral("Odstęp poziomy"), QStringLiteral("chIfOdstepPoziomy"), page);
+  m_ifHspaceOn = experts::namedCheckBox(QStringLiteral("Odstęp poziomy"),
+                                        QStringLiteral("chIfOdstepPoziomy"), page);
   m_ifHspace = number(QStringLiteral("ifOdstepPoziomy"), page);
-  m_ifVspaceOn = box(QStringLiteral("Odstęp pionowy"), QStringLiteral("chIfOdstepPionowy"), page);
+  m_ifVspaceOn = experts::namedCheckBox(QStringLiteral("Odstęp pionowy"),
+                                        QStringLiteral("chIfOdstepPionowy"), page);
   m_ifVspace = number(QStringLiteral("ifOdstepPionowy"), page);
-  m_ifHeightOn = box(QStringLiteral("Wysokość"), QStringLiteral("chIfWysokosc"), page);
+  m_ifHeightOn =
+      experts::namedCheckBox(QStringLiteral("Wysokość"), QStringLiteral("chIfWysokosc"), page);
   m_ifHeight = number(QStringLiteral("ifWysokosc"), page);
-  m_ifWidthOn = box(QStringLiteral("Szerokość"), QStringLiteral("chIfSzerokosc"), page);
+  m_ifWidthOn =
+      experts::namedCheckBox(QStringLiteral("Szerokość"), QStringLiteral("chIfSzerokosc"), page);
   m_ifWidth = number(QStringLiteral("ifSzerokosc"), page);
-  m_ifAlignOn = box(QStringLiteral("Wyrównanie"), QStringLiteral("chIfWyrownanie"), page);
+  m_ifAlignOn =
+      experts::namedCheckBox(QStringLiteral("Wyrównanie"), QStringLiteral("chIfWyrownanie"), page);
   m_ifAlign = list(QStringLiteral("ifWyrownanie"), kAlignments, false, page);
   m_ifAlign->setCurrentIndex(-1);
-  m_ifTextOn = box(QStringLiteral("Tekst zastępczy"), QStringLiteral("chIfTekst"), page);
+  m_ifTextOn =
+      experts::namedCheckBox(QStringLiteral("Tekst zastępczy"), QStringLiteral("chIfTekst"), page);
   m_ifText = textField(QStringLiteral("ifTekst"), page);
   m_ifText->setToolTip(QStringLiteral("Tekst dla przeglądarek, które nie pokazują ramek"));
 

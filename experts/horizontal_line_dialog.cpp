@@ -1,4 +1,5 @@
 #include "experts/horizontal_line_dialog.h"
+#include "experts/expert_controls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -7,12 +8,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QCheckBox* box(const QString& caption, const QString& name, QWidget* parent) {
-  auto* b = new QCheckBox(caption, parent);
-  b->setObjectName(name);
-  return b;
-}
 
 QSpinBox* number(const QString& name, QWidget* parent) {
   auto* n = new QSpinBox(parent);
@@ -31,21 +26,23 @@ HorizontalLineDialog::HorizontalLineDialog(Prompter& prompter, QWidget* parent)
   auto* grid = new QGridLayout;
   pageLayout->addLayout(grid);
 
-  m_alignOn = box(QStringLiteral("Wyrównanie"), QStringLiteral("chWyrownanie"), page);
+  m_alignOn =
+      experts::namedCheckBox(QStringLiteral("Wyrównanie"), QStringLiteral("chWyrownanie"), page);
   m_align = new QComboBox(page);
   m_align->setObjectName(QStringLiteral("wyrownanie"));
   m_align->addItems({QStringLiteral("center"), QStringLiteral("left"), QStringLiteral("right")});
   m_align->setCurrentIndex(-1);
-  m_colourOn = box(QStringLiteral("Kolor"), QStringLiteral("chKolor"), page);
+  m_colourOn = experts::namedCheckBox(QStringLiteral("Kolor"), QStringLiteral("chKolor"), page);
   m_colour = new experts::ColourField(prompter, experts::htmlColourNames(), page);
   m_colour->setObjectName(QStringLiteral("kolor"));
-  m_shade = box(QStringLiteral("Cień"), QStringLiteral("chCien"), page);
+  m_shade = experts::namedCheckBox(QStringLiteral("Cień"), QStringLiteral("chCien"), page);
   m_shade->setChecked(true);
-  m_sizeOn = box(QStringLiteral("Grubość"), QStringLiteral("chGrubosc"), page);
+  m_sizeOn = experts::namedCheckBox(QStringLiteral("Grubość"), QStringLiteral("chGrubosc"), page);
   m_size = number(QStringLiteral("grubosc"), page);
-  m_widthOn = box(QStringLiteral("Szerokość"), QStringLiteral("chSzerokosc"), page);
+  m_widthOn =
+      experts::namedCheckBox(QStringLiteral("Szerokość"), QStringLiteral("chSzerokosc"), page);
   m_width = number(QStringLiteral("szerokosc"), page);
-  m_widthPercent = box(QStringLiteral("%"), QStringLiteral("procent"), page);
+  m_widthPercent = experts::namedCheckBox(QStringLiteral("%"), QStringLiteral("procent"), page);
 
   grid->addWidget(m_alignOn, 0, 0);
   grid->addWidget(m_align, 0, 1, 1, 2);

@@ -25,14 +25,9 @@
 #include "experts/expert_host.h"
 #include "experts/image_picker.h"
 #include "experts/panel_settings.h"
+#include "experts/expert_controls.h"
 
 namespace {
-
-QCheckBox* box(const QString& caption, const QString& name, QWidget* parent) {
-  auto* b = new QCheckBox(caption, parent);
-  b->setObjectName(name);
-  return b;
-}
 
 QSpinBox* number(const QString& name, QWidget* parent) {
   auto* n = new QSpinBox(parent);
@@ -121,22 +116,25 @@ QWidget* ImageDialog::buildPicturePage() {
   QPushButton* open = button(QStringLiteral("&Otwórz"), QStringLiteral("otworz"),
                              QStringLiteral("Wybierz obrazek z dysku"), page);
 
-  m_altOn = box(QStringLiteral("&tekst"), QStringLiteral("chTekst"), page);
+  m_altOn = experts::namedCheckBox(QStringLiteral("&tekst"), QStringLiteral("chTekst"), page);
   m_altOn->setChecked(true);
   m_alt = new QLineEdit(page);
   m_alt->setObjectName(QStringLiteral("tekst"));
   m_alt->setToolTip(QStringLiteral("tekst zastępczy"));
-  m_alignOn = box(QStringLiteral("Wyrów&nanie"), QStringLiteral("chWyrownanie"), page);
+  m_alignOn =
+      experts::namedCheckBox(QStringLiteral("Wyrów&nanie"), QStringLiteral("chWyrownanie"), page);
   m_align = new QComboBox(page);
   m_align->setObjectName(QStringLiteral("wyrownanie"));
   m_align->addItems({QStringLiteral("right"), QStringLiteral("left"), QStringLiteral("top"),
                      QStringLiteral("center")});
   m_align->setCurrentIndex(-1);
-  m_borderOn = box(QStringLiteral("&ramka"), QStringLiteral("chRamka"), page);
+  m_borderOn = experts::namedCheckBox(QStringLiteral("&ramka"), QStringLiteral("chRamka"), page);
   m_border = number(QStringLiteral("ramka"), page);
-  m_widthOn = box(QStringLiteral("&szerokość"), QStringLiteral("chSzerokosc"), page);
+  m_widthOn =
+      experts::namedCheckBox(QStringLiteral("&szerokość"), QStringLiteral("chSzerokosc"), page);
   m_width = number(QStringLiteral("szerokosc"), page);
-  m_heightOn = box(QStringLiteral("w&ysokość"), QStringLiteral("chWysokosc"), page);
+  m_heightOn =
+      experts::namedCheckBox(QStringLiteral("w&ysokość"), QStringLiteral("chWysokosc"), page);
   m_height = number(QStringLiteral("wysokosc"), page);
   m_size = new QLabel(page);
   m_size->setObjectName(QStringLiteral("rozmiar"));

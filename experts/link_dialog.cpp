@@ -19,14 +19,9 @@
 #include "experts/code_panel.h"
 #include "experts/expert_host.h"
 #include "experts/panel_settings.h"
+#include "experts/expert_controls.h"
 
 namespace {
-
-QCheckBox* box(const QString& caption, const QString& name, QWidget* parent) {
-  auto* b = new QCheckBox(caption, parent);
-  b->setObjectName(name);
-  return b;
-}
 
 QComboBox* list(const QString& name, const QStringList& items, QWidget* parent) {
   auto* l = new QComboBox(parent);
@@ -58,7 +53,7 @@ LinkDialog::LinkDialog(ExpertHost& host, BookmarkSource* bookmarks, const QStrin
   auto* grid = new QGridLayout;
   pageLayout->addLayout(grid);
 
-  m_addressOn = box(QStringLiteral("&Adres"), QStringLiteral("chAdres"), page);
+  m_addressOn = experts::namedCheckBox(QStringLiteral("&Adres"), QStringLiteral("chAdres"), page);
   m_address = list(QStringLiteral("adres"),
                    {QString(), QStringLiteral("http://www"), QStringLiteral("file://"),
                     QStringLiteral("mailto:"), QStringLiteral("res://")},
@@ -68,9 +63,9 @@ LinkDialog::LinkDialog(ExpertHost& host, BookmarkSource* bookmarks, const QStrin
   auto* file = new QPushButton(QStringLiteral("&Plik"), page);
   file->setObjectName(QStringLiteral("plik"));
   file->setAutoDefault(false);
-  m_nameOn = box(QStringLiteral("&Nazwa"), QStringLiteral("chNazwa"), page);
+  m_nameOn = experts::namedCheckBox(QStringLiteral("&Nazwa"), QStringLiteral("chNazwa"), page);
   m_name = list(QStringLiteral("nazwa"), {}, page);
-  m_targetOn = box(QStringLiteral("C&el"), QStringLiteral("chCel"), page);
+  m_targetOn = experts::namedCheckBox(QStringLiteral("C&el"), QStringLiteral("chCel"), page);
   m_target = list(QStringLiteral("cel"),
                   {QStringLiteral("_blank"), QStringLiteral("_top"), QStringLiteral("_self"),
                    QStringLiteral("_parent")},

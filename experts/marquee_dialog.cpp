@@ -12,14 +12,9 @@
 #include "experts/code_panel.h"
 #include "experts/expert_host.h"
 #include "experts/painted_field.h"
+#include "experts/expert_controls.h"
 
 namespace {
-
-QCheckBox* box(const QString& caption, const QString& name, QWidget* parent) {
-  auto* b = new QCheckBox(caption, parent);
-  b->setObjectName(name);
-  return b;
-}
 
 QSpinBox* number(const QString& name, int minimum, QWidget* parent) {
   auto* n = new QSpinBox(parent);
@@ -54,41 +49,52 @@ MarqueeDialog::MarqueeDialog(ExpertHost& host, QWidget* parent)
   auto* grid = new QGridLayout;
   pageLayout->addLayout(grid);
 
-  m_alignOn = box(QStringLiteral("Wyrównanie"), QStringLiteral("chWyrownanie"), page);
+  m_alignOn =
+      experts::namedCheckBox(QStringLiteral("Wyrównanie"), QStringLiteral("chWyrownanie"), page);
   m_align = list(QStringLiteral("wyrownanie"),
                  {QStringLiteral("center"), QStringLiteral("left"), QStringLiteral("right")}, page);
-  m_behaviorOn = box(QStringLiteral("Ruch"), QStringLiteral("chRuch"), page);
+  m_behaviorOn = experts::namedCheckBox(QStringLiteral("Ruch"), QStringLiteral("chRuch"), page);
   m_behavior = list(QStringLiteral("ruch"),
                     {QStringLiteral("scroll"), QStringLiteral("slide"), QStringLiteral("alternate")},
                     page);
-  m_directionOn = box(QStringLiteral("Kierunek ruchu"), QStringLiteral("chKierunek"), page);
+  m_directionOn =
+      experts::namedCheckBox(QStringLiteral("Kierunek ruchu"), QStringLiteral("chKierunek"), page);
   m_left = new QRadioButton(QStringLiteral("w lewo"), page);
   m_left->setObjectName(QStringLiteral("wLewo"));
   m_right = new QRadioButton(QStringLiteral("w prawo"), page);
   m_right->setObjectName(QStringLiteral("wPrawo"));
   m_right->setChecked(true);
-  m_amountOn = box(QStringLiteral("Odległość"), QStringLiteral("chOdleglosc"), page);
+  m_amountOn =
+      experts::namedCheckBox(QStringLiteral("Odległość"), QStringLiteral("chOdleglosc"), page);
   m_amount = number(QStringLiteral("odleglosc"), -99999, page);
-  m_marginsOn = box(QStringLiteral("marginesy"), QStringLiteral("chMarginesy"), page);
+  m_marginsOn =
+      experts::namedCheckBox(QStringLiteral("marginesy"), QStringLiteral("chMarginesy"), page);
   m_hspace = number(QStringLiteral("lewy"), -99999, page);
   m_vspace = number(QStringLiteral("gorny"), -99999, page);
-  m_colourOn = box(QStringLiteral("Kolor tła"), QStringLiteral("chKolorTla"), page);
+  m_colourOn =
+      experts::namedCheckBox(QStringLiteral("Kolor tła"), QStringLiteral("chKolorTla"), page);
   m_colour = new experts::ColourField(host.prompter(), experts::htmlColourNames(), page);
   m_colour->setObjectName(QStringLiteral("kolorTla"));
   m_colour->setText(QStringLiteral("kolor"));
-  m_loopOn = box(QStringLiteral("liczba powtórzeń"), QStringLiteral("chPowtorzenia"), page);
+  m_loopOn = experts::namedCheckBox(QStringLiteral("liczba powtórzeń"),
+                                    QStringLiteral("chPowtorzenia"), page);
   m_loopOn->setChecked(true);
   m_loop = number(QStringLiteral("powtorzenia"), -1, page);
   m_loop->setValue(-1);
-  m_delayOn = box(QStringLiteral("Opóźnienie"), QStringLiteral("chOpoznienie"), page);
+  m_delayOn =
+      experts::namedCheckBox(QStringLiteral("Opóźnienie"), QStringLiteral("chOpoznienie"), page);
   m_delay = number(QStringLiteral("opoznienie"), -1, page);
   m_delay->setValue(-1);
-  m_heightOn = box(QStringLiteral("wysokość"), QStringLiteral("chWysokosc"), page);
+  m_heightOn =
+      experts::namedCheckBox(QStringLiteral("wysokość"), QStringLiteral("chWysokosc"), page);
   m_height = number(QStringLiteral("wysokosc"), -99999, page);
-  m_heightPercent = box(QStringLiteral("W procentach"), QStringLiteral("wysokoscProcent"), page);
-  m_widthOn = box(QStringLiteral("szerokość"), QStringLiteral("chSzerokosc"), page);
+  m_heightPercent = experts::namedCheckBox(QStringLiteral("W procentach"),
+                                           QStringLiteral("wysokoscProcent"), page);
+  m_widthOn =
+      experts::namedCheckBox(QStringLiteral("szerokość"), QStringLiteral("chSzerokosc"), page);
   m_width = number(QStringLiteral("szerokosc"), -99999, page);
-  m_widthPercent = box(QStringLiteral("W procentach"), QStringLiteral("szerokoscProcent"), page);
+  m_widthPercent = experts::namedCheckBox(QStringLiteral("W procentach"),
+                                          QStringLiteral("szerokoscProcent"), page);
 
   auto* directions = new QHBoxLayout;
   directions->addWidget(m_left);

@@ -12,14 +12,9 @@
 #include <QVBoxLayout>
 
 #include "common/prompter.h"
+#include "experts/expert_controls.h"
 
 namespace {
-
-QCheckBox* box(const QString& caption, const QString& name, QWidget* parent) {
-  auto* b = new QCheckBox(caption, parent);
-  b->setObjectName(name);
-  return b;
-}
 
 QSpinBox* sizeField(const QString& name, QWidget* parent) {
   auto* n = new QSpinBox(parent);
@@ -45,7 +40,8 @@ NewWindowDialog::NewWindowDialog(Prompter& prompter, QWidget* parent)
   auto* grid = new QGridLayout;
   pageLayout->addLayout(grid);
 
-  m_addressOn = box(QStringLiteral("Zawartość:"), QStringLiteral("chZawartosc"), page);
+  m_addressOn =
+      experts::namedCheckBox(QStringLiteral("Zawartość:"), QStringLiteral("chZawartosc"), page);
   m_address = new QLineEdit(page);
   m_address->setObjectName(QStringLiteral("zawartosc"));
   m_address->setMinimumWidth(260);
@@ -53,22 +49,31 @@ NewWindowDialog::NewWindowDialog(Prompter& prompter, QWidget* parent)
   m_browse->setObjectName(QStringLiteral("przegladaj"));
   m_browse->setText(QStringLiteral("..."));
   m_browse->setToolTip(QStringLiteral("Wybierz plik"));
-  m_nameOn = box(QStringLiteral("Tytuł:"), QStringLiteral("chTytul"), page);
+  m_nameOn = experts::namedCheckBox(QStringLiteral("Tytuł:"), QStringLiteral("chTytul"), page);
   m_nameOn->setChecked(true);
   m_name = new QLineEdit(QStringLiteral("Tytuł okna"), page);
   m_name->setObjectName(QStringLiteral("tytul"));
 
-  m_toolbar = box(QStringLiteral("Paski narzędzi"), QStringLiteral("toolbar"), page);
-  m_scrollbars = box(QStringLiteral("Belki przesuwu"), QStringLiteral("scrollbars"), page);
-  m_status = box(QStringLiteral("Pasek statusu"), QStringLiteral("status"), page);
-  m_resizable = box(QStringLiteral("Zmiana rozmiaru"), QStringLiteral("resizable"), page);
-  m_location = box(QStringLiteral("Lokalizacja"), QStringLiteral("location"), page);
-  m_copyhistory = box(QStringLiteral("Historia"), QStringLiteral("copyhistory"), page);
-  m_menubar = box(QStringLiteral("Menu"), QStringLiteral("menubar"), page);
-  m_directories = box(QStringLiteral("Katalogi"), QStringLiteral("directories"), page);
-  m_widthOn = box(QStringLiteral("Szerokość:"), QStringLiteral("chSzerokosc"), page);
+  m_toolbar =
+      experts::namedCheckBox(QStringLiteral("Paski narzędzi"), QStringLiteral("toolbar"), page);
+  m_scrollbars =
+      experts::namedCheckBox(QStringLiteral("Belki przesuwu"), QStringLiteral("scrollbars"), page);
+  m_status =
+      experts::namedCheckBox(QStringLiteral("Pasek statusu"), QStringLiteral("status"), page);
+  m_resizable =
+      experts::namedCheckBox(QStringLiteral("Zmiana rozmiaru"), QStringLiteral("resizable"), page);
+  m_location =
+      experts::namedCheckBox(QStringLiteral("Lokalizacja"), QStringLiteral("location"), page);
+  m_copyhistory =
+      experts::namedCheckBox(QStringLiteral("Historia"), QStringLiteral("copyhistory"), page);
+  m_menubar = experts::namedCheckBox(QStringLiteral("Menu"), QStringLiteral("menubar"), page);
+  m_directories =
+      experts::namedCheckBox(QStringLiteral("Katalogi"), QStringLiteral("directories"), page);
+  m_widthOn =
+      experts::namedCheckBox(QStringLiteral("Szerokość:"), QStringLiteral("chSzerokosc"), page);
   m_width = sizeField(QStringLiteral("szerokosc"), page);
-  m_heightOn = box(QStringLiteral("Wysokość:"), QStringLiteral("chWysokosc"), page);
+  m_heightOn =
+      experts::namedCheckBox(QStringLiteral("Wysokość:"), QStringLiteral("chWysokosc"), page);
   m_height = sizeField(QStringLiteral("wysokosc"), page);
 
   grid->addWidget(m_addressOn, 0, 0);

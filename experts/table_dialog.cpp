@@ -50,12 +50,6 @@ const QStringList& verticalAlignments() {
   return items;
 }
 
-QCheckBox* box(const QString& caption, const QString& name, QWidget* parent) {
-  auto* b = new QCheckBox(caption, parent);
-  b->setObjectName(name);
-  return b;
-}
-
 QComboBox* list(const QStringList& items, const QString& name, QWidget* parent) {
   auto* l = new QComboBox(parent);
   l->setObjectName(name);
@@ -308,28 +302,35 @@ TableRecordPage::TableRecordPage(Kind kind, Prompter& prompter, QWidget* parent)
     ++line;
   };
 
-  m_alignOn = box(QStringLiteral("Wyrównanie"), boxPrefix + QStringLiteral("align"), this);
+  m_alignOn = experts::namedCheckBox(QStringLiteral("Wyrównanie"),
+                                     boxPrefix + QStringLiteral("align"), this);
   m_align = list(alignments(), prefix + QStringLiteral("al"), this);
   add(m_alignOn, m_align);
-  m_backgroundOn = box(QStringLiteral("Tło"), boxPrefix + QStringLiteral("tlo"), this);
+  m_backgroundOn =
+      experts::namedCheckBox(QStringLiteral("Tło"), boxPrefix + QStringLiteral("tlo"), this);
   m_background = pictureButton(prefix + QStringLiteral("tlo"), this);
   add(m_backgroundOn, m_background);
   if (kind != RowPage) {
-    m_borderOn = box(QStringLiteral("Grubość ramki"), boxPrefix + QStringLiteral("ramka"), this);
+    m_borderOn = experts::namedCheckBox(QStringLiteral("Grubość ramki"),
+                                        boxPrefix + QStringLiteral("ramka"), this);
     m_border = number(kind == CellPage ? QStringLiteral("k_gr") : QStringLiteral("c_ramka"), this, 1);
     add(m_borderOn, m_border);
-    m_widthOn = box(QStringLiteral("Szerokość"), boxPrefix + QStringLiteral("width"), this);
+    m_widthOn = experts::namedCheckBox(QStringLiteral("Szerokość"),
+                                       boxPrefix + QStringLiteral("width"), this);
     m_width = number(prefix + QStringLiteral("width"), this);
     add(m_widthOn, m_width);
   }
-  m_valignOn = box(QStringLiteral("Pionowe wyrównanie"), boxPrefix + QStringLiteral("valign"), this);
+  m_valignOn = experts::namedCheckBox(QStringLiteral("Pionowe wyrównanie"),
+                                      boxPrefix + QStringLiteral("valign"), this);
   m_valign = list(verticalAlignments(), prefix + QStringLiteral("valign"), this);
   add(m_valignOn, m_valign);
   if (kind != RowPage) {
-    m_colsOn = box(QStringLiteral("Liczba kolumn w komórce"), boxPrefix + QStringLiteral("cols"), this);
+    m_colsOn = experts::namedCheckBox(QStringLiteral("Liczba kolumn w komórce"),
+                                      boxPrefix + QStringLiteral("cols"), this);
     m_cols = number(prefix + QStringLiteral("cols"), this);
     add(m_colsOn, m_cols);
-    m_rowsOn = box(QStringLiteral("Liczba wierszy w komórce"), boxPrefix + QStringLiteral("rows"), this);
+    m_rowsOn = experts::namedCheckBox(QStringLiteral("Liczba wierszy w komórce"),
+                                      boxPrefix + QStringLiteral("rows"), this);
     m_rows = number(prefix + QStringLiteral("rows"), this);
     add(m_rowsOn, m_rows);
   }
@@ -552,31 +553,38 @@ QWidget* TableDialog::buildTablePage() {
   auto* page = new QWidget(this);
   page->setObjectName(QStringLiteral("tabela"));
   auto* grid = new QGridLayout;
-  m_alignOn = box(QStringLiteral("Wyrównanie"), QStringLiteral("ch_wyr"), page);
+  m_alignOn = experts::namedCheckBox(QStringLiteral("Wyrównanie"), QStringLiteral("ch_wyr"), page);
   m_align = list(alignments(), QStringLiteral("w_wyr"), page);
-  m_pictureOn = box(QStringLiteral("Obrazek w tle"), QStringLiteral("ch_rys"), page);
+  m_pictureOn =
+      experts::namedCheckBox(QStringLiteral("Obrazek w tle"), QStringLiteral("ch_rys"), page);
   m_picture = pictureButton(QStringLiteral("rys"), page);
-  m_borderOn = box(QStringLiteral("Grubość ramki"), QStringLiteral("ch_ramka"), page);
+  m_borderOn =
+      experts::namedCheckBox(QStringLiteral("Grubość ramki"), QStringLiteral("ch_ramka"), page);
   m_border = number(QStringLiteral("ramka"), page, 1);
   // Changed only with its arrows.
   if (auto* edit = m_border->findChild<QLineEdit*>()) edit->setReadOnly(true);
-  m_paddingOn = box(QStringLiteral("Margines komórki"), QStringLiteral("Ch_margin"), page);
+  m_paddingOn =
+      experts::namedCheckBox(QStringLiteral("Margines komórki"), QStringLiteral("Ch_margin"), page);
   m_padding = number(QStringLiteral("margin"), page);
-  m_spacingOn = box(QStringLiteral("Odstępy między komórkami"), QStringLiteral("ch_space"), page);
+  m_spacingOn = experts::namedCheckBox(QStringLiteral("Odstępy między komórkami"),
+                                       QStringLiteral("ch_space"), page);
   m_spacing = number(QStringLiteral("space"), page);
-  m_frameOn = box(QStringLiteral("Obramowanie"), QStringLiteral("ch_border"), page);
+  m_frameOn =
+      experts::namedCheckBox(QStringLiteral("Obramowanie"), QStringLiteral("ch_border"), page);
   m_frame = list({QStringLiteral("void"), QStringLiteral("above"), QStringLiteral("below"),
                   QStringLiteral("hsides"), QStringLiteral("lhs"), QStringLiteral("rhs"),
                   QStringLiteral("vsides"), QStringLiteral("box"), QStringLiteral("border")},
                  QStringLiteral("border"), page);
-  m_rulesOn = box(QStringLiteral("Linie rozdzielające"), QStringLiteral("ch_linie"), page);
+  m_rulesOn = experts::namedCheckBox(QStringLiteral("Linie rozdzielające"),
+                                     QStringLiteral("ch_linie"), page);
   m_rules = list({QStringLiteral("none"), QStringLiteral("group"), QStringLiteral("rows"),
                   QStringLiteral("cols"), QStringLiteral("all")},
                  QStringLiteral("linie"), page);
-  m_widthOn = box(QStringLiteral("Szerokość"), QStringLiteral("ch_width"), page);
+  m_widthOn = experts::namedCheckBox(QStringLiteral("Szerokość"), QStringLiteral("ch_width"), page);
   m_width = number(QStringLiteral("width"), page);
-  m_widthPercent = box(QStringLiteral("% okna"), QStringLiteral("width2"), page);
-  m_speedUp = box(QStringLiteral("Przyspiesz wyświetlanie"), QStringLiteral("ch_speed"), page);
+  m_widthPercent = experts::namedCheckBox(QStringLiteral("% okna"), QStringLiteral("width2"), page);
+  m_speedUp = experts::namedCheckBox(QStringLiteral("Przyspiesz wyświetlanie"),
+                                     QStringLiteral("ch_speed"), page);
 
   int line = 0;
   for (auto [b, control] : std::initializer_list<std::pair<QCheckBox*, QWidget*>>{

@@ -22,14 +22,9 @@
 #include "experts/code_panel.h"
 #include "experts/expert_host.h"
 #include "experts/painted_field.h"
+#include "experts/expert_controls.h"
 
 namespace {
-
-QCheckBox* box(const QString& caption, const QString& name, QWidget* parent) {
-  auto* b = new QCheckBox(caption, parent);
-  b->setObjectName(name);
-  return b;
-}
 
 QComboBox* alignList(const QString& name, QWidget* parent) {
   auto* l = new QComboBox(parent);
@@ -94,7 +89,8 @@ TextDialog::TextDialog(ExpertHost& host, TextMode start, QWidget* parent)
   // "&Akapit"
   QGridLayout* grid = modePage(m_pages, QStringLiteral("Nowy akapit"), QStringLiteral("stronaAkapit"));
   QWidget* at = grid->parentWidget();
-  m_paragraphAlignOn = box(QStringLiteral("Wyrównanie"), QStringLiteral("chWyrownanieAkapitu"), at);
+  m_paragraphAlignOn = experts::namedCheckBox(QStringLiteral("Wyrównanie"),
+                                              QStringLiteral("chWyrownanieAkapitu"), at);
   m_paragraphAlign = alignList(QStringLiteral("wyrownanieAkapitu"), at);
   grid->addWidget(m_paragraphAlignOn, 0, 0);
   grid->addWidget(m_paragraphAlign, 0, 1);
@@ -105,19 +101,20 @@ TextDialog::TextDialog(ExpertHost& host, TextMode start, QWidget* parent)
   // "&Font"
   grid = modePage(m_pages, QStringLiteral("Font"), QStringLiteral("stronaFont"));
   at = grid->parentWidget();
-  m_fontNameOn = box(QStringLiteral("Nazwa:"), QStringLiteral("chNazwa"), at);
+  m_fontNameOn = experts::namedCheckBox(QStringLiteral("Nazwa:"), QStringLiteral("chNazwa"), at);
   m_fontName = new QComboBox(at);
   m_fontName->setObjectName(QStringLiteral("nazwa"));
   m_fontName->setEditable(true);
   m_fontName->setInsertPolicy(QComboBox::NoInsert);
   m_fontName->addItems(QFontDatabase::families());
   setListText(m_fontName, QStringLiteral("Arial"));
-  m_fontSizeOn = box(QStringLiteral("Wielkość:"), QStringLiteral("chWielkosc"), at);
+  m_fontSizeOn =
+      experts::namedCheckBox(QStringLiteral("Wielkość:"), QStringLiteral("chWielkosc"), at);
   m_fontSize = new QSpinBox(at);
   m_fontSize->setObjectName(QStringLiteral("wielkosc"));
   m_fontSize->setRange(1, 7);
   m_fontSize->setValue(4);
-  m_fontColourOn = box(QStringLiteral("Kolor:"), QStringLiteral("chKolor"), at);
+  m_fontColourOn = experts::namedCheckBox(QStringLiteral("Kolor:"), QStringLiteral("chKolor"), at);
   m_fontColour = new experts::ColourField(host.prompter(), experts::htmlColourNames(), at);
   m_fontColour->setObjectName(QStringLiteral("kolor"));
   m_fontColour->setText(QStringLiteral("black"));
@@ -153,7 +150,8 @@ TextDialog::TextDialog(ExpertHost& host, TextMode start, QWidget* parent)
   m_headingLevel->setRange(1, 6);
   m_headingLevel->setValue(6);
   levelLabel->setBuddy(m_headingLevel);
-  m_headingAlignOn = box(QStringLiteral("Wyrównanie:"), QStringLiteral("chWyrownanieNaglowka"), at);
+  m_headingAlignOn = experts::namedCheckBox(QStringLiteral("Wyrównanie:"),
+                                            QStringLiteral("chWyrownanieNaglowka"), at);
   m_headingAlign = alignList(QStringLiteral("wyrownanieNaglowka"), at);
   grid->addWidget(levelLabel, 0, 0);
   grid->addWidget(m_headingLevel, 0, 1);

@@ -92,6 +92,14 @@ TEST_F(CliChecks, CheckUsesTheShippedTagDictionary) {
   const CliRun ok = cli({"check", good});
   EXPECT_EQ(ok.exitCode, 0);
   EXPECT_TRUE(ok.out.isEmpty());
+
+  // The short declaration of today's pages is known to the dictionary as well.
+  const QString shortForm = write("h.htm",
+                                  "<HTML><HEAD><TITLE>t</TITLE><META CHARSET=\"windows-1250\">"
+                                  "</HEAD><BODY></BODY></HTML>");
+  const CliRun alsoOk = cli({"check", shortForm});
+  EXPECT_EQ(alsoOk.exitCode, 0);
+  EXPECT_EQ(alsoOk.out.toStdString(), "");
 }
 
 TEST_F(CliChecks, WrongCallsAndMissingFiles) {

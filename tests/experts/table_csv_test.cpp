@@ -106,12 +106,13 @@ TEST(TableCsv, SavedFileLoadsBackIntoANewGrid) {
 
 TEST(TableCsv, FilesThatAreNotCsvLeaveTheGridAsItWas) {
   QTemporaryDir dir;
+  static constexpr char kGif[] = "GIF89a\x01\x00\x01\x00\x00\x00\x00,;";
   const struct {
     const char* name;
     QByteArray bytes;
     const char* says;
   } cases[] = {
-      {"obrazek.gif", QByteArray("GIF89a\x01\x00\x01\x00\x00\x00\x00,;", 17), "dane binarne"},
+      {"obrazek.gif", QByteArray(kGif, sizeof kGif - 1), "dane binarne"},
       {"otwarty.csv", "a,\"b\r\nc,d\r\n", "cudzysłów otwarty w wierszu 1 nie jest zamknięty"},
   };
   for (const auto& c : cases) {

@@ -22,6 +22,12 @@
 #include "tests/support/temp_program_dir.h"
 #include "vorna/vorna_modules.h"
 
+// Under AddressSanitizer (make sanitize): the web engine's own code frees some of its objects
+// through a base type of another size while a page is torn down, inside the system's Qt
+// WebEngine library. That check cannot be limited to one library, so it is off for this test
+// program only; every other check stays on. Unused in a normal build.
+extern "C" const char* __asan_default_options() { return "new_delete_type_mismatch=0"; }
+
 namespace {
 
 // The engine's sandbox refuses to run as root; it is turned off for root only, before the

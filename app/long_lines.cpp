@@ -48,8 +48,6 @@ bool nameEnds(const QByteArray& bytes, qsizetype at) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '/' || c == '>';
 }
 
-}  // namespace
-
 // Elements whose content a browser reads as text, not as tags: a break there would change it.
 struct RawElement {
   const char* start;  // "<script"
@@ -61,6 +59,8 @@ constexpr RawElement kRawElements[] = {
     {"<noembed", "</noembed"},   {"<noframes", "</noframes"}, {"<noscript", "</noscript"},
     {"<plaintext", "</plaintext"},
 };
+
+}  // namespace
 
 QByteArray breakAtTags(const QByteArray& bytes, qsizetype pieceLength) {
   QByteArray out;

@@ -1,9 +1,9 @@
 // Keys typed into a shown main window, through the real key path (the editor control's key
 // handling, the tag module's key-up handling with the status panels, the repaint that follows),
-// on a 50 MB page and on a page that is one 10 MB line; the jump to the end of a page; opening a
-// 50 MB page with its peak memory. Times are the CPU time of the whole process (all threads), so
-// other work on the machine does not count; compare a figure with the same operation at the
-// start of the page.
+// on a 50 MB page and on a page that is one 10 MB line (as it is, and broken inside its tags as
+// the program offers); the jump to the end of a page; opening a 50 MB page with its peak memory.
+// Times are the CPU time of the whole process (all threads), so other work on the machine does
+// not count; compare a figure with the same operation at the start of the page.
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_support.h"
@@ -23,6 +23,7 @@
 
 #include "app/editor_operations.h"
 #include "app/main_window.h"
+#include "app/services.h"
 #include "app/workspace.h"
 #include "common/program_dir.h"
 #include "common/text_file.h"
@@ -81,13 +82,14 @@ void settleKey() {
 struct Session {
   benchsupport::SilentPrompter prompter;
   benchsupport::NoDesktop desktop;
-  MainWindow window{&prompter, &desktop};
+  Services services{&prompter, &desktop};
+  MainWindow window{services};
   QTemporaryDir dir;
 
   Session() {
     // The build folder, one level above bench/, holds the copy of data/.
     programdir::setPath(QDir(QCoreApplication::applicationDirPath() + "/..").absolutePath());
-    installTagsModule(window);
+    installTagsModule(services);
     window.resize(1000, 700);
     window.show();
     runUntilIdle(5);
@@ -97,10 +99,12 @@ struct Session {
     textfile::writeBytes(file, bytes);
     return file;
   }
-  QsciScintilla* open(const QString& file) {
+  // `breakLongLines` answers the question "Bardzo długi wiersz" when the page has one.
+  QsciScintilla* open(const QString& file, bool breakLongLines = false) {
     const int index = window.workspace().newDocumentTab(file);
     QString error;
-    if (!window.workspace().loadFile(index, file, &error)) qFatal("%s", qPrintable(error));
+    const auto answer = [breakLongLines](qsizetype) { return breakLongLines; };
+    if (!window.workspace().loadFile(index, file, &error, answer)) qFatal("%s", qPrintable(error));
     return window.workspace().editor(index);
   }
   void closeAll() {
@@ -238,62 +242,89 @@ void BM_KeyAfterJump(benchmark::State& state) {
 }
 BENCHMARK(BM_KeyAfterJump)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
 
-// A page that is one 10 MB line: opened until idle, a letter at the start and at the end of the
-// line, and saved.
-struct LongLine {
-  QsciScintilla* editor = nullptr;
+// A page that is one 10 MB line, opened as it is or with the line broken inside its tags
+// ("&Tak" to "Bardzo długi wiersz"): open until idle, a letter at the start and at the end of
+// the text, save. Each benchmark opens the page when it is not open (so any of them can run
+// alone, and repetitions do not depend on each other).
+struct OneLinePage {
   QString file;
-  LongLine() {
+  bool broken;
+  QsciScintilla* editor = nullptr;
+
+  OneLinePage(const QString& name, bool breakIt) : broken(breakIt) {
+    file = session().writePage(name, oneLine(kLongLineBytes));
+  }
+  // Closes everything, opens the page and waits until the window is idle.
+  void open() {
     Session& s = session();
     s.closeAll();
-    file = s.writePage(QStringLiteral("line.html"), oneLine(kLongLineBytes));
+    editor = s.open(file, broken);
+    editor->setFocus();
+    runUntilIdle(120);
+  }
+  QsciScintilla* shown() {
+    if (!editor || session().window.workspace().indexOfEditor(editor) < 0) open();
+    return editor;
   }
 };
 
-LongLine& longLine() {
-  static LongLine* l = new LongLine;
-  return *l;
+OneLinePage& longLine(bool broken) {
+  static OneLinePage* asItIs = new OneLinePage(QStringLiteral("line.html"), false);
+  static OneLinePage* brokenUp = new OneLinePage(QStringLiteral("line-broken.html"), true);
+  return broken ? *brokenUp : *asItIs;
 }
 
-void BM_LongLineOpen(benchmark::State& state) {
-  LongLine& l = longLine();
+void openLongLine(benchmark::State& state, bool broken) {
+  OneLinePage& page = longLine(broken);
   for (auto _ : state) {
     state.PauseTiming();
     session().closeAll();
     runUntilIdle(5);
     state.ResumeTiming();
-    l.editor = session().open(l.file);
-    l.editor->setFocus();
-    runUntilIdle(120);
+    page.open();
   }
+  state.counters["lines"] = double(page.editor->lines());
 }
-BENCHMARK(BM_LongLineOpen)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime();
 
-void BM_LongLineKey(benchmark::State& state) {
-  LongLine& l = longLine();
-  EditorOperations ops(l.editor);
+// A letter at the start (range 0) or the end (range 1) of the text.
+void typeInLongLine(benchmark::State& state, bool broken) {
+  QsciScintilla* editor = longLine(broken).shown();
+  EditorOperations ops(editor);
   ops.setCaretPosition(state.range(0) == 0 ? 1 : ops.length() + 1);
-  l.editor->SendScintilla(QsciScintillaBase::SCI_SCROLLCARET);
+  editor->SendScintilla(QsciScintillaBase::SCI_SCROLLCARET);
   runUntilIdle(120);
   for (auto _ : state) {
-    QTest::keyClick(l.editor, Qt::Key_X);
+    QTest::keyClick(editor, Qt::Key_X);
     settleKey();
   }
 }
-BENCHMARK(BM_LongLineKey)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2)
-    ->MeasureProcessCPUTime();
 
-void BM_LongLineSave(benchmark::State& state) {
-  LongLine& l = longLine();
+void saveLongLine(benchmark::State& state, bool broken) {
   Session& s = session();
-  const int index = s.window.workspace().indexOfEditor(l.editor);
+  const int index = s.window.workspace().indexOfEditor(longLine(broken).shown());
   for (auto _ : state) {
     s.window.workspace().saveToFile(index, s.dir.filePath(QStringLiteral("saved.html")));
     settleKey();
   }
-  s.closeAll();
 }
+
+void BM_LongLineOpen(benchmark::State& state) { openLongLine(state, false); }
+BENCHMARK(BM_LongLineOpen)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime();
+void BM_LongLineKey(benchmark::State& state) { typeInLongLine(state, false); }
+BENCHMARK(BM_LongLineKey)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2)
+    ->MeasureProcessCPUTime();
+void BM_LongLineSave(benchmark::State& state) { saveLongLine(state, false); }
 BENCHMARK(BM_LongLineSave)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
+
+void BM_BrokenLongLineOpen(benchmark::State& state) { openLongLine(state, true); }
+BENCHMARK(BM_BrokenLongLineOpen)->Unit(benchmark::kMillisecond)->Iterations(3)
+    ->MeasureProcessCPUTime();
+void BM_BrokenLongLineKey(benchmark::State& state) { typeInLongLine(state, true); }
+BENCHMARK(BM_BrokenLongLineKey)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20)
+    ->MeasureProcessCPUTime();
+void BM_BrokenLongLineSave(benchmark::State& state) { saveLongLine(state, true); }
+BENCHMARK(BM_BrokenLongLineSave)->Unit(benchmark::kMillisecond)->Iterations(3)
+    ->MeasureProcessCPUTime();
 
 }  // namespace
 

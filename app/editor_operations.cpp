@@ -172,6 +172,8 @@ bool EditorOperations::setTextCp1250(QIODevice& device) {
     m_editor->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, (unsigned long)piece.size(),
                             piece.constData());
   });
+  // A read that failed half way leaves no part of a page behind.
+  if (!ok) m_editor->SendScintilla(QsciScintillaBase::SCI_CLEARALL);
   endLoad(m_editor, undo);
   return ok;
 }

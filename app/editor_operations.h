@@ -28,7 +28,7 @@ public:
   void setTextUtf8(const QByteArray& bytes);
   // The same from Windows-1250 bytes read from a device (a file), converted piece by piece
   // straight into the control, so no other copy of the text exists at any time. False when
-  // the device could not be read (the text is then incomplete).
+  // the device could not be read; the document is then left empty.
   bool setTextCp1250(QIODevice& device);
 
   // The changes the control reports to the editor's owners: those about to happen. The control

@@ -1,30 +1,57 @@
 #include "app/long_lines.h"
 
+#include <QIODevice>
+
 #include <cstring>
 
 namespace longlines {
 
-qsizetype longestLine(const QByteArray& bytes) {
+namespace {
+
+// The lines of [p, end) continuing a line already `current` bytes long: returns the longest line
+// ended in them, and leaves in `current` the length of the line still open at `end`.
+qsizetype scanLines(const char* p, const char* end, qsizetype& current) {
   qsizetype longest = 0;
-  const char* data = bytes.constData();
-  const char* end = data + bytes.size();
-  const char* start = data;
-  while (start < end) {
-    const char* lf = static_cast<const char*>(std::memchr(start, '\n', end - start));
+  while (p < end) {
+    const char* lf = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
     const char* lineEnd = lf ? lf : end;
-    // A lone CR also ends a line; it is rare enough to look for it only inside long lines.
-    if (lineEnd - start > longest) {
-      const char* from = start;
-      for (const char* p = start; p < lineEnd; ++p) {
-        if (*p != '\r') continue;
-        longest = qMax<qsizetype>(longest, p - from);
-        from = p + 1;
+    // A lone CR also ends a line; it is rare enough to look for it only inside long lines (and
+    // in a line left open, whose length carries on).
+    if (!lf || current + (lineEnd - p) > longest) {
+      for (const char* q = p; q < lineEnd; ++q) {
+        if (*q != '\r') continue;
+        longest = qMax(longest, current + (q - p));
+        current = 0;
+        p = q + 1;
       }
-      longest = qMax<qsizetype>(longest, lineEnd - from);
     }
-    start = lineEnd + 1;
+    current += lineEnd - p;
+    if (!lf) break;
+    longest = qMax(longest, current);
+    current = 0;
+    p = lf + 1;
   }
   return longest;
+}
+
+}  // namespace
+
+qsizetype longestLine(const QByteArray& bytes) {
+  qsizetype current = 0;
+  const qsizetype longest = scanLines(bytes.constData(), bytes.constData() + bytes.size(), current);
+  return qMax(longest, current);
+}
+
+qsizetype longestLine(QIODevice& device) {
+  constexpr qint64 kPiece = 1 << 20;
+  QByteArray piece(kPiece, Qt::Uninitialized);
+  qsizetype longest = 0, current = 0;
+  for (;;) {
+    const qint64 n = device.read(piece.data(), kPiece);
+    if (n < 0) return -1;
+    if (n == 0) return qMax(longest, current);
+    longest = qMax(longest, scanLines(piece.constData(), piece.constData() + n, current));
+  }
 }
 
 namespace {

@@ -7,6 +7,8 @@
 // like) are left as they are, since a break there would change them.
 #include <QByteArray>
 
+class QIODevice;
+
 namespace longlines {
 
 // Lines longer than this make the program offer to break them.
@@ -16,6 +18,8 @@ inline constexpr qsizetype kPieceLength = 1000;
 
 // The length in bytes of the longest line (lines end at CR LF, CR or LF).
 qsizetype longestLine(const QByteArray& bytes);
+// The same for a device read in pieces from where it stands; -1 when a read fails.
+qsizetype longestLine(QIODevice& device);
 
 // The bytes with CR LF put before the first ">" closing a tag once the line since the last
 // break is at least `pieceLength` long, outside comments and text-only content.

@@ -175,26 +175,39 @@ int Workspace::newDocumentTab(const QString& path) {
 
 bool Workspace::loadFile(int index, const QString& file, QString* error,
                          const std::function<bool(qsizetype longest)>& breakLongLines) {
+  // The file is read in pieces that go straight into the control, so a large page is never
+  // held twice; the checked reader refuses pipes, devices and files too large.
+  textfile::PieceReader reader(file);
+  if (!reader.openChecked(error)) return false;
+  const auto failed = [&] {
+    if (error) *error = reader.error();
+    return false;
+  };
+  if (breakLongLines) {
+    const qsizetype longest = longlines::longestLine(reader);
+    if (longest < 0) return failed();
+    if (longest > longlines::kOfferAbove && breakLongLines(longest))
+      return loadBrokenLines(index, file, error);
+    if (!reader.seek(0)) return failed();
+  }
+  if (!operations(index).setTextCp1250(reader)) return failed();
+  emit matchesFile(index);
+  return true;
+}
+
+// A page whose long lines are broken is held whole while they are broken; the document then
+// differs from its file.
+bool Workspace::loadBrokenLines(int index, const QString& file, QString* error) {
   textfile::BytesResult read = textfile::readBytes(file);
   if (!read.ok) {
     if (error) *error = read.error;
     return false;
   }
-  bool broken = false;
-  if (breakLongLines) {
-    const qsizetype longest = longlines::longestLine(read.bytes);
-    if (longest > longlines::kOfferAbove && breakLongLines(longest)) {
-      read.bytes = longlines::breakAtTags(read.bytes);
-      broken = true;
-    }
-  }
-  // The checked reader has refused pipes, devices and files too large; the bytes then go into
-  // the control piece by piece, so the page is never held a third time as one UTF-8 copy.
-  QBuffer bytes(&read.bytes);
+  QByteArray broken = longlines::breakAtTags(read.bytes);
+  read.bytes.clear();
+  QBuffer bytes(&broken);
   bytes.open(QIODevice::ReadOnly);
-  const bool ok = operations(index).setTextCp1250(bytes);
-  if (ok && !broken) emit matchesFile(index);
-  return ok;
+  return operations(index).setTextCp1250(bytes);
 }
 
 bool Workspace::saveToFile(int index, const QString& file, QString* error, bool references) {

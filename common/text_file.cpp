@@ -66,6 +66,11 @@ public:
     if (m_fd >= 0) ::close(m_fd);
   }
   int get() const { return m_fd; }
+  int release() {
+    const int fd = m_fd;
+    m_fd = -1;
+    return fd;
+  }
   // Closes now; false with errno set when the close reports an error.
   bool close() {
     const int fd = m_fd;
@@ -89,22 +94,46 @@ QString unreadableReason(const QString& path, qint64 limit) {
   return kindReason(st, limit);
 }
 
+namespace {
+
+// Opens a path for reading after looking at its kind, before and after opening; the file
+// descriptor and the size, or -1 with the reason.
+int openForReading(const QString& path, qint64 limit, qint64* size, QString* reason) {
+  // The kind is checked before opening: opening a pipe would wait for a writer.
+  if (*reason = unreadableReason(path, limit); !reason->isEmpty()) return -1;
+  // O_NONBLOCK as well, in case the path was replaced by a pipe since.
+  Fd fd(::open(encoded(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (fd.get() < 0) {
+    *reason = fileerror::reason(errno);
+    return -1;
+  }
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) {
+    *reason = fileerror::reason(errno);
+    return -1;
+  }
+  if (*reason = kindReason(st, limit); !reason->isEmpty()) return -1;
+  *size = st.st_size;
+  return fd.release();
+}
+
+QString endedEarly(qint64 done, qint64 expected) {
+  return QStringLiteral("odczyt urwał się po %1 z %2 bajtów").arg(done).arg(expected);
+}
+
+}  // namespace
+
 BytesResult readBytes(const QString& path, qint64 limit) {
   BytesResult result;
   const auto fail = [&](const QString& reason) {
     result.error = fileerror::cannotRead(path, reason);
     return result;
   };
-  // The kind is checked before opening: opening a pipe would wait for a writer.
-  if (const QString reason = unreadableReason(path, limit); !reason.isEmpty()) return fail(reason);
-  // O_NONBLOCK as well, in case the path was replaced by a pipe since.
-  Fd fd(::open(encoded(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (fd.get() < 0) return fail(fileerror::reason(errno));
-  struct stat st {};
-  if (::fstat(fd.get(), &st) != 0) return fail(fileerror::reason(errno));
-  if (const QString reason = kindReason(st, limit); !reason.isEmpty()) return fail(reason);
+  qint64 expected = 0;
+  QString reason;
+  Fd fd(openForReading(path, limit, &expected, &reason));
+  if (fd.get() < 0) return fail(reason);
 
-  const qint64 expected = st.st_size;
   // One byte beyond the expected size shows a file that grew while it was read.
   QByteArray bytes(qMin(expected, limit) + 1, Qt::Uninitialized);
   qint64 done = 0;
@@ -122,13 +151,55 @@ BytesResult readBytes(const QString& path, qint64 limit) {
     done += n;
   }
   if (done > limit) return fail(fileerror::tooLarge(done, limit));
-  if (done < expected) {
-    return fail(QStringLiteral("odczyt urwał się po %1 z %2 bajtów").arg(done).arg(expected));
-  }
+  if (done < expected) return fail(endedEarly(done, expected));
   bytes.truncate(done);
   result.bytes = std::move(bytes);
   result.ok = true;
   return result;
+}
+
+PieceReader::PieceReader(QString path, qint64 limit) : m_path(std::move(path)), m_limit(limit) {}
+
+PieceReader::~PieceReader() { close(); }
+
+bool PieceReader::openChecked(QString* error) {
+  close();
+  QString reason;
+  m_fd = openForReading(m_path, m_limit, &m_size, &reason);
+  if (m_fd < 0) {
+    m_error = fileerror::cannotRead(m_path, reason);
+    setError(error, m_error);
+    return false;
+  }
+  m_error.clear();
+  return QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+}
+
+bool PieceReader::seek(qint64 pos) {
+  if (m_fd < 0 || ::lseek(m_fd, off_t(pos), SEEK_SET) < 0) return false;
+  return QIODevice::seek(pos);
+}
+
+void PieceReader::close() {
+  if (m_fd >= 0) ::close(m_fd);
+  m_fd = -1;
+  if (isOpen()) QIODevice::close();
+}
+
+qint64 PieceReader::readData(char* data, qint64 maxSize) {
+  const qint64 done = pos();
+  // Never beyond the size the file had when opened: the page is the file as it was then.
+  const qint64 wanted = qMin(maxSize, m_size - done);
+  if (wanted <= 0) return 0;
+  for (;;) {
+    const ssize_t n = readSome(m_fd, data, size_t(wanted), done);
+    if (n > 0) return n;
+    if (n < 0 && errno == EINTR) continue;
+    m_error = fileerror::cannotRead(m_path, n < 0 ? fileerror::reason(errno)
+                                                  : endedEarly(done, m_size));
+    setErrorString(m_error);
+    return -1;
+  }
 }
 
 ReadResult read(const QString& path) {

@@ -13,6 +13,7 @@
 //
 // Every failure comes with a Polish message naming the file (see common/file_error.h).
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 
@@ -36,6 +37,33 @@ BytesResult readBytes(const QString& path, qint64 limit = kMaxFileBytes);
 ReadResult read(const QString& path);
 // The lines of a file (CR LF, CR, LF); empty list when the file cannot be read.
 QStringList readLines(const QString& path, bool* ok = nullptr);
+
+// A file read in pieces, for pages too large to hold twice: opened after the same checks as
+// readBytes, seekable, unbuffered. A read that ends before the size the file had when it was
+// opened, or fails, is an error: read() gives -1 and error() the Polish message naming the file.
+class PieceReader : public QIODevice {
+public:
+  explicit PieceReader(QString path, qint64 limit = kMaxFileBytes);
+  ~PieceReader() override;
+  // False with the message naming the file when the path cannot be read.
+  bool openChecked(QString* error = nullptr);
+  bool isSequential() const override { return false; }
+  qint64 size() const override { return m_size; }
+  bool seek(qint64 pos) override;
+  void close() override;
+  const QString& error() const { return m_error; }
+
+protected:
+  qint64 readData(char* data, qint64 maxSize) override;
+  qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+  QString m_path;
+  qint64 m_limit;
+  int m_fd = -1;
+  qint64 m_size = 0;
+  QString m_error;
+};
 
 // Why a path cannot be read as a file, without opening it (a Polish reason such as
 // "plik nie istnieje" or "to jest potok (FIFO), nie zwykły plik"); empty when it can be tried.

@@ -147,6 +147,34 @@ TEST_F(EditorOperationsTest, LoadingInPiecesKeepsBreaksAcrossPieceBoundaries) {
   EXPECT_EQ(ops().text(), "");
 }
 
+// A file that breaks between the pass that measures it and the pass that fills the editor
+// leaves no part of a page in the editor.
+TEST_F(EditorOperationsTest, AReadFailingHalfWayLeavesTheEditorEmpty) {
+  class BreaksOnSecondPass : public QBuffer {
+  public:
+    using QBuffer::QBuffer;
+    bool seek(qint64 pos) override {
+      ++m_seeks;
+      return QBuffer::seek(pos);
+    }
+
+  protected:
+    qint64 readData(char* data, qint64 size) override {
+      if (m_seeks > 0 && pos() > 0) return -1;
+      return QBuffer::readData(data, size);
+    }
+
+  private:
+    int m_seeks = 0;
+  };
+  ops().setText("stary tekst");
+  QByteArray bytes(3 << 20, 'a');
+  BreaksOnSecondPass device(&bytes);
+  ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+  EXPECT_FALSE(ops().setTextCp1250(device));
+  EXPECT_EQ(ops().length(), 0);
+}
+
 // Every change is reported once the change is done, also on pages over 2 MB; the editor's
 // accessible counts in UTF-16 units like the positions (less one).
 TEST_F(EditorOperationsTest, ChangesAreReportedAndTheAccessibleCountsLikePositions) {

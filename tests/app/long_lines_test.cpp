@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -25,6 +26,34 @@ TEST(LongLines, LongestLineCountsEveryKindOfLineEnd) {
       {"\r\n\r\n", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(longlines::longestLine(c.bytes), c.longest) << c.bytes.data();
+}
+
+// Read from a device, the file goes by in pieces of 1 MB: lines and line ends that straddle a
+// piece's edge count as in one piece.
+TEST(LongLines, LongestLineOfADeviceReadInPieces) {
+  constexpr qsizetype kPiece = 1 << 20;
+  const QByteArray a(kPiece - 1, 'a');
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    qsizetype longest;
+  } cases[] = {
+      {"short lines", "ab\rabcde\rabc\n", 5},
+      {"a line over the edge", QByteArray(kPiece + 10, 'x'), kPiece + 10},
+      {"CR LF split by the edge", a + "\r\n" + "bb", kPiece - 1},
+      {"CR the last byte of a piece", a + "\r" + "ccc", kPiece - 1},
+      {"a lone CR after the edge", a + "a" + "\r" + QByteArray(5, 'd'), kPiece},
+      {"a short line open at the edge", QByteArray(kPiece - 3, 'e') + "\nab\rcd" +
+                                            QByteArray(10, 'f') + "\n", kPiece - 3},
+      {"a line over the edge after a CR", "x\r" + QByteArray(kPiece + 5, 'g'), kPiece + 5},
+  };
+  for (const auto& c : cases) {
+    QByteArray bytes = c.bytes;
+    QBuffer device(&bytes);
+    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+    EXPECT_EQ(longlines::longestLine(device), c.longest) << c.name;
+    EXPECT_EQ(longlines::longestLine(c.bytes), c.longest) << c.name;
+  }
 }
 
 TEST(LongLines, BreaksBeforeTheEndOfATag) {

@@ -167,9 +167,47 @@ TEST_F(TextFileTest, ShortOrFailedReadsAreErrors) {
     const textfile::ReadResult r = textfile::read(file("ten.txt"));
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.text.isEmpty());
-    EXPECT_EQ(r.error, "Nie mogę odczytać pliku " + file("ten.txt") + ": " + c.reason + ".");
+    const QString message = "Nie mogę odczytać pliku " + file("ten.txt") + ": " + c.reason + ".";
+    EXPECT_EQ(r.error, message);
+    // Read in pieces, the read fails the same way once it reaches the fault.
+    textfile::PieceReader reader(file("ten.txt"));
+    ASSERT_TRUE(reader.openChecked());
+    QByteArray got;
+    for (QByteArray piece; !(piece = reader.read(2)).isEmpty();) got += piece;
+    EXPECT_LT(got.size(), 10);
+    EXPECT_TRUE(QByteArray("0123456789").startsWith(got)) << got.constData();
+    EXPECT_FALSE(reader.atEnd());
+    EXPECT_EQ(reader.error(), message);
   }
   EXPECT_EQ(textfile::read(file("ten.txt")).text, "0123456789");
+}
+
+// The piece reader gives the file's bytes in any pieces, seeks back, and refuses what the whole
+// reader refuses with the same message.
+TEST_F(TextFileTest, PieceReaderReadsInPiecesAndRefusesTheSame) {
+  QByteArray bytes;
+  for (int i = 0; i < 3000; ++i) bytes += QByteArray::number(i) + "\xB9\r\n";
+  put("page.html", bytes);
+  textfile::PieceReader reader(file("page.html"));
+  QString error;
+  ASSERT_TRUE(reader.openChecked(&error)) << error.toStdString();
+  EXPECT_EQ(reader.size(), bytes.size());
+  QByteArray read;
+  while (!reader.atEnd()) read += reader.read(1000);
+  EXPECT_EQ(read, bytes);
+  ASSERT_TRUE(reader.seek(0));
+  EXPECT_EQ(reader.readAll(), bytes);
+  EXPECT_TRUE(reader.error().isEmpty());
+
+  ASSERT_TRUE(makeFifo(file("pipe")));
+  for (const QString& path : {file("pipe"), file("brak.html"), QString("/dev/zero"), m_dir.path()}) {
+    textfile::PieceReader refused(path);
+    ASSERT_TRUE(returnsWithin(20, [&] { EXPECT_FALSE(refused.openChecked(&error)); },
+                              [&] { QFile(path).open(QIODevice::ReadWrite); }));
+    EXPECT_EQ(error, textfile::readBytes(path).error);
+    EXPECT_EQ(refused.error(), error);
+    EXPECT_FALSE(refused.isOpen());
+  }
 }
 
 // The writer's fault seam: the write or the final sync fails as on a full disk. The old file

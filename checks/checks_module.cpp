@@ -99,7 +99,7 @@ CheckWindow* ChecksModule::showWindow() {
   return m_window;
 }
 
-void ChecksModule::checkLinks() {
+void ChecksModule::checkActiveDocument(const QString& title, DocumentCheck check) {
   Workspace& ws = m_services.workspace();
   if (!ws.hasActive()) return;
   const int index = ws.activeIndex();
@@ -107,12 +107,19 @@ void ChecksModule::checkLinks() {
   const QByteArray bytes = documentBytes(ws.editor(index));
   m_checkedEditor = ws.editor(index);
   m_checkedPath = path;
-  const TransferTimes times = m_sources.transferTimes;
-  showWindow()->run(titleFor(QStringLiteral("Sprawdź odnośniki"), path),
-                    [bytes, path, times](const std::atomic<bool>& cancel) {
-                      const QString text = documentText(bytes);
-                      return linkReport(text, path, text.size(), times, &cancel);
+  showWindow()->run(titleFor(title, path),
+                    [bytes, path, check](const std::atomic<bool>& cancel) {
+                      return check(documentText(bytes), path, cancel);
                     });
+}
+
+void ChecksModule::checkLinks() {
+  const TransferTimes times = m_sources.transferTimes;
+  checkActiveDocument(QStringLiteral("Sprawdź odnośniki"),
+                      [times](const QString& text, const QString& path,
+                              const std::atomic<bool>& cancel) {
+                        return linkReport(text, path, text.size(), times, &cancel);
+                      });
 }
 
 void ChecksModule::checkProjectLinks() {
@@ -132,18 +139,12 @@ void ChecksModule::checkProjectLinks() {
 }
 
 void ChecksModule::checkPage() {
-  Workspace& ws = m_services.workspace();
-  if (!ws.hasActive()) return;
-  const int index = ws.activeIndex();
-  const QString path = pathOf(ws, index);
-  const QByteArray bytes = documentBytes(ws.editor(index));
-  m_checkedEditor = ws.editor(index);
-  m_checkedPath = path;
   const AttributeLookup attributes = m_sources.attributes;
-  showWindow()->run(titleFor(QStringLiteral("Sprawdź stronę"), path),
-                    [bytes, path, attributes](const std::atomic<bool>& cancel) {
-                      return pageReport(documentText(bytes), path, attributes, &cancel);
-                    });
+  checkActiveDocument(QStringLiteral("Sprawdź stronę"),
+                      [attributes](const QString& text, const QString& path,
+                                   const std::atomic<bool>& cancel) {
+                        return pageReport(text, path, attributes, &cancel);
+                      });
 }
 
 void ChecksModule::openFinding(const Finding& finding) {

@@ -18,7 +18,6 @@ class Services;
 
 namespace checks {
 
-
 struct CheckSources {
   TransferTimes transferTimes;
   AttributeLookup attributes;
@@ -43,7 +42,13 @@ public:
   void openFinding(const Finding& finding);
 
 private:
+  using DocumentCheck = std::function<Report(const QString& text, const QString& path,
+                                             const std::atomic<bool>& cancel)>;
+
   CheckWindow* showWindow();
+  // Runs `check` on the active document: its bytes are copied now and decoded on the check's
+  // thread, so a large page never holds up the window.
+  void checkActiveDocument(const QString& title, DocumentCheck check);
 
   Services& m_services;
   CheckSources m_sources;

@@ -108,6 +108,13 @@ QCheckBox* namedCheckBox(const QString& caption, const QString& name, QWidget* p
   return box;
 }
 
+QSpinBox* namedSpinBox(const QString& name, int minimum, QWidget* parent) {
+  auto* n = new QSpinBox(parent);
+  n->setObjectName(name);
+  n->setRange(minimum, 99999);
+  return n;
+}
+
 QString descriptionText(const QString& fileName) {
   const QString relative = QStringLiteral("dane/opisy/") + fileName;
   if (!programdir::exists(relative)) return QString();

@@ -11,6 +11,7 @@ class QCheckBox;
 class QComboBox;
 class QPlainTextEdit;
 class QPushButton;
+class QSpinBox;
 class QTabWidget;
 class QToolButton;
 class QVBoxLayout;
@@ -19,6 +20,9 @@ namespace experts {
 
 // A check box with its caption and object name (tests and layouts find controls by name).
 QCheckBox* namedCheckBox(const QString& caption, const QString& name, QWidget* parent);
+// A number field with its object name, from `minimum` to 99999. Values are not checked beyond
+// that: what the field shows is written.
+QSpinBox* namedSpinBox(const QString& name, int minimum, QWidget* parent);
 
 // The sixteen HTML colour names, in alphabetical order.
 const QStringList& htmlColourNames();

@@ -26,10 +26,7 @@
 namespace {
 
 QSpinBox* number(const QString& name, QWidget* parent) {
-  auto* n = new QSpinBox(parent);
-  n->setObjectName(name);
-  n->setRange(0, 99999);
-  return n;
+  return experts::namedSpinBox(name, 0, parent);
 }
 
 QLineEdit* textField(const QString& name, QWidget* parent) {

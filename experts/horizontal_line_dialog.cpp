@@ -10,11 +10,7 @@
 namespace {
 
 QSpinBox* number(const QString& name, QWidget* parent) {
-  auto* n = new QSpinBox(parent);
-  n->setObjectName(name);
-  // Values are not checked: what the field shows is written.
-  n->setRange(-99999, 99999);
-  return n;
+  return experts::namedSpinBox(name, -99999, parent);
 }
 
 }  // namespace

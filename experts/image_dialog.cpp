@@ -30,10 +30,7 @@
 namespace {
 
 QSpinBox* number(const QString& name, QWidget* parent) {
-  auto* n = new QSpinBox(parent);
-  n->setObjectName(name);
-  n->setRange(0, 99999);
-  return n;
+  return experts::namedSpinBox(name, 0, parent);
 }
 
 QPushButton* button(const QString& caption, const QString& name, const QString& hint,

@@ -16,13 +16,6 @@
 
 namespace {
 
-QSpinBox* number(const QString& name, int minimum, QWidget* parent) {
-  auto* n = new QSpinBox(parent);
-  n->setObjectName(name);
-  // Values are not checked beyond the field's smallest value: what it shows is written.
-  n->setRange(minimum, 99999);
-  return n;
-}
 
 QComboBox* list(const QString& name, const QStringList& items, QWidget* parent) {
   auto* l = new QComboBox(parent);
@@ -66,11 +59,11 @@ MarqueeDialog::MarqueeDialog(ExpertHost& host, QWidget* parent)
   m_right->setChecked(true);
   m_amountOn =
       experts::namedCheckBox(QStringLiteral("Odległość"), QStringLiteral("chOdleglosc"), page);
-  m_amount = number(QStringLiteral("odleglosc"), -99999, page);
+  m_amount = experts::namedSpinBox(QStringLiteral("odleglosc"), -99999, page);
   m_marginsOn =
       experts::namedCheckBox(QStringLiteral("marginesy"), QStringLiteral("chMarginesy"), page);
-  m_hspace = number(QStringLiteral("lewy"), -99999, page);
-  m_vspace = number(QStringLiteral("gorny"), -99999, page);
+  m_hspace = experts::namedSpinBox(QStringLiteral("lewy"), -99999, page);
+  m_vspace = experts::namedSpinBox(QStringLiteral("gorny"), -99999, page);
   m_colourOn =
       experts::namedCheckBox(QStringLiteral("Kolor tła"), QStringLiteral("chKolorTla"), page);
   m_colour = new experts::ColourField(host.prompter(), experts::htmlColourNames(), page);
@@ -79,20 +72,20 @@ MarqueeDialog::MarqueeDialog(ExpertHost& host, QWidget* parent)
   m_loopOn = experts::namedCheckBox(QStringLiteral("liczba powtórzeń"),
                                     QStringLiteral("chPowtorzenia"), page);
   m_loopOn->setChecked(true);
-  m_loop = number(QStringLiteral("powtorzenia"), -1, page);
+  m_loop = experts::namedSpinBox(QStringLiteral("powtorzenia"), -1, page);
   m_loop->setValue(-1);
   m_delayOn =
       experts::namedCheckBox(QStringLiteral("Opóźnienie"), QStringLiteral("chOpoznienie"), page);
-  m_delay = number(QStringLiteral("opoznienie"), -1, page);
+  m_delay = experts::namedSpinBox(QStringLiteral("opoznienie"), -1, page);
   m_delay->setValue(-1);
   m_heightOn =
       experts::namedCheckBox(QStringLiteral("wysokość"), QStringLiteral("chWysokosc"), page);
-  m_height = number(QStringLiteral("wysokosc"), -99999, page);
+  m_height = experts::namedSpinBox(QStringLiteral("wysokosc"), -99999, page);
   m_heightPercent = experts::namedCheckBox(QStringLiteral("W procentach"),
                                            QStringLiteral("wysokoscProcent"), page);
   m_widthOn =
       experts::namedCheckBox(QStringLiteral("szerokość"), QStringLiteral("chSzerokosc"), page);
-  m_width = number(QStringLiteral("szerokosc"), -99999, page);
+  m_width = experts::namedSpinBox(QStringLiteral("szerokosc"), -99999, page);
   m_widthPercent = experts::namedCheckBox(QStringLiteral("W procentach"),
                                           QStringLiteral("szerokoscProcent"), page);
 

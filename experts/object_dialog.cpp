@@ -13,6 +13,7 @@
 
 #include "common/prompter.h"
 #include "experts/code_panel.h"
+#include "experts/expert_controls.h"
 #include "experts/expert_host.h"
 #include "experts/panel_settings.h"
 
@@ -38,9 +39,7 @@ QComboBox* list(const QString& name, const QStringList& items, QWidget* parent) 
 }
 
 QSpinBox* number(const QString& name, QWidget* parent) {
-  auto* n = new QSpinBox(parent);
-  n->setObjectName(name);
-  n->setRange(0, 99999);
+  auto* n = experts::namedSpinBox(name, 0, parent);
   n->setSingleStep(10);
   n->setValue(10);
   return n;

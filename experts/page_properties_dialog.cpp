@@ -19,6 +19,7 @@
 #include "common/file_error.h"
 #include "common/prompter.h"
 #include "experts/code_panel.h"
+#include "experts/expert_controls.h"
 #include "experts/expert_host.h"
 #include "experts/image_picker.h"
 
@@ -116,10 +117,7 @@ QComboBox* addressList(const char* name, QWidget* parent) {
 }
 
 QSpinBox* number(const char* name, QWidget* parent) {
-  auto* n = new QSpinBox(parent);
-  n->setObjectName(QString::fromLatin1(name));
-  n->setRange(-99999, 99999);
-  return n;
+  return experts::namedSpinBox(QString::fromLatin1(name), -99999, parent);
 }
 
 QToolButton* dots(const char* name, const QString& hint, QWidget* parent) {

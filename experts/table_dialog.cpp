@@ -59,10 +59,7 @@ QComboBox* list(const QStringList& items, const QString& name, QWidget* parent) 
 }
 
 QSpinBox* number(const QString& name, QWidget* parent, int value = 0) {
-  auto* n = new QSpinBox(parent);
-  n->setObjectName(name);
-  // What the field shows is written, zero and negative numbers too.
-  n->setRange(-99999, 99999);
+  auto* n = experts::namedSpinBox(name, -99999, parent);
   n->setValue(value);
   return n;
 }

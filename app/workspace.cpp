@@ -186,28 +186,21 @@ bool Workspace::loadFile(int index, const QString& file, QString* error,
   if (breakLongLines) {
     const qsizetype longest = longlines::longestLine(reader);
     if (longest < 0) return failed();
-    if (longest > longlines::kOfferAbove && breakLongLines(longest))
-      return loadBrokenLines(index, file, error);
     if (!reader.seek(0)) return failed();
+    if (longest > longlines::kOfferAbove && breakLongLines(longest)) {
+      // The page is held whole while its long lines are broken; the document then differs
+      // from its file.
+      const QByteArray whole = reader.read(reader.size());
+      if (whole.size() != reader.size()) return failed();
+      QByteArray broken = longlines::breakAtTags(whole);
+      QBuffer bytes(&broken);
+      bytes.open(QIODevice::ReadOnly);
+      return operations(index).setTextCp1250(bytes);
+    }
   }
   if (!operations(index).setTextCp1250(reader)) return failed();
   emit matchesFile(index);
   return true;
-}
-
-// A page whose long lines are broken is held whole while they are broken; the document then
-// differs from its file.
-bool Workspace::loadBrokenLines(int index, const QString& file, QString* error) {
-  textfile::BytesResult read = textfile::readBytes(file);
-  if (!read.ok) {
-    if (error) *error = read.error;
-    return false;
-  }
-  QByteArray broken = longlines::breakAtTags(read.bytes);
-  read.bytes.clear();
-  QBuffer bytes(&broken);
-  bytes.open(QIODevice::ReadOnly);
-  return operations(index).setTextCp1250(bytes);
 }
 
 bool Workspace::saveToFile(int index, const QString& file, QString* error, bool references) {

@@ -70,8 +70,6 @@ signals:
   void matchesFile(int index);
 
 private:
-  bool loadBrokenLines(int index, const QString& file, QString* error);
-
   QTabWidget* m_tabs;
   QListWidget* m_list;
   HtmlLexer* m_lexer = nullptr;

@@ -179,8 +179,12 @@ void HtmlLexer::colour(long from, long end) {
     }
     const QString text = EditorOperations::byteRangeText(ed, position, pieceEnd);
     const HtmlLexResult lexed = tokenizeHtml(text, state);
+    // One request for the whole piece: each request makes the control schedule a repaint.
+    QByteArray styles;
+    styles.reserve(pieceEnd - position);
     for (const HtmlToken& t : lexed.tokens)
-      setStyling(utf8Length(QStringView(text).mid(t.start, t.length)), t.tokenClass);
+      styles.append(utf8Length(QStringView(text).mid(t.start, t.length)), char(t.tokenClass));
+    ed->SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX, styles.size(), styles.constData());
     state = lexed.endState;
     position = pieceEnd;
     if (pieceEnd == lineEnd) {

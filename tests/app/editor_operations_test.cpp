@@ -8,6 +8,7 @@
 #include "app/workspace.h"
 
 #include <QAccessible>
+#include <algorithm>
 #include <QBuffer>
 #include <QListWidget>
 #include <QSignalSpy>
@@ -230,6 +231,41 @@ TEST(DocumentColouring, EveryTabIsColouredAndFollowsTheSharedColourer) {
     EXPECT_EQ(own->classBackground(HtmlKnownTag), QColor(Qt::yellow));
     EXPECT_EQ(own->classStyleBits(HtmlKnownTag), 1);
   }
+}
+
+// The styles of a line as the tokenizer gives them for the whole line at once, one per byte.
+QByteArray expectedStyles(const QString& line) {
+  QByteArray styles;
+  for (const HtmlToken& t : tokenizeHtml(line).tokens)
+    styles.append(QStringView(line).mid(t.start, t.length).toUtf8().size(), char(t.tokenClass));
+  return styles;
+}
+
+TEST(DocumentColouring, ALongLineColouredInPiecesGetsTheStylesOfTheWholeLine) {
+  QTabWidget tabs;
+  QListWidget list;
+  HtmlLexer shared;
+  Workspace workspace(&tabs, &list);
+  workspace.setLexer(&shared);
+  workspace.newDocumentTab("a");
+  // Polish letters make bytes and characters differ; the comment holds a ">" a piece may end
+  // after, and the line is a few pieces long but short of a jump.
+  QString line;
+  while (line.size() < 150000)
+    line += QString::fromUtf8("<TD class=\"zółw\">zażółć gęślą</TD><!-- ą > ę --><Xyz>ŁÓDŹ ");
+  workspace.active().setText(line + "\r\n<B>x</B>");
+  QsciScintilla* editor = workspace.activeEditor();
+  editor->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0L, -1L);
+  const QByteArray expected = expectedStyles(line);
+  QByteArray actual(expected.size(), '\0');
+  for (int i = 0; i < expected.size(); ++i)
+    actual[i] = char(editor->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, long(i)));
+  ASSERT_EQ(actual.size(), expected.size());
+  const auto firstDifference = std::mismatch(actual.begin(), actual.end(), expected.begin());
+  EXPECT_EQ(firstDifference.first, actual.end())
+      << "first different style at byte " << (firstDifference.first - actual.begin());
+  EXPECT_EQ(editor->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, long(expected.size() + 3)),
+            long(HtmlKnownTag));
 }
 
 }  // namespace

@@ -19,9 +19,7 @@
 namespace {
 
 QLineEdit* field(const QString& name, QWidget* parent) {
-  auto* f = new QLineEdit(parent);
-  f->setObjectName(name);
-  return f;
+  return experts::namedLineEdit(name, parent);
 }
 
 QPushButton* button(const QString& caption, const QString& name, const QString& hint,

@@ -115,6 +115,26 @@ QSpinBox* namedSpinBox(const QString& name, int minimum, QWidget* parent) {
   return n;
 }
 
+QLineEdit* namedLineEdit(const QString& name, QWidget* parent) {
+  auto* field = new QLineEdit(parent);
+  field->setObjectName(name);
+  return field;
+}
+
+QComboBox* namedList(const QString& name, const QStringList& items, bool editable,
+                     QWidget* parent, ListStart start) {
+  auto* list = new QComboBox(parent);
+  list->setObjectName(name);
+  list->setEditable(editable);
+  if (editable) list->setInsertPolicy(QComboBox::NoInsert);
+  list->addItems(items);
+  if (start == ListStart::Empty) {
+    list->setCurrentIndex(-1);
+    if (editable) list->setEditText(QString());
+  }
+  return list;
+}
+
 QString descriptionText(const QString& fileName) {
   const QString relative = QStringLiteral("dane/opisy/") + fileName;
   if (!programdir::exists(relative)) return QString();

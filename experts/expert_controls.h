@@ -9,6 +9,7 @@
 class Prompter;
 class QCheckBox;
 class QComboBox;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
@@ -23,6 +24,13 @@ QCheckBox* namedCheckBox(const QString& caption, const QString& name, QWidget* p
 // A number field with its object name, from `minimum` to 99999. Values are not checked beyond
 // that: what the field shows is written.
 QSpinBox* namedSpinBox(const QString& name, int minimum, QWidget* parent);
+// A one-line text field with its object name.
+QLineEdit* namedLineEdit(const QString& name, QWidget* parent);
+// A list with its object name. An editable list takes any typed text without adding it to its
+// items. It starts with nothing chosen (and an empty text), or on its first item.
+enum class ListStart { Empty, FirstItem };
+QComboBox* namedList(const QString& name, const QStringList& items, bool editable,
+                     QWidget* parent, ListStart start = ListStart::Empty);
 
 // The sixteen HTML colour names, in alphabetical order.
 const QStringList& htmlColourNames();

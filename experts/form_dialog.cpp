@@ -73,12 +73,7 @@ const char* const kPageTitles[kFormElementKinds] = {
 
 QComboBox* choiceList(const QStringList& items, const QString& name, QWidget* parent,
                       bool editable = false) {
-  auto* list = new QComboBox(parent);
-  list->setObjectName(name);
-  list->setEditable(editable);
-  list->addItems(items);
-  list->setCurrentIndex(-1);
-  return list;
+  return experts::namedList(name, items, editable, parent);
 }
 
 void showInList(QComboBox* list, const QString& text) {

@@ -30,18 +30,12 @@ QSpinBox* number(const QString& name, QWidget* parent) {
 }
 
 QLineEdit* textField(const QString& name, QWidget* parent) {
-  auto* f = new QLineEdit(parent);
-  f->setObjectName(name);
-  return f;
+  return experts::namedLineEdit(name, parent);
 }
 
+// The lists of this window start on their first item.
 QComboBox* list(const QString& name, const QStringList& items, bool editable, QWidget* parent) {
-  auto* c = new QComboBox(parent);
-  c->setObjectName(name);
-  c->setEditable(editable);
-  if (editable) c->setInsertPolicy(QComboBox::NoInsert);
-  c->addItems(items);
-  return c;
+  return experts::namedList(name, items, editable, parent, experts::ListStart::FirstItem);
 }
 
 QToolButton* dots(const QString& name, QWidget* parent) {

@@ -23,15 +23,9 @@
 
 namespace {
 
+// The editable lists of this window start empty.
 QComboBox* list(const QString& name, const QStringList& items, QWidget* parent) {
-  auto* l = new QComboBox(parent);
-  l->setObjectName(name);
-  l->setEditable(true);
-  l->setInsertPolicy(QComboBox::NoInsert);
-  l->addItems(items);
-  l->setCurrentIndex(-1);
-  l->setEditText(QString());
-  return l;
+  return experts::namedList(name, items, true, parent);
 }
 
 // A long menu of bookmarks keeps its entries readable.

@@ -27,15 +27,9 @@ QCheckBox* box(const QString& caption, const QString& name, QWidget* parent,
   return b;
 }
 
+// The editable lists of this window start empty.
 QComboBox* list(const QString& name, const QStringList& items, QWidget* parent) {
-  auto* l = new QComboBox(parent);
-  l->setObjectName(name);
-  l->setEditable(true);
-  l->setInsertPolicy(QComboBox::NoInsert);
-  l->addItems(items);
-  l->setCurrentIndex(-1);
-  l->setEditText(QString());
-  return l;
+  return experts::namedList(name, items, true, parent);
 }
 
 QSpinBox* number(const QString& name, QWidget* parent) {

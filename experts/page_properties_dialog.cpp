@@ -99,8 +99,8 @@ QCheckBox* box(const QString& caption, const char* name, QWidget* parent) {
 }
 
 QLineEdit* line(const QString& text, const char* name, QWidget* parent) {
-  auto* l = new QLineEdit(text, parent);
-  l->setObjectName(QString::fromLatin1(name));
+  QLineEdit* l = experts::namedLineEdit(QString::fromLatin1(name), parent);
+  l->setText(text);
   return l;
 }
 

@@ -51,11 +51,7 @@ const QStringList& verticalAlignments() {
 }
 
 QComboBox* list(const QStringList& items, const QString& name, QWidget* parent) {
-  auto* l = new QComboBox(parent);
-  l->setObjectName(name);
-  l->addItems(items);
-  l->setCurrentIndex(-1);
-  return l;
+  return experts::namedList(name, items, false, parent);
 }
 
 QSpinBox* number(const QString& name, QWidget* parent, int value = 0) {

@@ -26,7 +26,7 @@ CodePageCheckWindow::CodePageCheckWindow(const QList<codepage::FileCheck>& check
   m_list->setRootIsDecorated(false);
   m_list->setUniformRowHeights(true);
   m_list->setHeaderLabels(
-      {QStringLiteral("Plik"), QStringLiteral("Linia"), QStringLiteral("Uwaga")});
+      {QStringLiteral("Plik"), QStringLiteral("Wiersz"), QStringLiteral("Uwaga")});
   for (const codepage::FileCheck& file : checks) {
     for (const codepage::Finding& finding : file.check.findings) {
       auto* item = new QTreeWidgetItem(m_list);
@@ -48,8 +48,8 @@ CodePageCheckWindow::CodePageCheckWindow(const QList<codepage::FileCheck>& check
   layout->addWidget(m_list, 1);
 
   m_summary = new QLabel(summary(checks) +
-                             QStringLiteral("   Dwukrotne kliknięcie uwagi otwiera stronę w tej "
-                                            "linii."),
+                             QStringLiteral("   Dwukrotne kliknięcie uwagi otwiera stronę w tym "
+                                            "wierszu."),
                          this);
   m_summary->setObjectName(QStringLiteral("podsumowanie"));
   m_summary->setWordWrap(true);

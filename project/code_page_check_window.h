@@ -1,7 +1,8 @@
 #pragma once
-// The findings of "Sprawdź stronę kodową" in a list: file, line, finding. Double-clicking a
-// finding (or Enter on it) opens its page at its line through the given opener. Modeless:
-// the user goes back and forth between the list and the pages.
+// The findings of "Sprawdź stronę kodową" in a list: file, line ("Wiersz", as everywhere in
+// the program), finding. Double-clicking a finding (or Enter on it) opens its page at its line
+// through the given opener. Modeless: the user goes back and forth between the list and the
+// pages.
 #include <QDialog>
 #include <functional>
 

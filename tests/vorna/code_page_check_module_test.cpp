@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -113,6 +114,14 @@ TEST_F(CodePageCheckModuleTest, ActiveDocumentFindingsAndDoubleClickGoesToTheLin
                          u8("strona.htm|3|Bajty liter ą ś ź Ą Ś Ź według Windows-1250: 1, "
                             "według ISO-8859-2: 1"),
                          u8("strona.htm|4|Konwersja zamieni: ± na ą")}));
+  // The same words for a line as the other check windows and the status bar use.
+  QTreeWidgetItem* header = list->list()->headerItem();
+  EXPECT_EQ(QStringList({header->text(0), header->text(1), header->text(2)}),
+            QStringList({"Plik", "Wiersz", "Uwaga"}));
+  auto* summary = list->findChild<QLabel*>(QStringLiteral("podsumowanie"));
+  ASSERT_TRUE(summary);
+  EXPECT_EQ(summary->text(),
+            u8("Stron: 1, uwag: 3.   Dwukrotne kliknięcie uwagi otwiera stronę w tym wierszu."));
   EXPECT_EQ(workspace().active().caretLine(), 1);
   QTreeWidgetItem* trap = list->list()->topLevelItem(2);
   list->list()->setCurrentItem(trap);

@@ -27,39 +27,14 @@
 #include "experts/expert_frame.h"
 #include "experts/experts_module.h"
 #include "experts/horizontal_line_dialog.h"
+#include "tests/experts/experts_window_test.h"
 #include "tests/support/fake_dialog_runner.h"
 #include "tests/support/fake_prompter.h"
 #include "tests/support/temp_program_dir.h"
 
 namespace {
 
-class ExpertFrameTest : public ::testing::Test {
-protected:
-  ExpertFrameTest() : services(&prompter, &desktop), window(services) {
-    installMarkupModule(services);
-    module = installExpertsModule(services);
-    host = static_cast<WorkspaceExpertHost*>(&module->host());
-    host->setDialogRunner(&runner);
-  }
-  Workspace& ws() { return window.workspace(); }
-  // A new document holding `text` with [from, to) selected.
-  void open(const QString& text, int from, int to) {
-    ws().newDocumentTab(Workspace::kNewDocument);
-    EditorOperations ops = ws().active();
-    ops.setText(text);
-    ops.select(from, to);
-  }
-  QString text(int index) { return ws().operations(index).text(); }
-
-  TempProgramDir program{TempProgramDir::Empty};
-  FakePrompter prompter;
-  FakeDesktopServices desktop;
-  FakeDialogRunner runner;
-  Services services;
-  MainWindow window;
-  WorkspaceExpertHost* host = nullptr;
-  ExpertsModule* module = nullptr;
-};
+using ExpertFrameTest = ExpertsWindowTest;
 
 // A returning dialog for the frame's own tests: its text is fixed.
 class PickerDialog : public QDialog {

@@ -26,6 +26,7 @@
 #include "experts/expert_controls.h"
 #include "experts/experts_module.h"
 #include "experts/form_dialog.h"
+#include "tests/experts/experts_window_test.h"
 #include "tests/support/fake_dialog_runner.h"
 #include "tests/support/fake_prompter.h"
 #include "tests/support/temp_program_dir.h"
@@ -62,26 +63,16 @@ int shownKind(FormDialog& d) {
   return name.startsWith("strona") ? name.mid(6).toInt() : -1;
 }
 
-class FormDialogTest : public ::testing::Test {
+class FormDialogTest : public ExpertsWindowTest {
 protected:
-  FormDialogTest() : services(&prompter, &desktop), window(services) {
-    // Only the description file of the shipped data: the whole folder makes the window slow
-    // to start.
-    QFile shipped(QStringLiteral(VORNA_DATA_SOURCE "/dane/opisy/formularze.txt"));
-    if (shipped.open(QIODevice::ReadOnly))
-      program.writeFile("dane/opisy/formularze.txt", shipped.readAll());
-    installMarkupModule(services);
-    module = installExpertsModule(services);
-    host = static_cast<WorkspaceExpertHost*>(&module->host());
-    host->setDialogRunner(&runner);
-  }
-  Workspace& ws() { return window.workspace(); }
-  void open(const QString& text, int from, int to) {
-    ws().newDocumentTab(Workspace::kNewDocument);
-    EditorOperations ops = ws().active();
-    ops.setText(text);
-    ops.select(from, to);
-  }
+  FormDialogTest()
+      : ExpertsWindowTest([](TempProgramDir& program, Services&) {
+          // Only the description file of the shipped data: the whole folder makes the window
+          // slow to start.
+          QFile shipped(QStringLiteral(VORNA_DATA_SOURCE "/dane/opisy/formularze.txt"));
+          if (shipped.open(QIODevice::ReadOnly))
+            program.writeFile("dane/opisy/formularze.txt", shipped.readAll());
+        }) {}
   QString document() { return ws().operations(0).text(); }
   // Opens the expert (on an empty document unless one is open) and runs `step` in it; the step
   // presses "&Wstaw" itself to insert, else the expert is cancelled.
@@ -93,15 +84,6 @@ protected:
     });
     window.commands().trigger("expert.forms");
   }
-
-  TempProgramDir program{TempProgramDir::Empty};
-  FakePrompter prompter;
-  FakeDesktopServices desktop;
-  FakeDialogRunner runner;
-  Services services;
-  MainWindow window;
-  WorkspaceExpertHost* host = nullptr;
-  ExpertsModule* module = nullptr;
 };
 
 TEST_F(FormDialogTest, CommandComesAliveAndInsertsTheEmptyFormAfterTheSelection) {

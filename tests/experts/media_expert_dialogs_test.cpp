@@ -33,6 +33,7 @@
 #include "experts/image_dialog.h"
 #include "experts/link_dialog.h"
 #include "experts/object_dialog.h"
+#include "tests/experts/experts_window_test.h"
 #include "tests/support/fake_dialog_runner.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/fake_prompter.h"
@@ -55,11 +56,14 @@ public:
 
 // An empty program folder with only the shipped parts these experts read: the descriptions and
 // the gallery (a copy of the whole data folder would cost more than the tests themselves).
+// The descriptions and the gallery of the shipped data.
+void copyShippedParts(const TempProgramDir& program) {
+  for (const char* part : {"dane/opisy", "galerie"})
+    programdir::copyMissing(QStringLiteral(VORNA_DATA_SOURCE "/") + part, program.file(part));
+}
+
 struct ShippedParts {
-  ShippedParts() {
-    for (const char* part : {"dane/opisy", "galerie"})
-      programdir::copyMissing(QStringLiteral(VORNA_DATA_SOURCE "/") + part, dir.file(part));
-  }
+  ShippedParts() { copyShippedParts(dir); }
   QString path() const { return dir.path(); }
   QString file(const QString& relative) const { return dir.file(relative); }
   QByteArray readFile(const QString& relative) const { return dir.readFile(relative); }
@@ -435,31 +439,13 @@ TEST(ObjectDialog, ThePageInFrontChoosesTheTag) {
 // ---------------------------------------------------------------------------------------------
 // The commands in a real main window
 
-class MediaCommandsTest : public ::testing::Test {
+class MediaCommandsTest : public ExpertsWindowTest {
 protected:
-  MediaCommandsTest() : services(&prompter, &desktop), window(services) {
-    installMarkupModule(services);
-    module = installExpertsModule(services);
+  MediaCommandsTest()
+      : ExpertsWindowTest([](TempProgramDir& program, Services&) { copyShippedParts(program); }) {
     module->setBookmarks(nullptr);
-    host = static_cast<WorkspaceExpertHost*>(&module->host());
-    host->setDialogRunner(&runner);
   }
-  void open(const QString& text, int from, int to) {
-    window.workspace().newDocumentTab(Workspace::kNewDocument);
-    EditorOperations ops = window.workspace().active();
-    ops.setText(text);
-    ops.select(from, to);
-  }
-  QString text() { return window.workspace().operations(0).text(); }
-
-  ShippedParts program;
-  FakePrompter prompter;
-  FakeDesktopServices desktop;
-  FakeDialogRunner runner;
-  Services services;
-  MainWindow window;
-  WorkspaceExpertHost* host = nullptr;
-  ExpertsModule* module = nullptr;
+  QString text() { return ExpertsWindowTest::text(0); }
 };
 
 TEST_F(MediaCommandsTest, EachCommandIsPlacedOpensItsWindowAndInsertsItsDesignText) {

@@ -28,6 +28,7 @@
 #include "experts/code_panel.h"
 #include "experts/expert_controls.h"
 #include "experts/experts_module.h"
+#include "tests/experts/experts_window_test.h"
 #include "experts/page_properties.h"
 #include "experts/page_properties_dialog.h"
 #include "experts/style_editor_dialog.h"
@@ -257,32 +258,13 @@ TEST(PageProperties, ShippedDescriptionIsWindows1250) {
 }
 
 // The commands in a real main window.
-class PageCommandsTest : public ::testing::Test {
+class PageCommandsTest : public ExpertsWindowTest {
 protected:
-  PageCommandsTest() : services(&prompter, &desktop), window(services) {
-    installMarkupModule(services);
-    services.provide<TagNames>(new TagNames([] { return QStringList({"B", "TD"}); }, &services));
-    module = installExpertsModule(services);
-    host = static_cast<WorkspaceExpertHost*>(&module->host());
-    host->setDialogRunner(&runner);
-  }
-  Workspace& ws() { return window.workspace(); }
-  void open(const QString& text, int from, int to) {
-    ws().newDocumentTab(Workspace::kNewDocument);
-    EditorOperations ops = ws().active();
-    ops.setText(text);
-    ops.select(from, to);
-  }
-  QString text(int index) { return ws().operations(index).text(); }
-
-  TempProgramDir program{TempProgramDir::Empty};
-  FakePrompter prompter;
-  FakeDesktopServices desktop;
-  FakeDialogRunner runner;
-  Services services;
-  MainWindow window;
-  WorkspaceExpertHost* host = nullptr;
-  ExpertsModule* module = nullptr;
+  PageCommandsTest()
+      : ExpertsWindowTest([](TempProgramDir&, Services& services) {
+          services.provide<TagNames>(
+              new TagNames([] { return QStringList({"B", "TD"}); }, &services));
+        }) {}
 };
 
 TEST_F(PageCommandsTest, StyleCommandInsertsAfterTheSelection) {

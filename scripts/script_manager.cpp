@@ -256,48 +256,37 @@ ScriptManager::Result ScriptManager::moveScript(int category, int script, int ta
   return result;
 }
 
-ScriptManager::Result ScriptManager::newCategory(Prompter& prompter) {
-  QString typed = scriptmanager::kNewCategoryDefault;
+ScriptManager::Result ScriptManager::askForName(
+    Prompter& prompter, const QString& caption, const QString& prompt, QString typed,
+    const std::function<Result(const QString&)>& create) {
   for (;;) {
-    const std::optional<QString> answer = prompter.inputQuery(
-        scriptmanager::kNewCategoryCaption, scriptmanager::kNewCategoryPrompt, typed);
+    const std::optional<QString> answer = prompter.inputQuery(caption, prompt, typed);
     if (!answer) {
       reload();
       return {};
     }
     typed = *answer;
-    const Result result = createCategory(typed);
-    if (result.outcome == Outcome::Refused) {
+    const Result result = create(typed);
+    if (!result.ok())
       prompter.showTitledMessage(scriptmanager::kMessageTitle, result.message);
-      continue;
-    }
-    if (result.outcome == Outcome::Failed)
-      prompter.showTitledMessage(scriptmanager::kMessageTitle, result.message);
-    return result;
+    if (result.outcome != Outcome::Refused) return result;
   }
+}
+
+ScriptManager::Result ScriptManager::newCategory(Prompter& prompter) {
+  return askForName(prompter, scriptmanager::kNewCategoryCaption,
+                    scriptmanager::kNewCategoryPrompt, scriptmanager::kNewCategoryDefault,
+                    [this](const QString& name) { return createCategory(name); });
 }
 
 ScriptManager::Result ScriptManager::newScript(Prompter& prompter, int category, ScriptIcon kind) {
   if (!categoryAt(category)) return {};
-  QString typed = kind == ScriptIcon::VBScript ? scriptmanager::kNewVBScriptDefault
-                                               : scriptmanager::kNewJavaScriptDefault;
-  for (;;) {
-    const std::optional<QString> answer = prompter.inputQuery(
-        scriptmanager::kNewScriptCaption, scriptmanager::kNewScriptPrompt, typed);
-    if (!answer) {
-      reload();
-      return {};
-    }
-    typed = *answer;
-    const Result result = createScript(category, typed, kind);
-    if (result.outcome == Outcome::Refused) {
-      prompter.showTitledMessage(scriptmanager::kMessageTitle, result.message);
-      continue;
-    }
-    if (result.outcome == Outcome::Failed)
-      prompter.showTitledMessage(scriptmanager::kMessageTitle, result.message);
-    return result;
-  }
+  const QString typed = kind == ScriptIcon::VBScript ? scriptmanager::kNewVBScriptDefault
+                                                     : scriptmanager::kNewJavaScriptDefault;
+  return askForName(prompter, scriptmanager::kNewScriptCaption, scriptmanager::kNewScriptPrompt,
+                    typed, [this, category, kind](const QString& name) {
+                      return createScript(category, name, kind);
+                    });
 }
 
 ScriptManager::Result ScriptManager::remove(Prompter& prompter, int category, int script) {

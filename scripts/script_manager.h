@@ -4,6 +4,7 @@
 // code and descriptions. Every change goes to disk at once and the tree is rebuilt after it,
 // keeping the expanded categories open. Nodes are named by their indices in tree().
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "scripts/script_library.h"
@@ -103,6 +104,10 @@ private:
   const ScriptEntry* scriptAt(int category, int script) const;
   bool nameTaken(const QString& folder, const QString& name) const;
   Result indexFailure() const;
+  // Asks for a name until `create` takes it or the user cancels; a refusal is shown and the
+  // typed text offered again, a failure is shown and ends the asking.
+  Result askForName(Prompter& prompter, const QString& caption, const QString& prompt,
+                    QString typed, const std::function<Result(const QString&)>& create);
 
   QString m_folder;
   IniFile& m_index;

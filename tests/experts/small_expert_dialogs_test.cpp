@@ -37,35 +37,16 @@
 #include "experts/text_dialog.h"
 #include "tests/support/fake_dialog_runner.h"
 #include "tests/support/fake_prompter.h"
+#include "tests/experts/experts_window_test.h"
 #include "tests/support/temp_program_dir.h"
 
 namespace {
 
-class SmallExpertsTest : public ::testing::Test {
+class SmallExpertsTest : public ExpertsWindowTest {
 protected:
-  SmallExpertsTest() : services(&prompter, &desktop), window(services) {
-    installMarkupModule(services);
-    module = installExpertsModule(services);
-    static_cast<WorkspaceExpertHost&>(module->host()).setDialogRunner(&runner);
-    module->setToday([] { return QDate(2001, 3, 5); });
-  }
-  // A new document holding `text` with [from, to) selected (positions from 1).
-  void open(const QString& text, int from, int to) {
-    window.workspace().newDocumentTab(Workspace::kNewDocument);
-    EditorOperations ops = window.workspace().active();
-    ops.setText(text);
-    ops.select(from, to);
-  }
-  QString text() { return window.workspace().active().text(); }
+  SmallExpertsTest() { module->setToday([] { return QDate(2001, 3, 5); }); }
+  QString text() { return ws().active().text(); }
   void trigger(const char* id) { window.commands().trigger(QString::fromLatin1(id)); }
-
-  TempProgramDir program{TempProgramDir::Empty};
-  FakePrompter prompter;
-  FakeDesktopServices desktop;
-  FakeDialogRunner runner;
-  Services services;
-  MainWindow window;
-  ExpertsModule* module = nullptr;
 };
 
 template <class T>

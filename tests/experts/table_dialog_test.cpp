@@ -27,6 +27,7 @@
 #include "tests/support/fake_dialog_runner.h"
 #include "tests/support/fake_prompter.h"
 #include "tests/support/golden_file.h"
+#include "tests/experts/experts_window_test.h"
 #include "tests/support/temp_program_dir.h"
 
 using experts::RowColDialog;
@@ -34,28 +35,9 @@ using experts::TableDialog;
 
 namespace {
 
-class TableExpertTest : public ::testing::Test {
+class TableExpertTest : public ExpertsWindowTest {
 protected:
-  TableExpertTest() : services(&prompter, &desktop), window(services) {
-    installMarkupModule(services);
-    module = installExpertsModule(services);
-    static_cast<WorkspaceExpertHost*>(&module->host())->setDialogRunner(&runner);
-  }
-  void open(const QString& text, int from, int to) {
-    window.workspace().newDocumentTab(Workspace::kNewDocument);
-    EditorOperations ops = window.workspace().active();
-    ops.setText(text);
-    ops.select(from, to);
-  }
-  QString text() { return window.workspace().active().text(); }
-
-  TempProgramDir program{TempProgramDir::Empty};
-  FakePrompter prompter;
-  FakeDesktopServices desktop;
-  FakeDialogRunner runner;
-  Services services;
-  MainWindow window;
-  ExpertsModule* module = nullptr;
+  QString text() { return ws().active().text(); }
 };
 
 TEST_F(TableExpertTest, InsertsTheNewTableAfterTheSelection) {

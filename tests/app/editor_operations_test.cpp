@@ -209,12 +209,18 @@ TEST_F(EditorOperationsTest, ChangesAreReportedAndTheAccessibleCountsLikePositio
   EXPECT_EQ(ops().selText(), QString::fromUtf8("żó"));
 }
 
-TEST(DocumentColouring, EveryTabIsColouredAndFollowsTheSharedColourer) {
+// Document tabs coloured by their own colourers, which follow one shared colourer.
+class DocumentColouring : public ::testing::Test {
+protected:
+  DocumentColouring() : workspace(&tabs, &list) { workspace.setLexer(&shared); }
+
   QTabWidget tabs;
   QListWidget list;
   HtmlLexer shared;
-  Workspace workspace(&tabs, &list);
-  workspace.setLexer(&shared);
+  Workspace workspace;
+};
+
+TEST_F(DocumentColouring, EveryTabIsColouredAndFollowsTheSharedColourer) {
   const int first = workspace.newDocumentTab("a");
   workspace.newDocumentTab("b");
   for (int i : {first, 1}) {
@@ -241,12 +247,7 @@ QByteArray expectedStyles(const QString& line) {
   return styles;
 }
 
-TEST(DocumentColouring, ALongLineColouredInPiecesGetsTheStylesOfTheWholeLine) {
-  QTabWidget tabs;
-  QListWidget list;
-  HtmlLexer shared;
-  Workspace workspace(&tabs, &list);
-  workspace.setLexer(&shared);
+TEST_F(DocumentColouring, ALongLineColouredInPiecesGetsTheStylesOfTheWholeLine) {
   workspace.newDocumentTab("a");
   // Polish letters make bytes and characters differ; the comment holds a ">" a piece may end
   // after, and the line is a few pieces long but short of a jump.

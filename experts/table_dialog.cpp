@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "common/colour_swatch_button.h"
 #include "common/dialog_runner.h"
@@ -746,6 +747,21 @@ Format formatOf(int filter, const QString& path) {
 
 QString xlsFilter() { return QStringLiteral("Format XLS [wymaga LibreOffice] (*.xls *.XLS)"); }
 
+// Runs the XLS or the CSV form of a file action and shows why it failed; XLS needs the office
+// suite, and without it the user is told that only CSV can be used.
+bool runFileAction(Prompter& prompter, Format format, bool office,
+                   const std::function<bool(QString*)>& xls,
+                   const std::function<bool(QString*)>& csv) {
+  if (format == Format::Xls && !office) {
+    prompter.showMessage(tablexls::onlyCsvMessage());
+    return false;
+  }
+  QString error;
+  const bool ok = format == Format::Xls ? xls(&error) : csv(&error);
+  if (!ok) prompter.showMessage(error);
+  return ok;
+}
+
 }  // namespace
 
 void TableDialog::saveFile() {
@@ -760,18 +776,10 @@ void TableDialog::saveFile() {
   if (path.isEmpty()) return;
   const Format format = formatOf(m_prompter.chosenFilterIndex(), path);
   path = withDefaultSuffix(path, format == Format::Xls ? QStringLiteral("xls") : QStringLiteral("csv"));
-  QString error;
-  bool ok;
-  if (format == Format::Xls) {
-    if (!office) {
-      m_prompter.showMessage(tablexls::onlyCsvMessage());
-      return;
-    }
-    ok = tablexls::save(m_model, path, &error);
-  } else {
-    ok = tablecsv::save(m_model, path, &error);
-  }
-  if (!ok) m_prompter.showMessage(error);
+  runFileAction(
+      m_prompter, format, office,
+      [&](QString* error) { return tablexls::save(m_model, path, error); },
+      [&](QString* error) { return tablecsv::save(m_model, path, error); });
 }
 
 void TableDialog::loadFile() {
@@ -783,21 +791,11 @@ void TableDialog::loadFile() {
   const QString path = m_prompter.openFileName(request);
   if (path.isEmpty()) return;
   const Format format = formatOf(m_prompter.chosenFilterIndex(), path);
-  QString error;
-  bool ok;
-  if (format == Format::Xls) {
-    if (!office) {
-      m_prompter.showMessage(tablexls::onlyCsvMessage());
-      return;
-    }
-    ok = tablexls::load(m_model, path, &error);
-  } else {
-    ok = tablecsv::load(m_model, path, &error);
-  }
-  if (!ok) {
-    m_prompter.showMessage(error);
-    return;
-  }
+  const bool loaded = runFileAction(
+      m_prompter, format, office,
+      [&](QString* error) { return tablexls::load(m_model, path, error); },
+      [&](QString* error) { return tablecsv::load(m_model, path, error); });
+  if (!loaded) return;
   m_counts->setText(QStringLiteral("Liczba wierszy: %1 liczba kolumn: %2")
                         .arg(m_model.rows())
                         .arg(m_model.columns()));

@@ -17,9 +17,10 @@ build: configure
 run: build
 	./$(BUILD)/vorna
 
-# The whole suite runs inside a private session bus, so nothing touches the user's desktop bus.
+# The whole suite runs inside a private session bus, so nothing touches the user's desktop bus,
+# and ends with the ten slowest test programs.
 test: build
-	cd $(BUILD) && dbus-run-session -- ctest --output-on-failure -j $(JOBS)
+	JOBS=$(JOBS) bash tools/run-tests.sh $(BUILD)
 
 # The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer in a folder of
 # its own. Any report fails the test it happens in: UBSan does not recover, ASan halts on the first
@@ -40,7 +41,7 @@ sanitize: deps
 	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZERS)" -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZERS)" \
 	  -DCMAKE_MODULE_LINKER_FLAGS="$(SANITIZERS)" $(SANITIZE_CMAKE_ARGS)
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) dbus-run-session -- ctest --output-on-failure -j $(JOBS)
+	$(SANITIZE_ENV) JOBS=$(JOBS) bash tools/run-tests.sh $(SANITIZE_BUILD)
 
 bench: configure
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks

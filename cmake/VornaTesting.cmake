@@ -1,15 +1,11 @@
 # vorna_add_gtest(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [WRAPPER program args...])
 # One test executable under build/tests, run by CTest on the offscreen platform (or through
-# WRAPPER, which then chooses the platform), with the shipped data folder and the fixtures
-# folder known at compile time.
+# WRAPPER, which then chooses the platform). The folders of the sources and of the build come from
+# tests/support/test_paths.h.
 function(vorna_add_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENV;WRAPPER" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} vorna_testsupport GTest::gtest GTest::gmock Qt6::Test)
-  target_compile_definitions(${name} PRIVATE
-    VORNA_DATA_SOURCE="${CMAKE_SOURCE_DIR}/data"
-    VORNA_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
-    VORNA_BUILD_DIR="${CMAKE_BINARY_DIR}")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_test(NAME ${name} COMMAND ${ARG_WRAPPER} $<TARGET_FILE:${name}>)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENV}" TIMEOUT 600)

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "tests/support/test_paths.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -54,7 +55,7 @@ TEST(CommandLine, TheProgramOpensFilesNamedLikeQtOptions) {
   env.insert("VORNA_HOME", program.path());
   env.insert("QT_QPA_PLATFORM", "offscreen");
   vorna.setProcessEnvironment(env);
-  vorna.start(QStringLiteral(VORNA_BUILD_DIR "/vorna"),
+  vorna.start(testpaths::build("/vorna"),
               {"--", program.file("strony/-reverse"), program.file("strony/-style fusion")});
   {
     QDBusConnection bus = QDBusConnection::connectToBus(address, "command-line");

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "tests/support/test_paths.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -15,7 +16,7 @@
 
 namespace {
 
-const QString kVorna = QStringLiteral(VORNA_BUILD_DIR "/vorna");
+const QString kVorna = testpaths::build("/vorna");
 // Generous: a loaded machine may take long to start a copy; the waits end at the condition.
 constexpr int kPatience = 60000;
 

@@ -2,6 +2,7 @@
 // wired program in this process publishes it on a private bus; a copy of the real program is
 // driven the same way, also with the sample plug-ins in its folder.
 #include <gtest/gtest.h>
+#include "tests/support/test_paths.h"
 
 #include <QDBusConnection>
 #include <QDir>
@@ -149,7 +150,7 @@ TEST_F(AutomationBusTest, ExamplePythonClientOpensEditsAndSaves) {
   client.setProcessEnvironment(env);
   // The system's Python, which has the Debian packages.
   const QString python = QFile::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
-  client.start(python, {QStringLiteral(VORNA_SOURCE_DIR "/plugins/examples/vorna_client.py"),
+  client.start(python, {testpaths::source("/plugins/examples/vorna_client.py"),
                         program.file("strona.htm")});
   ASSERT_TRUE(QTest::qWaitFor([&] { return client.state() == QProcess::NotRunning; }, kPatience));
   EXPECT_EQ(client.exitCode(), 0) << client.readAllStandardError().toStdString();
@@ -157,7 +158,7 @@ TEST_F(AutomationBusTest, ExamplePythonClientOpensEditsAndSaves) {
   EXPECT_EQ(program.readFile("strona.htm"), "<!-- wierszy: 2 -->\r\n<p>a</p>\r\n<p>b</p>\r\n");
 
   // A failure reaches the client as the operation's message.
-  client.start(python, {QStringLiteral(VORNA_SOURCE_DIR "/plugins/examples/vorna_client.py"),
+  client.start(python, {testpaths::source("/plugins/examples/vorna_client.py"),
                         program.file("brak.htm")});
   ASSERT_TRUE(QTest::qWaitFor([&] { return client.state() == QProcess::NotRunning; }, kPatience));
   EXPECT_EQ(client.exitCode(), 1);
@@ -172,7 +173,7 @@ TEST(AutomationProgram, TheProgramServesTheInterfaceWithItsPluginsLoaded) {
   Program program;
   QDir().mkpath(program.dir.file("wtyczki"));
   for (const char* name : {"encje.so", "licznik.so", "ramka.so"})
-    ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/wtyczki/") + name,
+    ASSERT_TRUE(QFile::copy(testpaths::build("/wtyczki/") + name,
                             program.dir.file(QStringLiteral("wtyczki/") + name)));
   program.start(bus.address());
   ASSERT_TRUE(program.ready()) << program.errors.toStdString();

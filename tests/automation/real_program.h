@@ -2,6 +2,7 @@
 // The real program in another process for the tests: a private session bus, gdbus calls on the
 // automation interface, and a copy of vorna started over its own program folder.
 #include <QDBusConnection>
+#include "tests/support/test_paths.h"
 #include <QFile>
 #include <QProcess>
 #include <QTest>
@@ -11,7 +12,7 @@
 namespace realprogram {
 
 inline constexpr int kPatience = 60000;
-inline const QString kVorna = QStringLiteral(VORNA_BUILD_DIR "/vorna");
+inline const QString kVorna = testpaths::build("/vorna");
 
 class PrivateBus {
 public:

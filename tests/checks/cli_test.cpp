@@ -1,5 +1,6 @@
 // vorna-cli links and check, run as the real program on pages in a temporary folder.
 #include <gtest/gtest.h>
+#include "tests/support/test_paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +16,7 @@ struct CliRun {
 
 CliRun cli(const QStringList& arguments) {
   QProcess process;
-  process.setProgram(QStringLiteral(VORNA_BUILD_DIR "/vorna-cli"));
+  process.setProgram(testpaths::build("/vorna-cli"));
   process.setArguments(arguments);
   process.start();
   CliRun run;

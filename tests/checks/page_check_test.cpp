@@ -3,12 +3,7 @@
 
 #include "checks/page_check.h"
 
-namespace checks {
-void PrintTo(const Finding& f, std::ostream* os) {
-  *os << f.file.toStdString() << ':' << f.line << ": " << f.text.toStdString()
-      << (f.kind == Finding::Note ? " (uwaga)" : "");
-}
-}  // namespace checks
+#include "tests/checks/finding_printer.h"
 
 namespace {
 

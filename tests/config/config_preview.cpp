@@ -1,6 +1,7 @@
 // Shows one window of the configuration module on its own, with the program folder of the
 // build: config_preview dialog PAGE | tip | about | calculator | splash.
 #include <QApplication>
+#include "tests/support/test_paths.h"
 #include <QTabWidget>
 
 #include "config/about_box.h"
@@ -18,7 +19,7 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  programdir::setPath(QStringLiteral(VORNA_BUILD_DIR));
+  programdir::setPath(testpaths::build());
   const QString what = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("dialog");
   const int page = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 0;
   FakePrompter prompter;

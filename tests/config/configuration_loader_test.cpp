@@ -1,4 +1,5 @@
 #include "config/configuration_loader.h"
+#include "tests/support/test_paths.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@
 
 namespace {
 QByteArray fixture(const char* name) {
-  QFile f(QStringLiteral(CONFIG_FIXTURES "/") + QLatin1String(name));
+  QFile f(testpaths::source("/tests/config/fixtures/") + QLatin1String(name));
   f.open(QIODevice::ReadOnly);
   return f.readAll();
 }

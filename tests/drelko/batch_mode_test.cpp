@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "tests/support/test_paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -102,7 +103,7 @@ struct BatchRun {
 BatchRun run(const QStringList& args) {
   QString out, err;
   QTextStream o(&out), e(&err);
-  const int code = runBatch(args, QStringLiteral(VORNA_DATA_SOURCE), o, e);
+  const int code = runBatch(args, testpaths::data(), o, e);
   return {code, out, err};
 }
 
@@ -245,7 +246,7 @@ TEST(BatchRun, OutputThatCannotBeWrittenFailsTheProgram) {
   QTemporaryDir dir;
   QProcess p;
   p.setStandardOutputFile("/dev/full");
-  p.start(QStringLiteral(DRELKO_PROGRAM),
+  p.start(testpaths::build("/drelko"),
           {"--batch", "--napis", "Start", "--stany", "1", "--katalog", dir.path()});
   ASSERT_TRUE(p.waitForFinished(60000));
   EXPECT_EQ(p.exitCode(), 1);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "tests/support/test_paths.h"
 
 #include <QFileInfo>
 
@@ -20,10 +21,10 @@ TEST(Patterns, NamesInOrderWithTheGalleryCaptions) {
 }
 
 TEST(Patterns, EveryShippedPictureHasItsSize) {
-  const PatternLibrary library(QStringLiteral(VORNA_DATA_SOURCE));
+  const PatternLibrary library(testpaths::data());
   for (int p = 0; p < kPatternCount; ++p) {
     for (int k = 1; k <= 3; ++k)
-      EXPECT_TRUE(QFileInfo::exists(QStringLiteral(VORNA_DATA_SOURCE "/") + patternFile(p, k)))
+      EXPECT_TRUE(QFileInfo::exists(testpaths::data("/") + patternFile(p, k)))
           << p << "-" << k;
     const auto pictures = library.pattern(p);
     for (const QImage& picture : pictures) EXPECT_EQ(picture.size(), QSize(80, 30)) << p;
@@ -32,7 +33,7 @@ TEST(Patterns, EveryShippedPictureHasItsSize) {
     EXPECT_NE(pictures[0], pictures[2]) << p;
   }
   for (const int id : stampIds()) {
-    const QImage stamp(QStringLiteral(VORNA_DATA_SOURCE "/") + stampFile(id));
+    const QImage stamp(testpaths::data("/") + stampFile(id));
     ASSERT_EQ(stamp.size(), QSize(15, 15)) << id;
     EXPECT_EQ(stamp.pixel(0, 0) & 0xFFFFFF, 0xFFFFFFu) << id;  // white around the drawing
     int drawn = 0;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "tests/support/test_paths.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,7 +28,7 @@ namespace {
 
 class WindowTest : public ::testing::Test {
 protected:
-  WindowTest() : m_window(QStringLiteral(VORNA_DATA_SOURCE), &m_prompter, &m_desktop) {}
+  WindowTest() : m_window(testpaths::data(), &m_prompter, &m_desktop) {}
   template <typename T>
   T* find(const char* name) {
     T* widget = m_window.findChild<T*>(QString::fromLatin1(name));
@@ -74,7 +75,7 @@ TEST_F(WindowTest, ChoosingAPatternSetsBackgroundsListAndGallery) {
   list->setCurrentRow(16);
   EXPECT_EQ(m_window.currentPattern(), 16);
   EXPECT_EQ(gallery->highlighted(), 16);
-  const PatternLibrary library{QStringLiteral(VORNA_DATA_SOURCE)};
+  const PatternLibrary library{testpaths::data()};
   EXPECT_EQ(m_window.backgrounds()[2], library.pattern(16)[2]);
   emit gallery->patternClicked(3);
   EXPECT_EQ(list->currentRow(), 3);

@@ -1,6 +1,7 @@
 // The expert frame in a real main window: inserting and returning dialogs run through a
 // scripted dialog runner, the modeless horizontal-line expert, the shared controls.
 #include <gtest/gtest.h>
+#include "tests/support/test_paths.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -168,7 +169,7 @@ protected:
   }
   // Of the shipped data only the description file, before the dialog reads it.
   static bool describe(const TempProgramDir& dir) {
-    QFile shipped(QStringLiteral(VORNA_DATA_SOURCE "/dane/opisy/liniaHR.txt"));
+    QFile shipped(testpaths::data("/dane/opisy/liniaHR.txt"));
     if (!shipped.open(QIODevice::ReadOnly)) return false;
     dir.writeFile("dane/opisy/liniaHR.txt", shipped.readAll());
     return true;

@@ -2,6 +2,7 @@
 // fake prompter: the command, the element list and its property pages, the option commands,
 // which changes tick boxes and which must not, the "Kod" tab and the description.
 #include <gtest/gtest.h>
+#include "tests/support/test_paths.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -69,7 +70,7 @@ protected:
       : ExpertsWindowTest([](TempProgramDir& program, Services&) {
           // Only the description file of the shipped data: the whole folder makes the window
           // slow to start.
-          QFile shipped(QStringLiteral(VORNA_DATA_SOURCE "/dane/opisy/formularze.txt"));
+          QFile shipped(testpaths::data("/dane/opisy/formularze.txt"));
           if (shipped.open(QIODevice::ReadOnly))
             program.writeFile("dane/opisy/formularze.txt", shipped.readAll());
         }) {}

@@ -1,6 +1,7 @@
 // The image, link, applet and object dialogs: their design values, the boxes that tick, the
 // gallery, the bookmarks button, and the commands that open them in a real main window.
 #include <gtest/gtest.h>
+#include "tests/support/test_paths.h"
 
 #include <cerrno>
 
@@ -59,7 +60,7 @@ public:
 // The descriptions and the gallery of the shipped data.
 void copyShippedParts(const TempProgramDir& program) {
   for (const char* part : {"dane/opisy", "galerie"})
-    programdir::copyMissing(QStringLiteral(VORNA_DATA_SOURCE "/") + part, program.file(part));
+    programdir::copyMissing(testpaths::data("/") + part, program.file(part));
 }
 
 struct ShippedParts {

@@ -1,6 +1,7 @@
 // The texts of the image, link, applet and object experts, the picture gallery's files and the
 // bookmarks offered by the link expert.
 #include <gtest/gtest.h>
+#include "tests/support/test_paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -135,7 +136,7 @@ TEST_F(GalleryTest, RelativeEntriesLieInTheProgramFolder) {
 
 TEST(ShippedGallery, EveryListedPictureExists) {
   TempProgramDir program(TempProgramDir::Empty);
-  ASSERT_TRUE(programdir::copyMissing(VORNA_DATA_SOURCE "/galerie", program.file("galerie")));
+  ASSERT_TRUE(programdir::copyMissing(testpaths::data("/galerie"), program.file("galerie")));
   ImageGallery gallery(program.file("galerie/"));
   const QStringList categories = gallery.categories();
   EXPECT_EQ(categories, QStringList({"Ikony", "Linie", "Tła"}));
@@ -415,7 +416,7 @@ TEST(Bookmarks, MissingOrDamagedFilesGiveNothing) {
 }
 
 TEST(Bookmarks, ChromiumFileGivesBarOtherAndSyncedFoldersWalkedInOrder) {
-  EXPECT_EQ(readChromiumBookmarks(VORNA_FIXTURES "/experts/bookmarks/Bookmarks"), kChromium);
+  EXPECT_EQ(readChromiumBookmarks(testpaths::fixtures("/experts/bookmarks/Bookmarks")), kChromium);
 }
 
 TEST(Bookmarks, ProfilesBelowTheHomeFolderAreFoundFirefoxFirst) {
@@ -436,7 +437,7 @@ TEST(Bookmarks, ProfilesBelowTheHomeFolderAreFoundFirefoxFirst) {
   ASSERT_TRUE(makePlaces(home.filePath(".mozilla/firefox/abc.default-release/places.sqlite")));
   EXPECT_EQ(findFirefoxPlaces(home.path()),
             home.filePath(".mozilla/firefox/abc.default-release/places.sqlite"));
-  ASSERT_TRUE(QFile::copy(VORNA_FIXTURES "/experts/bookmarks/Bookmarks",
+  ASSERT_TRUE(QFile::copy(testpaths::fixtures("/experts/bookmarks/Bookmarks"),
                           home.filePath(".config/chromium/Default/Bookmarks")));
   EXPECT_EQ(findChromiumBookmarks(home.path()),
             QStringList{home.filePath(".config/chromium/Default/Bookmarks")});

@@ -1,6 +1,7 @@
 // The page properties expert: the exact page text, its window, and the commands that open it
 // and the style editor in a real main window through the scripted dialog runner.
 #include <gtest/gtest.h>
+#include "tests/support/test_paths.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -153,7 +154,7 @@ protected:
     return found;
   }
   static bool describe(const TempProgramDir& dir) {
-    QFile shipped(QStringLiteral(VORNA_DATA_SOURCE "/dane/opisy/strona.txt"));
+    QFile shipped(testpaths::data("/dane/opisy/strona.txt"));
     if (!shipped.open(QIODevice::ReadOnly)) return false;
     dir.writeFile("dane/opisy/strona.txt", shipped.readAll());
     return true;
@@ -249,7 +250,7 @@ TEST_F(PageDialogTest, DescriptionTabShowsTheShippedLesson) {
 
 // The shipped lesson is Windows-1250 text, as every data text file.
 TEST(PageProperties, ShippedDescriptionIsWindows1250) {
-  QFile file(QStringLiteral(VORNA_DATA_SOURCE "/dane/opisy/strona.txt"));
+  QFile file(testpaths::data("/dane/opisy/strona.txt"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray bytes = file.readAll();
   EXPECT_TRUE(bytes.contains("\xb3")) << "ł as byte 0xB3";

@@ -2,6 +2,7 @@
 // command opens its dialog, the dialogs start at their design values, their controls tick their
 // boxes, and what they insert reaches the active document.
 #include <gtest/gtest.h>
+#include "tests/support/test_paths.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -260,7 +261,7 @@ TEST_F(SmallExpertDialogsTest, SettingsMapBothWays) {
 TEST_F(SmallExpertDialogsTest, DescriptionTabsShowTheShippedLessons) {
   // Of the shipped data only the description files, before the dialogs read them.
   for (const char* name : {"marquee.txt", "text.txt"}) {
-    QFile shipped(QStringLiteral(VORNA_DATA_SOURCE "/dane/opisy/") + QString::fromLatin1(name));
+    QFile shipped(testpaths::data("/dane/opisy/") + QString::fromLatin1(name));
     ASSERT_TRUE(shipped.open(QIODevice::ReadOnly)) << name;
     program.writeFile(QStringLiteral("dane/opisy/") + QString::fromLatin1(name), shipped.readAll());
   }

@@ -1,5 +1,6 @@
 // vorna-cli table: the table expert's text for a CSV file, run as a real process.
 #include <gtest/gtest.h>
+#include "tests/support/test_paths.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -16,7 +17,7 @@ struct CliRun {
 
 CliRun cli(const QStringList& arguments) {
   QProcess process;
-  process.setProgram(QStringLiteral(VORNA_BUILD_DIR "/vorna-cli"));
+  process.setProgram(testpaths::build("/vorna-cli"));
   process.setArguments(arguments);
   process.start();
   CliRun run;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "tests/support/test_paths.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -102,7 +103,7 @@ TEST(BatchInvocation, OptionsSelectTheBatchMode) {
 
 // The program itself: standard output, standard error and the exit code.
 TEST_F(BatchTest, ProgramPrintsTheCodeWithoutAWindow) {
-  const QString program = QStringLiteral(OSTREL_PROGRAM);
+  const QString program = testpaths::build("/ostrel");
   QProcess p;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("VORNA_HOME", m_dir.path());
@@ -145,7 +146,7 @@ TEST_F(BatchTest, OutputThatCannotBeWrittenFailsTheProgram) {
   env.remove("DISPLAY");
   p.setProcessEnvironment(env);
   p.setStandardOutputFile("/dev/full");
-  p.start(QStringLiteral(OSTREL_PROGRAM), {"--code", "trzy.apl"});
+  p.start(testpaths::build("/ostrel"), {"--code", "trzy.apl"});
   ASSERT_TRUE(p.waitForFinished(30000));
   EXPECT_EQ(p.exitCode(), 3);
   EXPECT_EQ(QString::fromUtf8(p.readAllStandardError()),

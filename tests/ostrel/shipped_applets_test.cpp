@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "tests/support/test_paths.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -10,7 +11,7 @@ using namespace ostrel;
 
 namespace {
 
-const QString kApplets = QStringLiteral(VORNA_DATA_SOURCE "/aplety");
+const QString kApplets = testpaths::data("/aplety");
 
 // The shipped descriptions together show every kind of parameter, required and optional
 // parameters and all seven attributes, and each has its folder of files.

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "tests/support/test_paths.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -16,7 +17,7 @@ struct CliRun {
 
 CliRun cli(const QStringList& arguments, const QString& stdoutFile = {}) {
   QProcess process;
-  process.setProgram(QStringLiteral(VORNA_BUILD_DIR "/vorna-cli"));
+  process.setProgram(testpaths::build("/vorna-cli"));
   process.setArguments(arguments);
   if (!stdoutFile.isEmpty()) process.setStandardOutputFile(stdoutFile);
   process.start();
@@ -83,7 +84,7 @@ TEST_F(Cli, StopsAtTheFirstFileThatFails) {
 }
 
 TEST_F(Cli, RtfToHtmlGivesTheImportedDocument) {
-  const QString rtf = QStringLiteral(VORNA_FIXTURES "/project/rtf/libreoffice.rtf");
+  const QString rtf = testpaths::fixtures("/project/rtf/libreoffice.rtf");
   const QByteArray expected = rtf::importDocument(rtf, readFile(rtf));
   const CliRun toStdout = cli({"rtf2html", rtf});
   EXPECT_EQ(toStdout.exitCode, 0);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "tests/support/test_paths.h"
 
 #include <QRandomGenerator>
 
@@ -126,12 +127,12 @@ TEST(RtfImport, PlainTextFilesAndTheExtensionRule) {
 }
 
 TEST(RtfImport, TheCommandsFileStepAndItsMessages) {
-  const QString rtf = QStringLiteral(VORNA_FIXTURES "/project/rtf/pandoc.rtf");
+  const QString rtf = testpaths::fixtures("/project/rtf/pandoc.rtf");
   const Import a = importFile(rtf);
   ASSERT_TRUE(a.ok);
   EXPECT_EQ(a.text, importDocument(rtf, readFile(rtf)));
   EXPECT_EQ(a.message, u8("Skończyłem!"));
-  const Import b = importFile(QStringLiteral(VORNA_FIXTURES "/project/rtf/README"));
+  const Import b = importFile(testpaths::fixtures("/project/rtf/README"));
   ASSERT_TRUE(b.ok);
   EXPECT_EQ(b.message,
             u8("Operacja zakończona.\r\rImport obsługuje tylko pliki o rozszerzeniu \"RTF\", inne "
@@ -159,7 +160,7 @@ TEST(RtfImport, WordProcessorFilesImportAsTheirText) {
                      "drugi punkt Koniec — ostatni."},
   };
   for (const Case& c : cases) {
-    const QString path = QStringLiteral(VORNA_FIXTURES "/project/rtf/") + c.file;
+    const QString path = testpaths::fixtures("/project/rtf/") + c.file;
     const QString html = cp1250::decode(importDocument(path, readFile(path)));
     EXPECT_TRUE(html.startsWith("<HTML><BODY>\r\n")) << c.file;
     EXPECT_TRUE(html.endsWith("</BODY></HTML>\r\n")) << c.file;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "tests/support/test_paths.h"
 
 #include <QFile>
 
@@ -35,7 +36,7 @@ TEST(QuickLists, MenuEntries) {
 }
 
 TEST(QuickLists, ShippedListsAreReadable) {
-  const QString data = QStringLiteral(VORNA_DATA_SOURCE "/");
+  const QString data = testpaths::data("/");
   QStringList smiles, asp, cf;
   QString error;
   ASSERT_TRUE(quicklists::load(data + "listy/smiles.txt", &smiles, &error));

@@ -1,5 +1,6 @@
 // The mega-clipboard menu and the side tab "Listy" in a real main window.
 #include <gtest/gtest.h>
+#include "tests/support/test_paths.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -55,7 +56,7 @@ protected:
   // Only the list files of the shipped data are needed.
   static TempProgramDir* withLists(TempProgramDir* dir) {
     for (const char* name : {"listy/smiles.txt", "listy/Asp.txt", "listy/Cf.txt"}) {
-      QFile f(QStringLiteral(VORNA_DATA_SOURCE "/") + name);
+      QFile f(testpaths::data("/") + name);
       f.open(QIODevice::ReadOnly);
       dir->writeFile(name, f.readAll());
     }

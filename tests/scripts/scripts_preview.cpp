@@ -1,6 +1,7 @@
 // Shows one window of the scripts module on its own, with the program folder of the build:
 // scripts_preview editor | manager | expert [EXPERT [STEPS]] | panels.
 #include <QApplication>
+#include "tests/support/test_paths.h"
 #include <QHBoxLayout>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -20,7 +21,7 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  programdir::setPath(QStringLiteral(VORNA_BUILD_DIR));
+  programdir::setPath(testpaths::build());
   const QString what = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("editor");
   FakePrompter prompter;
   MegaClipboard mega;

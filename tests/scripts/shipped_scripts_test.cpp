@@ -1,6 +1,7 @@
 // The shipped script library: its index matches the files, and every JavaScript parses in a
 // real JavaScript engine (node --check, installed by tools/install-deps.sh).
 #include <gtest/gtest.h>
+#include "tests/support/test_paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +18,7 @@
 
 namespace {
 
-const QString kData = QStringLiteral(VORNA_DATA_SOURCE "/");
+const QString kData = testpaths::data("/");
 
 // The JavaScript pieces of a page fragment: the contents of its SCRIPT elements (those not
 // marked as another language), the event-handler attributes as function bodies and the

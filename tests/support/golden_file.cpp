@@ -1,4 +1,5 @@
 #include "tests/support/golden_file.h"
+#include "tests/support/test_paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,7 +47,7 @@ QList<QByteArray> linesOf(const QByteArray& bytes) {
 }  // namespace
 
 QString path(const QString& relative) {
-  return QStringLiteral(VORNA_FIXTURES) + QLatin1Char('/') + relative;
+  return testpaths::fixtures() + QLatin1Char('/') + relative;
 }
 
 QString describeDifference(const QByteArray& expected, const QByteArray& actual) {

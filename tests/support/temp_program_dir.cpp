@@ -1,4 +1,5 @@
 #include "tests/support/temp_program_dir.h"
+#include "tests/support/test_paths.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -23,7 +24,7 @@ void copyTree(const QString& from, const QString& to) {
 }  // namespace
 
 TempProgramDir::TempProgramDir(Content content) : m_previous(programdir::path()) {
-  if (content == CopyOfData) copyTree(QStringLiteral(VORNA_DATA_SOURCE), m_dir.path());
+  if (content == CopyOfData) copyTree(testpaths::data(), m_dir.path());
   programdir::setPath(m_dir.path());
 }
 

@@ -2,6 +2,7 @@
 // ordered so the re-edit's substring matching finds each name on its own, values for the
 // attributes that have a fixed set.
 #include <gtest/gtest.h>
+#include "tests/support/test_paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +15,7 @@
 namespace {
 
 QString shipped(const QString& relative) {
-  return QStringLiteral(VORNA_DATA_SOURCE) + u'/' + relative;
+  return testpaths::data() + u'/' + relative;
 }
 
 QByteArray bytesOf(const QString& relative) {

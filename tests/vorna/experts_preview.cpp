@@ -2,6 +2,7 @@
 // experts_preview COMMAND-ID [PAGE], PAGE being the index of the expert's tab (or of its
 // page list) to show.
 #include <QApplication>
+#include "tests/support/test_paths.h"
 #include <QDialog>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -18,7 +19,7 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  programdir::setPath(QStringLiteral(VORNA_BUILD_DIR) + QLatin1Char('/'));
+  programdir::setPath(testpaths::build() + QLatin1Char('/'));
   const QString id = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("expert.table");
   const int page = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 0;
 

@@ -3,6 +3,7 @@
 // was; each shows its description; every menu item, toolbar button and shortcut-group item
 // that opens one is alive while a document is open.
 #include <gtest/gtest.h>
+#include "tests/support/test_paths.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -491,7 +492,7 @@ TEST_F(ExpertsWalkTest, EachExpertOpensFromWhereItsUsersLookForIt) {
 
 // The description files as shipped: Windows-1250 text with CR LF after every line.
 TEST(ExpertDescriptions, ShippedFilesAreWindows1250WithCrLf) {
-  const QDir folder(QStringLiteral(VORNA_SOURCE_DIR "/data/dane/opisy"));
+  const QDir folder(testpaths::source("/data/dane/opisy"));
   QStringList names;
   for (const Expected& e : kExperts)
     if (e.description && !names.contains(QLatin1String(e.description))) names << e.description;

@@ -3,6 +3,7 @@
 // another one; and only the composition root and the main window itself include
 // app/main_window.h.
 #include <gtest/gtest.h>
+#include "tests/support/test_paths.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -12,7 +13,7 @@
 
 namespace {
 
-const QString kSource = QStringLiteral(VORNA_SOURCE_DIR);
+const QString kSource = testpaths::source();
 const QStringList kModules = {"tags", "config", "project", "experts", "scripts", "automation",
                                "checks"};
 

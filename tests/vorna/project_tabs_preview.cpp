@@ -1,6 +1,7 @@
 // Shows the main window of the whole program on one of the project's tabs, for looking at it
 // (screenshots): project_tabs_preview project | stats | preview | import | import-error.
 #include <QApplication>
+#include "tests/support/test_paths.h"
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -32,7 +33,7 @@ void write(const QString& path, const QByteArray& bytes) {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  programdir::setPath(QStringLiteral(VORNA_BUILD_DIR) + QLatin1Char('/'));
+  programdir::setPath(testpaths::build() + QLatin1Char('/'));
   const QString what = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("preview");
   QTemporaryDir dir;
   const QString page = dir.filePath(QStringLiteral("index.html"));

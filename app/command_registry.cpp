@@ -222,6 +222,19 @@ QList<int> CommandRegistry::shortcutsOf(const QString& id) const {
   return out;
 }
 
+QString CommandRegistry::commandForKey(int keyCombination) const {
+  const int value = shortcutValueFromKeySequence(keyCombination);
+  if (value != 0)
+    for (const Group& g : m_groups)
+      for (const Slot& s : g.entries)
+        if (s.shortcut == value && !s.id.isEmpty()) return s.id;
+  return m_claimedKeys.value(keyCombination);
+}
+
+void CommandRegistry::claimKey(int keyCombination, const QString& owner) {
+  m_claimedKeys.insert(keyCombination, owner);
+}
+
 // ---------------------------------------------------------------------------------------------
 // State
 

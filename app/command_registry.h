@@ -84,6 +84,13 @@ public:
   // The keys of every slot of a command.
   QList<int> shortcutsOf(const QString& id) const;
 
+  // Who answers a key (a Qt key combination): the command of the group slot carrying it, or the
+  // owner of a key claimed by an item outside the groups; "" when the key is free.
+  QString commandForKey(int keyCombination) const;
+  // A key carried by an item outside the groups (a plug-in's menu item), so that the editors
+  // leave it to that item too. The groups' own keys are not claimed this way.
+  void claimKey(int keyCombination, const QString& owner);
+
   void setChecked(const QString& id, bool checked);
   bool isChecked(const QString& id) const;
   void setEnabled(const QString& id, bool enabled);
@@ -121,5 +128,6 @@ private:
   QList<Slot>& group(const QString& section);
   const QList<Slot>* findGroup(const QString& section) const;
   QList<Group> m_groups;  // in the order they were first placed
+  QHash<int, QString> m_claimedKeys;  // key combination -> owner
   bool m_documentOpen = false;
 };

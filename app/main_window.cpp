@@ -23,6 +23,7 @@
 
 #include "app/command_layout.h"
 #include "app/command_registry.h"
+#include "app/editor_keys.h"
 #include "app/document_commands.h"
 #include "app/extension_points.h"
 #include "app/html_lexer.h"
@@ -242,6 +243,7 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
   points.addToolbar(QStringLiteral("PlugBar"), toolbar(Toolbar::Plugins));
   connect(&points, &ExtensionPoints::toolbarAdded, this, &MainWindow::addViewItem);
   qApp->installEventFilter(this);
+  new EditorKeyRouting(m_services.commands(), this);
   resize(1180, 800);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());

@@ -531,7 +531,7 @@ bool Automation::CreateMenuItem(const QString& where, const QString& funcname,
   item->setData(QStringList{dllname, funcname});
   const QKeySequence key = QKeySequence::fromString(shorcut, QKeySequence::PortableText);
   if (!shorcut.isEmpty() && key.count() == 1 && key[0].key() != Qt::Key_unknown)
-    item->setShortcut(key);
+    giveKey(item, key[0].toCombined(), dllname, funcname);
   connect(item, &QAction::triggered, this, [this, dllname, funcname] {
     if (m_hooks.callPlugin) m_hooks.callPlugin(dllname, funcname);
   });
@@ -540,6 +540,28 @@ bool Automation::CreateMenuItem(const QString& where, const QString& funcname,
   else
     ++m_unplacedItems;
   return done();
+}
+
+void Automation::giveKey(QAction* item, int combination, const QString& dllname,
+                         const QString& funcname) {
+  CommandRegistry& commands = m_services.commands();
+  const QString owner = commands.commandForKey(combination);
+  if (owner.isEmpty()) {
+    item->setShortcut(QKeySequence(combination));
+    commands.claimKey(combination, funcname);
+    return;
+  }
+  // Two items with one key would both stay silent: the key stays where it is, and the author
+  // of the plug-in is told once which item keeps it.
+  if (m_refusedKeys.contains(combination)) return;
+  m_refusedKeys.insert(combination);
+  const CommandRegistry::Row* row = commands.row(owner);
+  const QString keeper = row ? QString(row->caption).remove(QLatin1Char('&')) : owner;
+  m_services.prompter().showMessage(
+      QStringLiteral("Wtyczka %1 chce dla „%2” klawisza %3, który ma już „%4”. "
+                     "Polecenie wtyczki zostaje bez klawisza.")
+          .arg(dllname, funcname, QKeySequence(combination).toString(QKeySequence::NativeText),
+               keeper));
 }
 
 void Automation::ensureRegistry() {

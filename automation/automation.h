@@ -13,10 +13,12 @@
 // Text positions count characters from 1 with a line break counting 2 (CR LF).
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
+class QAction;
 class QToolBar;
 class Services;
 
@@ -128,6 +130,8 @@ private:
   bool validIndex(int index);
   // The position of an offset in the active document, or -1 (with the failure recorded).
   int locate(int offset);
+  // A plug-in menu item gets its key unless a command (or an earlier item) has it.
+  void giveKey(QAction* item, int combination, const QString& dllname, const QString& funcname);
   void ensureRegistry();
   void fitDock(QToolBar* bar);
   // Closes document `index`, saving it first when `save`; false when the save did not happen.
@@ -140,4 +144,5 @@ private:
   QString m_error;
   QList<QPointer<QToolBar>> m_toolbars;
   int m_unplacedItems = 0;
+  QSet<int> m_refusedKeys;  // plug-in keys already refused, told once each
 };

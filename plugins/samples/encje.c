@@ -61,7 +61,7 @@ VORNA_PLUGIN_EXPORT bool InitPlugin(const char* progid, int32_t three, int32_t z
   (void)zero;
   vorna_ivorna* v = open_object(progid);
   if (!v) return false;
-  v->vtbl->CreateMenuItem(v, "Main", "ZamienPolskieZnaki", "encje.so", "Ctrl+Shift+E", "", "");
+  v->vtbl->CreateMenuItem(v, "Main", "ZamienPolskieZnaki", "encje.so", "Ctrl+Alt+E", "", "");
   v->vtbl->CreateMenuItem(v, "Edit", "ZamienPolskieZnaki", "encje.so", "", "", "");
   v->vtbl->CreateButton(v, 0, "", "encje.so", "ZamienPolskieZnaki", "", "");
   v->vtbl->Release(v);

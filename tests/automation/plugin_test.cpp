@@ -2,6 +2,7 @@
 // plug-ins of tests/fixtures/automation and the sample plug-ins shipped with the program, which
 // reach the editor only through the C table of plugins/vorna_plugin.h.
 #include <gtest/gtest.h>
+#include "tests/support/test_paths.h"
 
 #include <QAction>
 #include <QDir>
@@ -10,8 +11,11 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QToolBar>
+#include <Qsci/qsciscintilla.h>
 
+#include "app/command_registry.h"
 #include "app/extension_points.h"
+#include "app/shortcut_groups.h"
 #include "app/main_window.h"
 #include "app/services.h"
 #include "app/workspace.h"
@@ -19,13 +23,14 @@
 #include "automation/plugin_host.h"
 #include "plugins/vorna_plugin.h"
 #include "tests/support/fake_prompter.h"
+#include "tests/support/key_presses.h"
 #include "tests/support/temp_program_dir.h"
 #include "vorna/vorna_modules.h"
 
 namespace {
 
-const QString kFixturePlugins = QStringLiteral(VORNA_BUILD_DIR "/tests/plugins/");
-const QString kSamplePlugins = QStringLiteral(VORNA_BUILD_DIR "/wtyczki/");
+const QString kFixturePlugins = testpaths::build("/tests/plugins/");
+const QString kSamplePlugins = testpaths::build("/wtyczki/");
 const QString kLoadFailed = QString::fromUtf8("Nie mogę uruchomić biblioteki");
 
 class PluginTest : public ::testing::Test {
@@ -217,13 +222,46 @@ TEST_F(PluginTest, SampleEncjeReplacesPolishLettersOfTheSelection) {
   automation->SetActivSelEnd(21);
   QAction* item = pluginMenuItem("ZamienPolskieZnaki");
   ASSERT_NE(item, nullptr);
-  EXPECT_EQ(item->shortcut(), QKeySequence("Ctrl+Shift+E"));
-  item->trigger();
+  EXPECT_EQ(item->shortcut(), QKeySequence("Ctrl+Alt+E"));
+  // Its key, pressed in the focused editor, runs it.
+  ASSERT_TRUE(keys::focus(services->workspace().activeEditor()));
+  keys::press(Qt::CTRL | Qt::ALT | Qt::Key_E);
   EXPECT_EQ(services->workspace().active().text(),
             "<p>Za&#380;&#243;&#322;&#263; g&#281;&#347;l&#261; ja&#378;&#324;</p>\r\n");
   // The toolbar "Wtyczki" got its button.
   EXPECT_EQ(services->extensions().toolbar("PlugBar")->actions().last()->text(),
             "ZamienPolskieZnaki");
+}
+
+// A plug-in asking for a key a command has: the command keeps it, the item gets none, and the
+// author hears it once, however often it asks.
+TEST_F(PluginTest, AKeyACommandHasStaysWithTheCommand) {
+  build();
+  CommandRegistry& commands = services->commands();
+  const QString section = QStringLiteral("Edycja");
+  int reedit = -1;
+  for (int i = 0; i < commands.groupSize(section); ++i)
+    if (commands.groupCommand(section, i) == QLatin1String("tags.reedit")) reedit = i;
+  ASSERT_GE(reedit, 0);
+  commands.setShortcut(section, reedit, shortcutValueFromText("Ctrl+Shift+E"));
+
+  for (int i = 0; i < 2; ++i)
+    automation->CreateMenuItem("Main", "ZamienPolskieZnaki", "encje.so", "Ctrl+Shift+E", "", "");
+  EXPECT_EQ(prompter.messages,
+            QStringList{QString::fromUtf8("Wtyczka encje.so chce dla „ZamienPolskieZnaki” klawisza "
+                                          "Ctrl+Shift+E, który ma już „Reedycja znaczników”. "
+                                          "Polecenie wtyczki zostaje bez klawisza.")});
+  for (QAction* a : services->extensions().menu("Main")->actions())
+    if (a->text() == "ZamienPolskieZnaki") EXPECT_TRUE(a->shortcut().isEmpty());
+  EXPECT_EQ(commands.commandForKey((Qt::CTRL | Qt::SHIFT | Qt::Key_E).toCombined()), "tags.reedit");
+
+  // A free key is the item's, and a second item asking for it is refused the same way.
+  automation->CreateMenuItem("Main", "Pierwsza", "a.so", "Ctrl+Alt+K", "", "");
+  automation->CreateMenuItem("Main", "Druga", "b.so", "Ctrl+Alt+K", "", "");
+  EXPECT_EQ(pluginMenuItem("Pierwsza")->shortcut(), QKeySequence("Ctrl+Alt+K"));
+  EXPECT_TRUE(pluginMenuItem("Druga")->shortcut().isEmpty());
+  ASSERT_EQ(prompter.messages.size(), 2);
+  EXPECT_TRUE(prompter.messages.last().contains(QString::fromUtf8("który ma już „Pierwsza”")));
 }
 
 TEST_F(PluginTest, SampleRamkaWrapsTheSelectionFromItsOwnToolbar) {

@@ -15,6 +15,8 @@
 #include "app/services.h"
 #include "app/shortcut_groups.h"
 #include "app/workspace.h"
+#include "scripts/mega_clipboard.h"
+#include "scripts/script_editor.h"
 #include "tests/support/fake_dialog_runner.h"
 #include "tests/support/fake_prompter.h"
 #include "tests/support/key_presses.h"
@@ -168,6 +170,31 @@ TEST_F(CommandKeysTest, KeysTheCommandTableDoesNotUseStayTheEditors) {
   keys::press(Qt::Key_X);
   EXPECT_TRUE(ran.isEmpty());
   EXPECT_EQ(activeText(), QStringLiteral("<P>Ala ma KOTA</P>x\r\ndruga linia\r\ntrzecia linia\r\n"));
+}
+
+// In another window (the script editor) a key of the command table never does the control's
+// own thing; the editing commands act on the focused control, as their menu items do.
+TEST_F(ShippedCommandKeysTest, InTheScriptEditorCommandKeysDoNotReachTheControl) {
+  freshDocument();
+  MegaClipboard mega;
+  ScriptEditorWindow editorWindow(prompter, mega, ScriptEditorSetup::forProgramFolder({}));
+  EditorOperations ops = editorWindow.ops();
+  ops.setText(kText);
+  ops.select(kSelFrom, kSelTo);
+  ASSERT_TRUE(keys::focus(editorWindow.editor()));
+  QApplication::clipboard()->setText(QStringLiteral("schowek"));
+
+  keys::press(Qt::CTRL | Qt::SHIFT | Qt::Key_L);  // the control: delete the line
+  keys::press(Qt::CTRL | Qt::SHIFT | Qt::Key_T);  // the control: copy the line
+  EXPECT_EQ(ops.text(), kText);
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("schowek"));
+  EXPECT_TRUE(ran.isEmpty());
+
+  keys::press(Qt::CTRL | Qt::Key_C);
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Ala ma KOTA"));
+  keys::press(Qt::CTRL | Qt::Key_A);
+  EXPECT_EQ(ops.selText(), kText);
+  EXPECT_EQ(workspace().operations(0).text(), kText);  // the document is left alone
 }
 
 }  // namespace

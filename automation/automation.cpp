@@ -32,6 +32,10 @@ QString s(const char* text) { return QString::fromUtf8(text); }
 
 const QString kUnavailable = s("Ta część programu nie jest dostępna.");
 
+// The document's text exactly as the editor holds it. EditorOperations::text() ends it with a
+// line break for saving; a client reading the text must see no line the document lacks.
+QString documentText(const EditorOperations& ops) { return ops.textRange(1, ops.length() + 1); }
+
 }  // namespace
 
 Automation::Automation(Services& services, QObject* parent)
@@ -109,7 +113,7 @@ bool Automation::SetActivSelText(const QString& a) {
 bool Automation::GetActivText(QString& a) {
   begin("GetActivText");
   if (!needDocument()) return false;
-  a = m_services.workspace().active().text();
+  a = documentText(m_services.workspace().active());
   return done();
 }
 
@@ -189,7 +193,7 @@ bool Automation::GetOpenCount(int& a) {
 bool Automation::GetOpenText(int nr, QString& a) {
   begin("GetOpenText");
   if (!validIndex(nr)) return false;
-  a = m_services.workspace().operations(nr).text();
+  a = documentText(m_services.workspace().operations(nr));
   return done();
 }
 

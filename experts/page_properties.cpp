@@ -40,6 +40,7 @@ QString buildPageHead(const PageSettings& s) {
   if (s.marginsOn)
     t += QStringLiteral(" Leftmargin= ") + QString::number(s.leftMargin) +
          QStringLiteral(" topmargin= ") + QString::number(s.topMargin);
+  // The panel's text keeps every line end of its own, the last one too; this one follows it.
   if (s.scriptOn) t += s.script + kCrLf;
   if (s.styleOn) t += s.style;
   t += QStringLiteral(">") + kCrLf;

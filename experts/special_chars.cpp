@@ -30,7 +30,7 @@ const QList<unsigned char>& entries() {
 QChar character(unsigned char byte) { return cp1250::toUnicode(byte); }
 
 QString reference(unsigned char byte) {
-  return QStringLiteral("&#") + QString::number(byte) + QLatin1Char(';');
+  return QStringLiteral("&#") + QString::number(character(byte).unicode()) + QLatin1Char(';');
 }
 
 }  // namespace specialchars

@@ -10,7 +10,9 @@ namespace specialchars {
 const QList<unsigned char>& entries();
 // The character a byte stands for in Windows-1250.
 QChar character(unsigned char byte);
-// "&#" + the byte's decimal value + ";": ą (byte 185) gives "&#185;".
+// The numeric reference of the character a byte stands for: "&#" + its Unicode code point in
+// decimal + ";". A browser reads the number as a code point whatever the page's code page, so
+// ą (byte 185) gives "&#261;"; below 128 code point and byte are the same.
 QString reference(unsigned char byte);
 
 }  // namespace specialchars

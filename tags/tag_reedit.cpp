@@ -103,8 +103,13 @@ QString rebuildTag(const QString& tagName, const QList<ReeditRow>& rows, const Q
   for (const ReeditRow& row : rows) {
     if (!row.value.isEmpty()) tag += u' ' + row.name + row.value;
   }
-  if (!isBlank(style)) tag += u' ' + textlines::joinCrLf(textlines::split(style));
-  if (!isBlank(rest)) tag += u' ' + textlines::joinCrLf(textlines::split(rest));
+  const bool withStyle = !isBlank(style);
+  if (withStyle) tag += u' ' + textlines::joinCrLf(textlines::split(style));
+  // A blank rest is the blanks that stood between the attributes taken out. Alone after the
+  // attributes it is left out, so an unchanged tag stays on its line as it was; after a style,
+  // which ends its line anyway, it is written as "Skrypt" holds it.
+  if (!rest.isEmpty() && (withStyle || !isBlank(rest)))
+    tag += u' ' + textlines::joinCrLf(textlines::split(rest));
   return tag;
 }
 

@@ -51,8 +51,9 @@ ReeditFields parseReeditText(const QString& working, const QStringList& attribut
                              const QString& tagName);
 
 // "<" + tag + " NAME" + value for every row with a value + the style and then the rest, each as
-// an editor holding it returns its text (every line ending in CR LF). A style or rest holding
-// only blanks is left out, so a re-edit without changes gives the tag back as it was.
+// an editor holding it returns its text (every line ending in CR LF). A style holding only
+// blanks is left out, and so is such a rest unless a style is written, so a re-edit without
+// changes gives a tag without style back as it was.
 QString rebuildTag(const QString& tagName, const QList<ReeditRow>& rows, const QString& style,
                    const QString& rest);
 

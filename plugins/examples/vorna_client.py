@@ -33,7 +33,8 @@ def main():
     try:
         vorna.call("OpenFile", "(s)", sys.argv[1])
         (text,) = vorna.call("GetActivText", "(s)", "")
-        lines = text.count("\r\n")
+        # The text is the page's own: its last line may have no line break after it.
+        lines = text.count("\r\n") + (1 if text and not text.endswith("\r\n") else 0)
         vorna.call("SetActivSelStart", "(i)", 1)
         vorna.call("SetActivSelEnd", "(i)", 1)
         vorna.call("SetActivSelText", "(s)", "<!-- wierszy: %d -->\r\n" % lines)

@@ -145,14 +145,14 @@ TEST_F(AutomationTest, SetActivSelTextLeavesTheInsertedTextSelectedWithTheCaretA
   EXPECT_EQ(sel, "abc");
   QString text;
   automation->GetActivText(text);
-  EXPECT_EQ(text, "xabcy" + kCrLf);
+  EXPECT_EQ(text, "xabcy");
   // One undo step takes it back.
   ASSERT_TRUE(automation->ActivUndo());
   automation->GetActivText(text);
-  EXPECT_EQ(text, "xy" + kCrLf);
+  EXPECT_EQ(text, "xy");
   ASSERT_TRUE(automation->ActivRedo());
   automation->GetActivText(text);
-  EXPECT_EQ(text, "xabcy" + kCrLf);
+  EXPECT_EQ(text, "xabcy");
 }
 
 TEST_F(AutomationTest, SetActivSelTextMeasuresLineBreaksAsTheDocumentHoldsThem) {
@@ -215,15 +215,35 @@ TEST_F(AutomationTest, WholeTextOfActiveAndNumberedDocuments) {
   newDocument("two");
   QString text;
   ASSERT_TRUE(automation->GetOpenText(0, text));
-  EXPECT_EQ(text, "one" + kCrLf);
+  EXPECT_EQ(text, "one");
   ASSERT_TRUE(automation->SetOpenText(0, "first\nline"));
   automation->GetOpenText(0, text);
-  EXPECT_EQ(text, "first\r\nline\r\n");
+  EXPECT_EQ(text, "first\r\nline");
   ASSERT_TRUE(automation->SetActivText("second"));
   ASSERT_TRUE(automation->GetActivText(text));
-  EXPECT_EQ(text, "second" + kCrLf);
+  EXPECT_EQ(text, "second");
   EXPECT_FALSE(automation->SetOpenText(2, "x"));
   EXPECT_FALSE(automation->SetOpenText(-1, "x"));
+}
+
+// The text handed out is the document's own, line break for line break: none is added at the
+// end, and one that is there stays.
+TEST_F(AutomationTest, WholeTextIsTheDocumentsTextExactly) {
+  for (const QString& document :
+       {QString(), QString("ab"), QString("ab\r\ncd"), QString("ab\r\n"), QString("\r\n\r\n"),
+        QString::fromUtf8("zażółć\r\n\r\ngęślą")}) {
+    SCOPED_TRACE(document.toStdString());
+    const int index = newDocument(document);
+    QString active, numbered;
+    ASSERT_TRUE(automation->GetActivText(active));
+    ASSERT_TRUE(automation->GetOpenText(index, numbered));
+    EXPECT_EQ(active.toStdString(), document.toStdString());
+    EXPECT_EQ(numbered.toStdString(), document.toStdString());
+    // Handed back, the text leaves the document as it was.
+    ASSERT_TRUE(automation->SetActivText(active));
+    EXPECT_TRUE(automation->GetActivText(active));
+    EXPECT_EQ(active.toStdString(), document.toStdString());
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -248,7 +268,7 @@ TEST_F(AutomationTest, OpenFileLoadsTheFileIntoANewActiveTab) {
   automation->ActivGetName(name);
   EXPECT_EQ(name, path);
   automation->GetActivText(text);
-  EXPECT_EQ(text, QString::fromUtf8("<p>ą\r\nb\r\n"));
+  EXPECT_EQ(text, QString::fromUtf8("<p>ą\r\nb"));
   ASSERT_TRUE(automation->GetOpenList(list));
   EXPECT_EQ(list, "nowy dokument\r\n" + path + "\r\n");
 }

@@ -96,7 +96,7 @@ TEST_F(AutomationBusTest, ClientInAnotherProcessDrivesTheEditor) {
   EXPECT_EQ(services.workspace().activePath(), page);
 
   EXPECT_EQ(call(address(), "GetOpenCount", {"0"}).out, "(1,)");
-  EXPECT_EQ(call(address(), "GetActivText", {""}).out, "('ab\\r\\ncd\\r\\n',)");
+  EXPECT_EQ(call(address(), "GetActivText", {""}).out, "('ab\\r\\ncd',)");
   ASSERT_EQ(call(address(), "SetActivSelStart", {"5"}).exitCode, 0);
   ASSERT_EQ(call(address(), "SetActivSelEnd", {"6"}).exitCode, 0);
   EXPECT_EQ(call(address(), "GetActivSeltext", {""}).out, "('c',)");
@@ -140,22 +140,28 @@ TEST_F(AutomationBusTest, ListItemsPropertyRecordsItsOwnTexts) {
   EXPECT_EQ(property(address(), "LastOp").out, "(<'GetListItems'>,)");
 }
 
-// The example client of plugins/examples, a Python program over PyGObject.
+// The example client of plugins/examples, a Python program over PyGObject. It counts the lines
+// of pages with and without a line break after the last one.
 TEST_F(AutomationBusTest, ExamplePythonClientOpensEditsAndSaves) {
   ASSERT_TRUE(started);
-  program.writeFile("strona.htm", "<p>a</p>\r\n<p>b</p>\r\n");
   QProcess client;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("DBUS_SESSION_BUS_ADDRESS", address());
   client.setProcessEnvironment(env);
   // The system's Python, which has the Debian packages.
   const QString python = QFile::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
-  client.start(python, {testpaths::source("/plugins/examples/vorna_client.py"),
-                        program.file("strona.htm")});
-  ASSERT_TRUE(QTest::qWaitFor([&] { return client.state() == QProcess::NotRunning; }, kPatience));
-  EXPECT_EQ(client.exitCode(), 0) << client.readAllStandardError().toStdString();
-  EXPECT_EQ(QString::fromUtf8(client.readAllStandardOutput()).trimmed(), "zapisano");
-  EXPECT_EQ(program.readFile("strona.htm"), "<!-- wierszy: 2 -->\r\n<p>a</p>\r\n<p>b</p>\r\n");
+  for (const QByteArray page : {"<p>a</p>\r\n<p>b</p>\r\n", "<p>a</p>\r\n<p>b</p>"}) {
+    SCOPED_TRACE(page.toStdString());
+    program.writeFile("strona.htm", page);
+    client.start(python, {testpaths::source("/plugins/examples/vorna_client.py"),
+                          program.file("strona.htm")});
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return client.state() == QProcess::NotRunning; }, kPatience));
+    EXPECT_EQ(client.exitCode(), 0) << client.readAllStandardError().toStdString();
+    EXPECT_EQ(QString::fromUtf8(client.readAllStandardOutput()).trimmed(), "zapisano");
+    EXPECT_EQ(program.readFile("strona.htm"),
+              "<!-- wierszy: 2 -->\r\n<p>a</p>\r\n<p>b</p>\r\n");
+  }
 
   // A failure reaches the client as the operation's message.
   client.start(python, {testpaths::source("/plugins/examples/vorna_client.py"),

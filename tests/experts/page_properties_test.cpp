@@ -310,6 +310,23 @@ TEST_F(PageCommandsTest, PageExpertWrapsTheSelectionIntoAPage) {
   EXPECT_EQ(text(0), before);
 }
 
+// Ticked at their design texts, the panels reach the page line for line: the script's ten empty
+// lines, then the line end that closes the script, then the style's three empty lines and its
+// style line.
+TEST_F(PageCommandsTest, PanelsAtTheirDesignTextsAreWrittenLineForLine) {
+  open("x", 1, 2);
+  runner.answer<PagePropertiesDialog>([](PagePropertiesDialog& d) {
+    EXPECT_EQ(d.scriptPanel()->textWithLineEnds(), QString("\r\n").repeated(10));
+    d.scriptPanel()->box()->click();
+    d.stylePanel()->box()->click();
+    d.insertButton()->click();
+    return true;
+  });
+  window.commands().trigger("expert.page");
+  EXPECT_EQ(text(0), kHead + "</HEAD>\r\n<BODY " + QString("\r\n").repeated(10) + "\r\n" +
+                         "\r\n\r\n\r\nstyle=\" \"\r\n>\r\nx</BODY>\r\n</HTML>\r\n");
+}
+
 // "&Edytor" of a style panel inside another expert opens the style editor; its result becomes
 // the panel's text and reaches the page.
 TEST_F(PageCommandsTest, StylePanelTakesTheStyleEditorsResult) {

@@ -151,7 +151,7 @@ TEST_F(SmallExpertsTest, NewWindowWithNothingTickedFollowsTheSelection) {
   EXPECT_EQ(text(), "xwindow.open('','','');\r\n");
 }
 
-TEST_F(SmallExpertsTest, SpecialCharacterInsertsTheReferenceOfItsByte) {
+TEST_F(SmallExpertsTest, SpecialCharacterInsertsTheReferenceOfItsCodePoint) {
   open("a", 2, 2);
   const int aOgonek = int(specialchars::entries().indexOf(185));
   runner.answer<SpecialCharsDialog>([aOgonek](SpecialCharsDialog& d) {
@@ -160,7 +160,7 @@ TEST_F(SmallExpertsTest, SpecialCharacterInsertsTheReferenceOfItsByte) {
     return true;
   });
   trigger("expert.specialChars");
-  EXPECT_EQ(text(), "a&#185;\r\n");
+  EXPECT_EQ(text(), "a&#261;\r\n");
   // An apostrophe and a double quote of the list.
   for (const auto& [index, reference] : {std::pair{43, "&#39;"}, std::pair{46, "&#34;"}}) {
     open("", 1, 1);
@@ -419,7 +419,7 @@ TEST_F(SmallExpertDialogsTest, SpecialCharsTableAndPreview) {
   const int index = int(specialchars::entries().indexOf(0xA3));  // Ł
   emit table->cellEntered(index / 11, index % 11);
   EXPECT_EQ(d.previewLabel()->text(), "Ł");
-  EXPECT_EQ(d.reference(), "&#163;");
+  EXPECT_EQ(d.reference(), "&#321;");
   EXPECT_EQ(d.result(), QDialog::Rejected);
   // Escape closes without choosing.
   d.show();
@@ -448,7 +448,7 @@ TEST_F(SmallExpertDialogsTest, SpecialCharsEnterChoosesTheCurrentCell) {
   QTest::keyClick(table, Qt::Key_Return);
   EXPECT_FALSE(d.isVisible());
   EXPECT_EQ(d.result(), QDialog::Accepted);
-  EXPECT_EQ(d.reference(), "&#185;");
+  EXPECT_EQ(d.reference(), "&#261;");
 }
 
 TEST_F(SmallExpertDialogsTest, CalendarYearAndMonthButtons) {

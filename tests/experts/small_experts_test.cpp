@@ -225,14 +225,14 @@ TEST(SpecialChars, TheListHoldsItsEntriesInOrder) {
   }
 }
 
-TEST(SpecialChars, ReferencesUseTheWindows1250Byte) {
+TEST(SpecialChars, ReferencesUseTheUnicodeCodePoint) {
   const struct {
     QChar character;
     const char* reference;
   } cases[] = {
-      {QChar(u'ą'), "&#185;"}, {QChar(u'Ł'), "&#163;"}, {QChar(u'–'), "&#150;"},
-      {QChar(u'„'), "&#132;"}, {QChar(u'\''), "&#39;"}, {QChar(u'"'), "&#34;"},
-      {QChar(u'§'), "&#167;"}, {QChar(u'˙'), "&#255;"},
+      {QChar(u'ą'), "&#261;"}, {QChar(u'Ł'), "&#321;"}, {QChar(u'–'), "&#8211;"},
+      {QChar(u'„'), "&#8222;"}, {QChar(u'\''), "&#39;"}, {QChar(u'"'), "&#34;"},
+      {QChar(u'§'), "&#167;"}, {QChar(u'˙'), "&#729;"}, {QChar(u'Ż'), "&#379;"},
   };
   for (const auto& c : cases) {
     unsigned char byte = 0;

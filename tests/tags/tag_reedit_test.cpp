@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"SRC", "=a.gif"}, {"ALT", ""}}, "", "", "<img SRC=a.gif>"},
         RoundTrip{"style and align", "<P STYLE=\"color: red\" ALIGN=left>x", 2, {"ALIGN"},
                   {{"ALIGN", "=left"}}, "style=\"color: red\"", " ",
-                  "<P ALIGN=left style=\"color: red\"\r\n>x"},
+                  "<P ALIGN=left style=\"color: red\"\r\n  \r\n>x"},
         RoundTrip{"a value ends at its first space", "<IMG SRC=a.gif ALT=\"dwa słowa\">", 3,
                   {"SRC", "ALT"}, {{"SRC", "=a.gif"}, {"ALT", "=\"dwa"}}, "", "  słowa\"",
                   "<IMG SRC=a.gif ALT=\"dwa   słowa\"\r\n>"},
@@ -157,6 +157,20 @@ TEST(RebuildTagTest, StyleAndRestFollowTheAttributesEachWithCrLf) {
 
 TEST(RebuildTagTest, BlankStyleAndRestCountAsEmpty) {
   EXPECT_EQ(rebuildTag("IMG", {{"SRC", "=a"}}, " \t", "  \r\n "), "<IMG SRC=a");
+}
+
+// After a style, which ends its line, a blank rest keeps its own line; an empty one has none.
+TEST(RebuildTagTest, BlankRestAfterAStyleIsWrittenAsItStands) {
+  const struct {
+    QString rest;
+    QString tag;
+  } cases[] = {
+      {" ", "<P style=\"a\"\r\n  \r\n"},
+      {" \n ", "<P style=\"a\"\r\n  \r\n \r\n"},
+      {"", "<P style=\"a\"\r\n"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(rebuildTag("P", {{"ALIGN", ""}}, "style=\"a\"", c.rest), c.tag) << c.rest.toStdString();
 }
 
 TEST(CellTextTest, ValuesJoinTheirNameLikeParsedOnes) {

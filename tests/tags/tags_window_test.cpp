@@ -385,6 +385,19 @@ TEST_F(ReeditCommandTest, StyleAndRestEndWithLineBreaks) {
   EXPECT_EQ(ops().text(), "<P ALIGN=left style=\"color: red\"\r\n   onResize=\"x()\"\r\n>t\r\n");
 }
 
+// What is left of a P with a style before ALIGN is the one space between them: "Skrypt" shows
+// it and the rebuilt tag keeps it on a line of its own after the style.
+TEST_F(ReeditCommandTest, OneSpaceOfTheRestStaysAfterTheStyle) {
+  setText("<P STYLE=\"color:red\" ALIGN=left>", 2);
+  ASSERT_TRUE(reedit([&](ReeditDialog& d) {
+    EXPECT_EQ(d.styleEditor()->toPlainText(), "style=\"color:red\"");
+    EXPECT_EQ(d.grid()->item(rowOf(d.grid(), "ALIGN"), 1)->text(), "=left");
+    EXPECT_EQ(d.restEditor()->toPlainText(), " ");
+    return true;
+  }));
+  EXPECT_EQ(ops().text(), "<P ALIGN=left style=\"color:red\"\r\n  \r\n>\r\n");
+}
+
 // "Edytor" on "Styl" opens the style editor that another module publishes; its text replaces
 // the style, an empty text (nothing chosen) leaves it, and without an editor the button waits.
 TEST_F(ReeditCommandTest, StyleEditorResultReplacesTheStyle) {

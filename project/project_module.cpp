@@ -203,6 +203,12 @@ void defineDocumentCommands(Services& services) {
     workspace.operations(index).setTextCp1250(buffer);
     services.prompter().showMessage(import.message);
   });
+  if (!services.hasShell()) return;
+  // The conversions of the active document stand in "&Strona" after the other commands that
+  // change its whole text; "Importuj RTF" goes into "&Pliki" with the web import (below).
+  commandlayout::fillMenu(c, services.shell().menu(MainMenu::Page),
+                          {{"convert.toIso", QStringLiteral("Konwertuj do ISO")},
+                           {"convert.toWindows", QStringLiteral("Konwertuj do Windows CP-1250")}});
 }
 
 // The file browser's file menu: adding the chosen file to the project after "Uruchom", the two
@@ -460,7 +466,10 @@ void defineWebImport(Services& services) {
   const QList<QAction*> actions = files->actions();
   const int at = actions.indexOf(after);
   QAction* before = at >= 0 && at + 1 < actions.size() ? actions.at(at + 1) : nullptr;
+  // The two commands that make a document from elsewhere follow "&Otwórz".
   files->insertAction(before, c.place("file.openFromWeb"));
+  files->insertAction(before, c.place("file.importRtf", QStringLiteral("Importuj RTF"),
+                                      QStringLiteral("Importuj dokument RTF lub tekstowy")));
 }
 
 }  // namespace

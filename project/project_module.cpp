@@ -444,19 +444,15 @@ void defineWebImport(Services& services) {
       services.prompter().showMessage(page.error);
       return;
     }
+    // The served bytes go into the editor as they are, whatever the page declares: a document
+    // has one code page, so a save writes back exactly the bytes that came. (A page declaring
+    // one charset often holds another; reading it in the declared one would change its bytes.)
     Workspace& workspace = services.workspace();
     const int index = workspace.newDocumentTab(Workspace::kNewDocument);
-    const webimport::Charset charset =
-        webimport::declaredCharset(dialog.contentType(), page.bytes);
-    if (charset == webimport::Charset::Windows1250) {
-      // The program's own code page goes straight into the editor, without a copy in between.
-      QBuffer buffer;
-      buffer.setData(page.bytes);
-      buffer.open(QIODevice::ReadOnly);
-      workspace.operations(index).setTextCp1250(buffer);
-    } else {
-      workspace.operations(index).setText(webimport::decodePage(page.bytes, charset));
-    }
+    QBuffer buffer;
+    buffer.setData(page.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    workspace.operations(index).setTextCp1250(buffer);
   });
   if (!services.hasShell()) return;
   QMenu* files = services.shell().menu(MainMenu::Files);

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLibrary>
 
+#include "automation/plugin_load_error.h"
 #include "common/prompter.h"
 #include "plugins/vorna_plugin.h"
 
@@ -39,9 +40,10 @@ PluginHost::Call PluginHost::call(const QString& library, const QString& functio
     m_error = QString::fromUtf8("Nie ma pliku „%1”.").arg(library);
     return Call::LoadFailed;
   }
-  QLibrary lib(QFileInfo(path).absoluteFilePath());
+  const QString absolute = QFileInfo(path).absoluteFilePath();
+  QLibrary lib(absolute);
   if (!lib.load()) {
-    m_error = lib.errorString();
+    m_error = pluginload::message(absolute, lib.errorString());
     return Call::LoadFailed;
   }
   Call result = Call::NoFunction;

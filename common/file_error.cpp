@@ -62,6 +62,8 @@ QString cannotCreateFolder(const QString& path, const QString& reason) {
 
 QString notFound() { return QStringLiteral("plik nie istnieje"); }
 QString folderNotFound() { return QStringLiteral("folder nie istnieje"); }
+QString folderTakesNoFiles() { return QStringLiteral("w tym folderze nie można tworzyć plików"); }
+QString readOnly() { return QStringLiteral("plik jest tylko do odczytu"); }
 QString isFolder() { return QStringLiteral("to jest folder, nie plik"); }
 QString notAFolder() { return QStringLiteral("to jest plik, nie folder"); }
 

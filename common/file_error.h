@@ -20,6 +20,8 @@ QString notFound();         // "plik nie istnieje"
 QString folderNotFound();   // "folder nie istnieje"
 QString isFolder();         // "to jest folder, nie plik"
 QString notAFolder();       // "to jest plik, nie folder"
+QString folderTakesNoFiles();  // "w tym folderze nie można tworzyć plików"
+QString readOnly();            // "plik jest tylko do odczytu"
 // A path that names a pipe, a device or a socket: `mode` is the st_mode of its stat.
 QString notRegular(unsigned mode);
 QString tooLarge(qint64 size, qint64 limit);

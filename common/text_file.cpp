@@ -217,6 +217,25 @@ QStringList readLines(const QString& path, bool* ok) {
   return result.ok ? textlines::split(result.text) : QStringList();
 }
 
+namespace {
+
+// Why the temporary file beside the target could not be made. A folder that exists but takes
+// no new files (a kernel file system such as /proc) answers with "no such file", which would
+// tell the user the wrong thing: then the reason is why the target itself cannot be written,
+// found by opening it for writing without changing it, or by its mode (root may open a file
+// nobody may write, and learns it only when writing).
+QString temporaryRefusedReason(int errnum, const QString& target, const struct stat* old) {
+  if (errnum != ENOENT) return fileerror::reason(errnum);
+  if (old) {
+    Fd probe(::open(encoded(target).constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (probe.get() < 0) return fileerror::reason(errno);
+    if ((old->st_mode & 0222) == 0) return fileerror::readOnly();
+  }
+  return fileerror::folderTakesNoFiles();
+}
+
+}  // namespace
+
 bool writeBytes(const QString& path, const QByteArray& bytes, QString* error) {
   const auto fail = [&](const QString& reason) {
     setError(error, fileerror::cannotWrite(path, reason));
@@ -253,7 +272,7 @@ bool writeBytes(const QString& path, const QByteArray& bytes, QString* error) {
     raw = ::open(encoded(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (raw < 0 && errno != EEXIST) break;
   }
-  if (raw < 0) return fail(fileerror::reason(errno));
+  if (raw < 0) return fail(temporaryRefusedReason(errno, target, existed ? &old : nullptr));
   Fd fd(raw);
   const QByteArray temporaryName = encoded(temporary);
   const auto failAndRemove = [&](int errnum) {

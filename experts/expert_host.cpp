@@ -1,5 +1,6 @@
 #include "experts/expert_host.h"
 
+#include "app/document_address.h"
 #include "app/workspace.h"
 
 WorkspaceExpertHost::WorkspaceExpertHost(Workspace& workspace, std::function<Prompter&()> prompter,
@@ -10,4 +11,14 @@ WorkspaceExpertHost::WorkspaceExpertHost(Workspace& workspace, std::function<Pro
 std::optional<EditorOperations> WorkspaceExpertHost::activeDocument() {
   if (!m_workspace.hasActive()) return std::nullopt;
   return m_workspace.active();
+}
+
+QString WorkspaceExpertHost::activeDocumentPath() {
+  return m_workspace.hasActive() ? m_workspace.activePath() : Workspace::kNewDocument;
+}
+
+QString ExpertHost::activeDocumentPath() { return Workspace::kNewDocument; }
+
+QString ExpertHost::addressFor(const QString& filePath) {
+  return documentaddress::relativeTo(activeDocumentPath(), filePath);
 }

@@ -24,6 +24,12 @@ public:
   virtual QString& dialogResult() = 0;
   // The parent of the expert windows.
   virtual QWidget* window() = 0;
+  // The path of the active document: "nowy dokument" while it was never saved, as while no
+  // document is open.
+  virtual QString activeDocumentPath();
+  // The address a chosen file gets in the active document: relative to its folder once it has
+  // one (see documentaddress::relativeTo).
+  QString addressFor(const QString& filePath);
 
   // The editors behind the "&Edytor" buttons of the script and style panels: each takes the
   // panel's text and gives the edited text, empty when nothing was chosen. Unset while the
@@ -47,6 +53,7 @@ public:
   DialogRunner& dialogs() override { return *m_runner; }
   QString& dialogResult() override { return m_dialogResult; }
   QWidget* window() override { return m_window; }
+  QString activeDocumentPath() override;
 
 private:
   Workspace& m_workspace;

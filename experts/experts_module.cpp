@@ -114,6 +114,7 @@ void ExpertsModule::openObject() {
 
 void ExpertsModule::openFrames() {
   FramesDialog dialog(m_host->prompter(), m_host->window());
+  dialog.setDocumentPath(m_host->activeDocumentPath());
   if (!m_host->dialogs().runModal(dialog)) return;
   // "&Wstaw" has checked the text already; a runner that confirms without it is told the same.
   const FramesDialog::Output out = dialog.output();
@@ -162,6 +163,7 @@ void ExpertsModule::openText(TextMode start) {
 
 void ExpertsModule::openNewWindow() {
   NewWindowDialog dialog(m_host->prompter(), m_host->window());
+  dialog.setDocumentPath(m_host->activeDocumentPath());
   experts::runInsertingExpert(*m_host, dialog, [&dialog](const QString& selection) {
     return experts::following(selection, buildNewWindow(dialog.settings()));
   });
@@ -169,6 +171,7 @@ void ExpertsModule::openNewWindow() {
 
 QString ExpertsModule::newWindowCall(QWidget* parent) {
   NewWindowDialog dialog(m_host->prompter(), parent ? parent : m_host->window());
+  dialog.setDocumentPath(m_host->activeDocumentPath());
   if (!m_host->dialogs().runModal(dialog)) return QString();
   return buildNewWindow(dialog.settings());
 }

@@ -668,5 +668,5 @@ void FormDialog::changeOption() {
 
 void FormDialog::pickSource() {
   const QString path = experts::pickImage(m_host);
-  if (!path.isEmpty()) m_source->setText(path);
+  if (!path.isEmpty()) m_source->setText(m_host.addressFor(path));
 }

@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,6 +18,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app/document_address.h"
 #include "common/colour_swatch_button.h"
 #include "common/prompter.h"
 #include "experts/expert_controls.h"
@@ -506,10 +506,10 @@ void FramesDialog::chooseFrameSource() {
   request.filters = {QStringLiteral("Strony HTML (*.htm *.html)"), QStringLiteral("Wszystkie pliki (*)")};
   const QString path = m_prompter.openFileName(request);
   if (path.isEmpty()) return;
-  const QString name = QFileInfo(path).fileName();
-  m_source->setText(name);
+  const QString address = documentaddress::relativeTo(m_documentPath, path);
+  m_source->setText(address);
   FrameRecord* r = selectedRecord();
-  r->source = name;
+  r->source = address;
   r->sourceOn = true;
   m_sourceOn->setChecked(true);
 }
@@ -533,7 +533,7 @@ void FramesDialog::chooseInlineSource() {
   request.filters = {QStringLiteral("Strony HTML (*.htm *.html)"), QStringLiteral("Wszystkie pliki (*)")};
   const QString path = m_prompter.openFileName(request);
   if (path.isEmpty()) return;
-  m_ifSource->setText(path);
+  m_ifSource->setText(documentaddress::relativeTo(m_documentPath, path));
   m_ifSourceOn->setChecked(true);
 }
 

@@ -23,6 +23,10 @@ public:
 
   explicit FramesDialog(Prompter& prompter, QWidget* parent = nullptr);
 
+  // The path of the document the frames go into: chosen sources are written relative to its
+  // folder (see documentaddress::relativeTo). Unset, they keep their full paths.
+  void setDocumentPath(const QString& path) { m_documentPath = path; }
+
   Tab currentTab() const;
   void setCurrentTab(Tab tab);
 
@@ -66,6 +70,7 @@ private:
   void chooseInlineSource();
 
   Prompter& m_prompter;
+  QString m_documentPath;
   FrameList m_frames;
   int m_selected = -1;
   bool m_showing = false;

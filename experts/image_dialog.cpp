@@ -286,7 +286,7 @@ bool ImageDialog::showPicture(const QString& path) {
 void ImageDialog::openPicture() {
   const QString path = experts::pickImage(m_host);
   if (path.isEmpty()) return;
-  if (showPicture(path)) m_address->setEditText(path);
+  if (showPicture(path)) m_address->setEditText(m_host.addressFor(path));
 }
 
 QString ImageDialog::selectedCategory() const {
@@ -310,7 +310,7 @@ void ImageDialog::selectPicture(int row) {
     m_host.prompter().showMessage(QStringLiteral("Ten plik nie istnieje!"));
     return;
   }
-  if (showPicture(path)) m_address->setEditText(path);
+  if (showPicture(path)) m_address->setEditText(m_host.addressFor(path));
 }
 
 void ImageDialog::addCategory() {

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -151,7 +150,7 @@ void LinkDialog::chooseFile() {
                      QStringLiteral("Wszystkie pliki (*)")};
   const QString path = m_host.prompter().openFileName(request);
   if (path.isEmpty()) return;
-  setAddress(QFileInfo(path).fileName());
+  setAddress(m_host.addressFor(path));
 }
 
 void LinkDialog::setAddress(const QString& address) {

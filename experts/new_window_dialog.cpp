@@ -1,7 +1,6 @@
 #include "experts/new_window_dialog.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/document_address.h"
 #include "common/prompter.h"
 #include "experts/expert_controls.h"
 
@@ -104,7 +104,7 @@ void NewWindowDialog::browse() {
                      QStringLiteral("Wszystkie pliki (*)")};
   const QString path = m_prompter.openFileName(request);
   if (path.isEmpty()) return;
-  m_address->setText(QDir::toNativeSeparators(path));
+  m_address->setText(documentaddress::relativeTo(m_documentPath, path));
   m_addressOn->setChecked(true);
 }
 

@@ -15,6 +15,10 @@ class NewWindowDialog : public experts::ExpertWindow {
 public:
   explicit NewWindowDialog(Prompter& prompter, QWidget* parent = nullptr);
 
+  // The path of the document the call goes into: a chosen page is written relative to its
+  // folder (see documentaddress::relativeTo). Unset, it keeps its full path.
+  void setDocumentPath(const QString& path) { m_documentPath = path; }
+
   NewWindowSettings settings() const;
   void setSettings(const NewWindowSettings& settings);
 
@@ -24,6 +28,7 @@ public:
 
 private:
   Prompter& m_prompter;
+  QString m_documentPath;
   QCheckBox* m_addressOn;
   QLineEdit* m_address;
   QToolButton* m_browse;

@@ -263,13 +263,13 @@ QString ObjectDialog::chooseFile() {
 void ObjectDialog::chooseCodebase() {
   const QString path = chooseFile();
   if (path.isEmpty()) return;
-  m_codebase.field->setText(path);
+  m_codebase.field->setText(m_host.addressFor(path));
   m_codebase.box->setChecked(true);
 }
 
 void ObjectDialog::chooseSource() {
   const QString path = chooseFile();
   if (path.isEmpty()) return;
-  m_src.field->setText(path);
+  m_src.field->setText(m_host.addressFor(path));
   m_src.box->setChecked(true);
 }

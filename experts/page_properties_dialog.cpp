@@ -328,7 +328,7 @@ void PagePropertiesDialog::buildMetaPage() {
 void PagePropertiesDialog::chooseBackground() {
   const QString path = experts::pickImage(m_host);
   if (path.isEmpty()) return;
-  setListText(m_background, path);
+  setListText(m_background, m_host.addressFor(path));
   m_backgroundOn->setChecked(true);
   showPicture(path);
 }
@@ -351,7 +351,7 @@ void PagePropertiesDialog::chooseSound() {
                      QStringLiteral("Wszystkie pliki (*)")};
   const QString path = m_host.prompter().openFileName(request);
   if (path.isEmpty()) return;
-  setListText(m_sound, path);
+  setListText(m_sound, m_host.addressFor(path));
   m_soundOn->setChecked(true);
 }
 

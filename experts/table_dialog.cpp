@@ -762,9 +762,19 @@ bool runFileAction(Prompter& prompter, Format format, bool office,
   return ok;
 }
 
+// Both file commands start with this question; only "&Tak" lets them go on.
+bool spreadsheetProgramConfirmed(Prompter& prompter) {
+  return prompter.askQuestion(QStringLiteral("UWAGA!"),
+                              QStringLiteral("Opcja zapisu/odczytu plików XLS i CSV wymaga "
+                                             "obecności\rprogramu Excel. Czy jest on "
+                                             "zainstalowany?"),
+                              true, true, false) == Prompter::Yes;
+}
+
 }  // namespace
 
 void TableDialog::saveFile() {
+  if (!spreadsheetProgramConfirmed(m_prompter)) return;
   const bool office = tablexls::available();
   FileDialogRequest request;
   request.title = QStringLiteral("Zapisz tabelę");
@@ -783,6 +793,7 @@ void TableDialog::saveFile() {
 }
 
 void TableDialog::loadFile() {
+  if (!spreadsheetProgramConfirmed(m_prompter)) return;
   const bool office = tablexls::available();
   FileDialogRequest request;
   request.title = QStringLiteral("Wczytaj tabelę");

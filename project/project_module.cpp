@@ -203,6 +203,12 @@ void defineDocumentCommands(Services& services) {
     workspace.operations(index).setTextCp1250(buffer);
     services.prompter().showMessage(import.message);
   });
+  if (!services.hasShell()) return;
+  // The conversions of the active document stand in "&Strona" after the other commands that
+  // change its whole text; "Importuj RTF" goes into "&Pliki" with the web import (below).
+  commandlayout::fillMenu(c, services.shell().menu(MainMenu::Page),
+                          {{"convert.toIso", QStringLiteral("Konwertuj do ISO")},
+                           {"convert.toWindows", QStringLiteral("Konwertuj do Windows CP-1250")}});
 }
 
 // The file browser's file menu: adding the chosen file to the project after "Uruchom", the two
@@ -438,19 +444,15 @@ void defineWebImport(Services& services) {
       services.prompter().showMessage(page.error);
       return;
     }
+    // The served bytes go into the editor as they are, whatever the page declares: a document
+    // has one code page, so a save writes back exactly the bytes that came. (A page declaring
+    // one charset often holds another; reading it in the declared one would change its bytes.)
     Workspace& workspace = services.workspace();
     const int index = workspace.newDocumentTab(Workspace::kNewDocument);
-    const webimport::Charset charset =
-        webimport::declaredCharset(dialog.contentType(), page.bytes);
-    if (charset == webimport::Charset::Windows1250) {
-      // The program's own code page goes straight into the editor, without a copy in between.
-      QBuffer buffer;
-      buffer.setData(page.bytes);
-      buffer.open(QIODevice::ReadOnly);
-      workspace.operations(index).setTextCp1250(buffer);
-    } else {
-      workspace.operations(index).setText(webimport::decodePage(page.bytes, charset));
-    }
+    QBuffer buffer;
+    buffer.setData(page.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    workspace.operations(index).setTextCp1250(buffer);
   });
   if (!services.hasShell()) return;
   QMenu* files = services.shell().menu(MainMenu::Files);
@@ -460,7 +462,10 @@ void defineWebImport(Services& services) {
   const QList<QAction*> actions = files->actions();
   const int at = actions.indexOf(after);
   QAction* before = at >= 0 && at + 1 < actions.size() ? actions.at(at + 1) : nullptr;
+  // The two commands that make a document from elsewhere follow "&Otwórz".
   files->insertAction(before, c.place("file.openFromWeb"));
+  files->insertAction(before, c.place("file.importRtf", QStringLiteral("Importuj RTF"),
+                                      QStringLiteral("Importuj dokument RTF lub tekstowy")));
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
+#include <unistd.h>
 
 #include "app/document_commands.h"
 #include "app/main_window.h"
@@ -128,6 +130,38 @@ TEST_F(DocumentSafetyTest, FullDiskKeepsTheOldFileAndTheProgram) {
   QFile f(onFs);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), QByteArray("<P>stary</P>\r\n"));
+}
+
+// A save into the kernel's /proc, a folder that takes no new files and whose files no one may
+// write, says why it failed, never that the file does not exist: a new name chosen in the save
+// dialog, and a file of the folder opened as a document and saved.
+TEST_F(DocumentSafetyTest, ASaveThatCannotBeWrittenSaysWhy) {
+  const QString existing = "/proc/version";
+  if (!QFileInfo(existing).isFile()) GTEST_SKIP() << "no /proc on this system";
+  const QByteArray before = [&] {
+    QFile f(existing);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }();
+  const auto message = [](const QString& path, const char* reason) {
+    return "Nie mogę zapisać pliku " + path + ": " + QString::fromUtf8(reason) + ".";
+  };
+
+  ws().newDocumentTab(Workspace::kNewDocument);
+  ws().active().setText("<P>nowy</P>");
+  prompter.saveAnswers << "/proc/strona.html";
+  EXPECT_EQ(docs().saveAs(), SaveStatus::Failed);
+  ASSERT_TRUE(docs().openInNewTab(existing));
+  EXPECT_EQ(docs().save(), SaveStatus::Failed);
+  // Root may open the file for writing and learns only from its mode that no one may write it.
+  const char* readOnly = ::geteuid() == 0 ? "plik jest tylko do odczytu" : "brak uprawnień";
+  EXPECT_EQ(prompter.messages,
+            QStringList({message("/proc/strona.html", "w tym folderze nie można tworzyć plików"),
+                         message(existing, readOnly)}))
+      << prompter.messages.join('\n').toStdString();
+  EXPECT_TRUE(ws().isNeverSaved(0));
+  QFile f(existing);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), before);
 }
 
 // Pipes, devices and sockets given as documents (from the open dialog, the command line or the

@@ -105,6 +105,36 @@ TEST_F(PluginTest, APluginThatCannotBeLoadedIsReportedAndTheOthersStillStart) {
   EXPECT_EQ(record(), "recorder.so:InitPlugin(vorna.vorna,3,0);");
 }
 
+// The loader's own words never reach the user: each kind of broken library is told in Polish,
+// with the library's path.
+TEST_F(PluginTest, ALibraryTheLoaderRefusesIsExplainedInPolish) {
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    const char* reason;
+  };
+  const QByteArray elf32 = QByteArray("\x7f" "ELF" "\x01\x01\x01", 7) + QByteArray(249, '\0');
+  const Case cases[] = {
+      {"krotka.so", "this is no shared object", "plik jest za krótki, by był biblioteką"},
+      {"tekst.so", QByteArray(300, 'x'), "to nie jest biblioteka współdzielona"},
+      {"obca.so", elf32, "biblioteka jest zbudowana dla innej architektury"},
+  };
+  for (const Case& c : cases) program.writeFile("wtyczki/" + QString(c.name), c.bytes);
+  build();
+  startPlugins();
+  ASSERT_EQ(prompter.messages.size(), int(std::size(cases)));
+  // The plug-ins start in the order of their names.
+  const int order[] = {0, 2, 1};
+  for (int i = 0; i < int(std::size(cases)); ++i) {
+    const Case& c = cases[order[i]];
+    SCOPED_TRACE(c.name);
+    const QString path = program.file("wtyczki/" + QString(c.name));
+    EXPECT_EQ(prompter.messages[i], kLoadFailed + "\n" + path + "\n" +
+                                        QString::fromUtf8("Nie mogę załadować biblioteki ") +
+                                        path + ": " + QString::fromUtf8(c.reason) + ".");
+  }
+}
+
 TEST_F(PluginTest, ButtonMadeAtStartUpCallsTheLibraryAgainAfterItWasUnloaded) {
   add(kFixturePlugins + "recorder.so", "recorder.so");
   build();

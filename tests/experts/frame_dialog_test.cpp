@@ -184,6 +184,41 @@ TEST_F(FramesExpertTest, AnUnreadableTemplateIsReportedAndTheExpertStaysOpen) {
   EXPECT_EQ(text(), "ab<IFRAME></IFRAME>\r\n");
 }
 
+// The sources chosen with the "..." buttons are written relative to the folder of the
+// document the frames go into; a document never saved gets the full paths.
+TEST_F(FramesExpertTest, ChosenSourcesAreRelativeToTheDocumentsFolder) {
+  const QString site = program.file("witryna/");
+  struct Case {
+    QString document;
+    QString frame;    // the frameset's second frame
+    QString inline_;  // the inline frame
+  };
+  const Case cases[] = {
+      {site + "index.html", "strony/menu.htm", "../ramki/okno.htm"},
+      {Workspace::kNewDocument, site + "strony/menu.htm", program.file("ramki/okno.htm")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.document.toStdString());
+    window.workspace().newDocumentTab(c.document);
+    prompter.openAnswers << site + "strony/menu.htm";
+    run([](FramesDialog& d) {
+      d.setCurrentTab(FramesDialog::Frameset);
+      d.selectFrame(1);
+      d.findChild<QToolButton*>("wybierzZrodlo")->click();
+      return true;
+    });
+    EXPECT_TRUE(text().contains("<FRAME src=\"" + c.frame + "\">")) << text().toStdString();
+    window.workspace().active().setText(QString());
+    prompter.openAnswers << program.file("ramki/okno.htm");
+    run([](FramesDialog& d) {
+      d.setCurrentTab(FramesDialog::InlineFrame);
+      d.findChild<QToolButton*>("ifWybierzZrodlo")->click();
+      return true;
+    });
+    EXPECT_TRUE(text().startsWith("<IFRAME src=\"" + c.inline_ + "\"")) << text().toStdString();
+  }
+}
+
 TEST_F(FramesExpertTest, EscapeInsertsNothing) {
   open("ab", 1, 3);
   run([](FramesDialog& d) {
@@ -313,6 +348,7 @@ TEST_F(FramesDialogTest, ControlsWriteIntoTheSelectedRecord) {
 
 TEST_F(FramesDialogTest, SourceButtonAndFrameColourNeedASelectedEntry) {
   FramesDialog d(prompter);
+  d.setDocumentPath("/strony/index.html");
   auto* dots = d.findChild<QToolButton*>("wybierzZrodlo");
   auto* colour = d.findChild<ColourSwatchButton*>("kolorRamki");
   prompter.openAnswers.enqueue("/strony/menu.htm");

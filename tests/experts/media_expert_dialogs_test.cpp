@@ -49,10 +49,12 @@ public:
   DialogRunner& dialogs() override { return runner; }
   QString& dialogResult() override { return result; }
   QWidget* window() override { return nullptr; }
+  QString activeDocumentPath() override { return documentPath; }
 
   FakePrompter fake;
   FakeDialogRunner runner;
   QString result;
+  QString documentPath = Workspace::kNewDocument;
 };
 
 // An empty program folder with only the shipped parts these experts read: the descriptions and
@@ -330,6 +332,7 @@ TEST(LinkDialog, FileAndBookmarksFillTheAddressAndTickIt) {
   EXPECT_EQ(dialog.settings().address, "http://b/");
 
   child<QCheckBox>(dialog, "chAdres")->click();
+  host.documentPath = "/home/ja/strony/index.html";
   host.fake.openAnswers << "" << "/home/ja/strony/o mnie.html";
   dialog.chooseFile();  // cancelled
   EXPECT_FALSE(dialog.settings().addressOn);
@@ -480,6 +483,30 @@ TEST_F(MediaCommandsTest, EachCommandIsPlacedOpensItsWindowAndInsertsItsDesignTe
     window.commands().trigger(c.id);
     EXPECT_EQ(text(), c.inserted);
     window.workspace().remove(0);
+  }
+}
+
+// A gallery picture goes into the page by an address relative to the page's folder, so the
+// page keeps working away from this machine; a page never saved has no folder and gets the
+// full path.
+TEST_F(MediaCommandsTest, AGalleryPictureIsAddressedFromThePagesFolder) {
+  const QString kula = program.file("galerie/obrazki/kula.png");
+  const QPair<QString, QString> cases[] = {
+      {program.file("index.html"), "galerie/obrazki/kula.png"},
+      {program.file("strony/o mnie/żółw.html"), "../../galerie/obrazki/kula.png"},
+      {Workspace::kNewDocument, kula},
+  };
+  for (const auto& [document, address] : cases) {
+    SCOPED_TRACE(document.toStdString());
+    ws().newDocumentTab(document);
+    runner.answer<ImageDialog>([](ImageDialog& d) {
+      d.findChild<QListWidget*>("kategorie")->setCurrentRow(0);  // "Ikony"
+      d.selectPicture(0);
+      return true;
+    });
+    window.commands().trigger("expert.image");
+    EXPECT_EQ(ws().active().text(), "<IMG SRC=\"" + address + "\" alt=\"\" >\r\n");
+    EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join('\n').toStdString();
   }
 }
 

@@ -311,6 +311,7 @@ TEST_F(TableDialogTest, SaveAndLoadCsv) {
   const QString path = dir.filePath("tabela.csv");
   dialog.model().setText(1, 1, "a,b");
   dialog.model().setText(2, 1, "x");
+  prompter.questionAnswers << Prompter::Yes;
   prompter.saveAnswers << path;
   prompter.chosenFilter = 1;
   dialog.saveFile();
@@ -324,6 +325,7 @@ TEST_F(TableDialogTest, SaveAndLoadCsv) {
   ASSERT_TRUE(textfile::writeBytes(dir.filePath("szeroka.csv"),
                                    "N,A,B,C,D,E\r\n7,p,q,r,s,t\r\n8\r\n9\r\n10\r\n11\r\n12,u\r\n"));
   dialog.model().editCell(1, 1, TkomEdit::set(TkomEdit::Align, "left"));
+  prompter.questionAnswers << Prompter::Yes;
   prompter.openAnswers << dir.filePath("szeroka.csv");
   dialog.loadFile();
   ASSERT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join('\n').toStdString();
@@ -341,6 +343,7 @@ TEST_F(TableDialogTest, ABadFileIsReportedAndTheGridStays) {
   ASSERT_TRUE(textfile::writeBytes(dir.filePath("zly.csv"), QByteArray("a\0b", 3)));
   dialog.model().setText(1, 1, "było");
   dialog.model().editCell(1, 1, TkomEdit::set(TkomEdit::Align, "left"));
+  prompter.questionAnswers << Prompter::Yes;
   prompter.openAnswers << dir.filePath("zly.csv");
   prompter.chosenFilter = 1;
   dialog.loadFile();
@@ -350,6 +353,7 @@ TEST_F(TableDialogTest, ABadFileIsReportedAndTheGridStays) {
   EXPECT_TRUE(dialog.model().record(1, 1).alignOn);
   EXPECT_EQ(dialog.countsButton()->text(), "Liczba wierszy: 4 liczba kolumn: 4");
   // A cancelled file dialog does nothing at all.
+  prompter.questionAnswers << Prompter::Yes << Prompter::Yes;
   dialog.loadFile();
   dialog.saveFile();
   EXPECT_EQ(prompter.messages.size(), 1);
@@ -358,6 +362,7 @@ TEST_F(TableDialogTest, ABadFileIsReportedAndTheGridStays) {
 TEST_F(TableDialogTest, WithoutAnOfficeProgramOnlyCsvIsOffered) {
   const QByteArray path = qgetenv("PATH");
   qputenv("PATH", QFile::encodeName(dir.path()));
+  prompter.questionAnswers << Prompter::Yes << Prompter::Yes;
   prompter.saveAnswers << dir.filePath("arkusz.xls");
   prompter.chosenFilter = 0;
   dialog.saveFile();
@@ -372,6 +377,40 @@ TEST_F(TableDialogTest, WithoutAnOfficeProgramOnlyCsvIsOffered) {
   // The dialogs start at CSV then.
   EXPECT_EQ(prompter.saveRequests.at(0).filterIndex, 1);
   EXPECT_EQ(prompter.saveRequests.at(0).defaultSuffix, "csv");
+}
+
+// "Zapisz" and "Wczytaj" first ask whether the spreadsheet program is there; "&Nie" (or
+// Escape) ends the command before any file dialog, "&Tak" goes on to it.
+TEST_F(TableDialogTest, FileCommandsAskAboutTheSpreadsheetProgramFirst) {
+  const QString question = QString::fromUtf8(
+      "Opcja zapisu/odczytu plików XLS i CSV wymaga obecności\r"
+      "programu Excel. Czy jest on zainstalowany?");
+  struct Case {
+    const char* button;
+    int answer;
+    bool dialogShown;
+  };
+  const Case cases[] = {{"zapisz", Prompter::No, false},  {"zapisz", Prompter::Cancel, false},
+                        {"zapisz", Prompter::Yes, true},  {"wczytaj", Prompter::No, false},
+                        {"wczytaj", Prompter::Cancel, false}, {"wczytaj", Prompter::Yes, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.button) + " " + std::to_string(c.answer));
+    prompter.questions.clear();
+    prompter.saveRequests.clear();
+    prompter.openRequests.clear();
+    prompter.questionAnswers << c.answer;
+    auto* button = dialog.findChild<QPushButton*>(c.button);
+    ASSERT_TRUE(button);
+    button->click();
+    ASSERT_EQ(prompter.questions.size(), 1);
+    EXPECT_EQ(prompter.questions[0].caption, "UWAGA!");
+    EXPECT_EQ(prompter.questions[0].message, question);
+    EXPECT_TRUE(prompter.questions[0].yes);
+    EXPECT_TRUE(prompter.questions[0].no);
+    EXPECT_FALSE(prompter.questions[0].cancel);
+    EXPECT_EQ(prompter.saveRequests.size() + prompter.openRequests.size(), c.dialogShown ? 1 : 0);
+  }
+  EXPECT_TRUE(prompter.messages.isEmpty());
 }
 
 TEST_F(TableDialogTest, LargeGridOpensEditsAndBuilds) {

@@ -340,22 +340,40 @@ TEST_F(WebImportCommandTest, ThePageOpensAsANeverSavedDocument) {
   EXPECT_TRUE(prompter.messages.isEmpty());
 }
 
-TEST_F(WebImportCommandTest, PagesAreReadInTheCharsetTheyDeclare) {
-  server.addPage("/utf8", "text/html; charset=utf-8",
-                 u8("<P>Zażółć</P>\n<P>gęślą jaźń</P>\n").toUtf8());
-  server.addPage("/iso", "text/html",
-                 "<META http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-2\">\r\n"
-                 "\xA1\xA6\xAC\xB1\xB6\xBC\r\n");
-  for (const char* path : {"/utf8", "/iso"}) {
-    const QString url = server.url(path);
+// Whatever a page declares, its bytes arrive unchanged: the editor reads them in the program's
+// code page and "Zapisz jako" writes back exactly what the server sent. A page that declares
+// UTF-8 but holds Windows-1250 shows its Polish letters right.
+TEST_F(WebImportCommandTest, ThePageKeepsTheServedBytesWhateverItDeclares) {
+  struct Case {
+    const char* path;
+    const char* contentType;
+    QByteArray bytes;
+  };
+  const Case cases[] = {
+      {"/cp1250-jako-utf8", "text/html; charset=utf-8",
+       "<META charset=utf-8>\r\n<P>Za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9 ja\x9F\xF1</P>\r\n"},
+      {"/utf8", "text/html; charset=utf-8", u8("<P>Zażółć gęślą jaźń Ę</P>\r\n").toUtf8()},
+      {"/iso", "text/html",
+       "<META http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-2\">\r\n"
+       "\xA1\xA6\xAC\xB1\xB6\xBC\r\n"},
+  };
+  QTemporaryDir saved;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    server.addPage(c.path, c.contentType, c.bytes);
+    const QString url = server.url(c.path);
     runner.answer<WebImportDialog>([this, url](WebImportDialog& d) { return take(d, url, prompter); });
-    commands().trigger("file.openFromWeb");
+    ASSERT_EQ(commands().trigger("file.openFromWeb"), CommandRegistry::Status::Done);
+    EXPECT_EQ(program.readFile("tmp/fromnet.htm"), c.bytes);
+    const QString target = saved.filePath(QString(c.path).mid(1) + ".html");
+    prompter.saveAnswers << target;
+    ASSERT_EQ(services.documents().saveAs(), SaveStatus::Saved);
+    EXPECT_EQ(readFile(target), c.bytes);
   }
-  ASSERT_EQ(workspace().count(), 2);
-  EXPECT_EQ(workspace().operations(0).text(), u8("<P>Zażółć</P>\r\n<P>gęślą jaźń</P>\r\n"));
-  EXPECT_EQ(workspace().operations(1).text(),
-            u8("<META http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-2\">\r\n"
-               "ĄŚŹąśź\r\n"));
+  EXPECT_EQ(workspace().operations(0).text(),
+            u8("<META charset=utf-8>\r\n<P>Zażółć gęślą jaźń</P>\r\n"));
+  EXPECT_TRUE(prompter.messages.isEmpty());
+  EXPECT_TRUE(prompter.questions.isEmpty());
 }
 
 TEST_F(WebImportCommandTest, AFailureKeepsTheDialogOpenForACorrectedAddress) {

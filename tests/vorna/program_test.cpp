@@ -222,6 +222,104 @@ TEST_F(ProgramTest, EditToolbarHelpAndToolsMenus) {
             QStringList({"Nowy", "Eksploruj", "Wstaw ścieżkę"}));
 }
 
+// Every place of the main menu where a command is meant to stand: the caption path from the
+// menu bar down, and the command the item runs. The shortcut groups under "&Skróty" and
+// "&HTML" are compared above by their captions; here stand the other menus, and the items of
+// "&HTML" › "Eksperci" that other menus' commands share.
+TEST_F(ProgramTest, EveryNamedMenuPlacementRunsItsCommand) {
+  const QList<QPair<QStringList, const char*>> placements = {
+      {{"&Pliki", "&Nowy    [zwykły]"}, "file.new"},
+      {{"&Pliki", "Nowy    [ekspert strony]"}, "file.newWithExpert"},
+      {{"&Pliki", "&Otwórz"}, "file.open"},
+      {{"&Pliki", "Otwórz z sieci..."}, "file.openFromWeb"},
+      {{"&Pliki", "Importuj RTF"}, "file.importRtf"},
+      {{"&Pliki", "&Zapisz"}, "file.save"},
+      {{"&Pliki", "Zapisz &jako..."}, "file.saveAs"},
+      {{"&Pliki", "Z&apisz wszystkie"}, "file.saveAll"},
+      {{"&Pliki", "Za&mknij"}, "file.close"},
+      {{"&Pliki", "Zam&knij wszystkie"}, "file.closeAll"},
+      {{"&Pliki", "&Drukuj"}, "file.print"},
+      {{"&Pliki", "&Koniec pracy"}, "file.exit"},
+      {{"&Edycja", "&Cofnij"}, "edit.undo"},
+      {{"&Edycja", "&Powtórz"}, "edit.redo"},
+      {{"&Edycja", "W&ytnij"}, "edit.cut"},
+      {{"&Edycja", "&Kopiuj"}, "edit.copy"},
+      {{"&Edycja", "&Wklej"}, "edit.paste"},
+      {{"&Edycja", "Zaznacz w&szystko"}, "edit.selectAll"},
+      {{"&Edycja", "&Znajdź"}, "edit.find"},
+      {{"&Edycja", "Znajdź i zastą&p"}, "edit.replace"},
+      {{"&Edycja", "Zaznaczony tekst na", "&DUŻE LITERY"}, "text.upperCase"},
+      {{"&Edycja", "Zaznaczony tekst na", "&małe litery"}, "text.lowerCase"},
+      {{"&Edycja", "Zaznaczony tekst na", "O&bramowanie"}, "text.frame"},
+      {{"&Edycja", "Zaznaczony tekst na", "&Odnośnik"}, "text.link"},
+      {{"&Edycja", "Zaznaczony tekst na", "&Przycisk"}, "text.button"},
+      {{"&Edycja", "&Jak W Tytule"}, "text.titleCase"},
+      {{"&Edycja", "Wstaw godzinę"}, "edit.insertTime"},
+      {{"&Edycja", "Wstaw datę"}, "edit.insertDate"},
+      {{"&Edycja", "Dodawaj <BR> do entera"}, "tags.brAfterEnter"},
+      {{"&Edycja", "Wstaw z Vivezevorka"}, "mega.paste"},
+      {{"&Edycja", "Kopiuj do Vivezevorka"}, "mega.copy"},
+      {{"&Widok", "Podpowiedzi"}, "view.tlb12"},
+      {{"&Widok", "Pokaż wszystko"}, "view.showAll"},
+      {{"&Widok", "Ukryj wszystko"}, "view.hideAll"},
+      {{"&HTML", "Eksperci", "O&dnośnik"}, "text.link"},
+      {{"&HTML", "Eksperci", "JavaScript"}, "scripts.editor"},
+      {{"&HTML", "Eksperci", "Klepko!"}, "expert.klepko"},
+      {{"&Strona", "&Usuń znaczniki"}, "tags.removeTags"},
+      {{"&Strona", "Konwertuj do ISO"}, "convert.toIso"},
+      {{"&Strona", "Konwertuj do Windows CP-1250"}, "convert.toWindows"},
+      {{"&Strona", "&Podgląd domyślną przeglądarką"}, "preview.defaultBrowser"},
+      {{"&Strona", "Podgląd przeglądarką #1"}, "preview.browser1"},
+      {{"&Strona", "Podgląd przeglądarką #2"}, "preview.browser2"},
+      {{"&Strona", "Podgląd przeglądarką #3"}, "preview.browser3"},
+      {{"&Strona", "Podgląd wewnętrzny [IE]"}, "preview.internal"},
+      {{"&Narzędzia", "&Drelko"}, "tools.drelko"},
+      {{"&Narzędzia", "ostrel"}, "tools.ostrel"},
+      {{"&Narzędzia", "Sendrik"}, "tools.sendrik"},
+      {{"&Narzędzia", "Ka&lkulator"}, "tools.calculator"},
+      {{"&Narzędzia", "&Kalendarz"}, "expert.calendar"},
+      {{"&Narzędzia", "&Znaki specjalne"}, "expert.specialChars"},
+      {{"&Narzędzia", "Lista szablonów"}, "tags.templateList"},
+      {{"&Narzędzia", "Lista znaczników"}, "tags.tagList"},
+      {{"&Narzędzia", "Lista parametrów"}, "tags.attributeList"},
+      {{"&Narzędzia", "Lista  wartości"}, "tags.valueList"},
+      {{"&Narzędzia", "&Konfiguracja"}, "config.dialog"},
+      {{"P&rojekt", "&Nowy"}, "project.new"},
+      {{"P&rojekt", "&Otwórz"}, "project.open"},
+      {{"P&rojekt", "&Zapisz"}, "project.save"},
+      {{"P&rojekt", "&Umieść w katalogu"}, "project.gather"},
+      {{"Po&moc", "&Pomoc"}, "help.help"},
+      {{"Po&moc", "Kurs &HTML"}, "help.htmlCourse"},
+      {{"Po&moc", "&Kurs JavaScript"}, "help.jsCourse"},
+      {{"Po&moc", "Wyślij pocz&tę"}, "help.mail"},
+      {{"Po&moc", "Vorna &WWW"}, "help.www"},
+      {{"Po&moc", "Pokaż poradę &dnia"}, "help.tip"},
+      {{"Po&moc", "&O Programie"}, "help.about"},
+  };
+  // The item at the end of a caption path, walking down from the menu bar.
+  const auto itemAt = [this](const QStringList& path) -> QAction* {
+    QList<QAction*> level = window.menuBar()->actions();
+    QAction* found = nullptr;
+    for (const QString& caption : path) {
+      found = nullptr;
+      for (QAction* a : level)
+        if (!a->isSeparator() && a->text() == caption) found = a;
+      if (!found) return nullptr;
+      level = found->menu() ? found->menu()->actions() : QList<QAction*>();
+    }
+    return found;
+  };
+  for (const auto& [path, id] : placements) {
+    SCOPED_TRACE(path.join(QString::fromUtf8(" › ")).toStdString());
+    QAction* item = itemAt(path);
+    if (!item) {
+      ADD_FAILURE() << "no such item";
+      continue;
+    }
+    EXPECT_TRUE(commands().placements(QString::fromLatin1(id)).contains(item)) << id;
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Commands
 

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "common/colour_swatch_button.h"
+#include "common/dialog_folders.h"
 #include "common/prompter.h"
 #include "experts/expert_controls.h"
 
@@ -504,7 +505,7 @@ void FramesDialog::chooseFrameSource() {
   FileDialogRequest request;
   request.title = QStringLiteral("Źródło ramki");
   request.filters = {QStringLiteral("Strony HTML (*.htm *.html)"), QStringLiteral("Wszystkie pliki (*)")};
-  const QString path = m_prompter.openFileName(request);
+  const QString path = dialogfolders::openFile(m_prompter, request, dialogfolders::Kind::Pages);
   if (path.isEmpty()) return;
   const QString name = QFileInfo(path).fileName();
   m_source->setText(name);
@@ -531,7 +532,7 @@ void FramesDialog::chooseInlineSource() {
   FileDialogRequest request;
   request.title = QStringLiteral("Źródło ramki");
   request.filters = {QStringLiteral("Strony HTML (*.htm *.html)"), QStringLiteral("Wszystkie pliki (*)")};
-  const QString path = m_prompter.openFileName(request);
+  const QString path = dialogfolders::openFile(m_prompter, request, dialogfolders::Kind::Pages);
   if (path.isEmpty()) return;
   m_ifSource->setText(path);
   m_ifSourceOn->setChecked(true);

@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "common/dialog_folders.h"
 #include "common/prompter.h"
 #include "experts/bookmarks.h"
 #include "experts/code_panel.h"
@@ -149,7 +150,7 @@ void LinkDialog::chooseFile() {
   request.title = QStringLiteral("Otwórz plik");
   request.filters = {QStringLiteral("Strony HTML (*.htm *.html)"),
                      QStringLiteral("Wszystkie pliki (*)")};
-  const QString path = m_host.prompter().openFileName(request);
+  const QString path = dialogfolders::openFile(m_host.prompter(), request, dialogfolders::Kind::Pages);
   if (path.isEmpty()) return;
   setAddress(QFileInfo(path).fileName());
 }

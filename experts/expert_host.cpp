@@ -1,5 +1,8 @@
 #include "experts/expert_host.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "app/workspace.h"
 
 WorkspaceExpertHost::WorkspaceExpertHost(Workspace& workspace, std::function<Prompter&()> prompter,
@@ -10,4 +13,11 @@ WorkspaceExpertHost::WorkspaceExpertHost(Workspace& workspace, std::function<Pro
 std::optional<EditorOperations> WorkspaceExpertHost::activeDocument() {
   if (!m_workspace.hasActive()) return std::nullopt;
   return m_workspace.active();
+}
+
+QString WorkspaceExpertHost::activeDocumentFolder() {
+  if (!m_workspace.hasActive() || m_workspace.isNeverSaved(m_workspace.activeIndex()))
+    return QString();
+  const QFileInfo file(m_workspace.activePath());
+  return file.absoluteDir().exists() ? file.absolutePath() : QString();
 }

@@ -24,6 +24,9 @@ public:
   virtual QString& dialogResult() = 0;
   // The parent of the expert windows.
   virtual QWidget* window() = 0;
+  // The folder of the active document, where the experts' file choices start; empty while no
+  // document is open or the active one was never saved.
+  virtual QString activeDocumentFolder() { return QString(); }
 
   // The editors behind the "&Edytor" buttons of the script and style panels: each takes the
   // panel's text and gives the edited text, empty when nothing was chosen. Unset while the
@@ -47,6 +50,7 @@ public:
   DialogRunner& dialogs() override { return *m_runner; }
   QString& dialogResult() override { return m_dialogResult; }
   QWidget* window() override { return m_window; }
+  QString activeDocumentFolder() override;
 
 private:
   Workspace& m_workspace;

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "common/cp1250.h"
+#include "common/dialog_folders.h"
 #include "common/program_dir.h"
 #include "common/prompter.h"
 #include "app/recent_files.h"
@@ -43,6 +44,12 @@ const QStringList& DocumentCommands::saveFilters() {
   return filters;
 }
 
+QString DocumentCommands::folderOf(int index) const {
+  if (m_workspace.isNeverSaved(index)) return QString();
+  const QFileInfo file(m_workspace.path(index));
+  return file.absoluteDir().exists() ? file.absolutePath() : QString();
+}
+
 void DocumentCommands::newDocument() {
   const int index = m_workspace.newDocumentTab(Workspace::kNewDocument);
   const QString templ = defaultTemplatePath();
@@ -60,12 +67,9 @@ void DocumentCommands::open() {
   request.filters = openFilters();
   request.filterIndex = 1;
   // The dialog starts beside the active document; for a document never saved it starts where
-  // the last dialog ended.
-  if (m_workspace.hasActive() && !m_workspace.isNeverSaved(m_workspace.activeIndex())) {
-    const QFileInfo active(m_workspace.activePath());
-    if (active.absoluteDir().exists()) request.directory = active.absolutePath();
-  }
-  const QString path = m_prompter->openFileName(request);
+  // the last page was chosen.
+  if (m_workspace.hasActive()) request.directory = folderOf(m_workspace.activeIndex());
+  const QString path = dialogfolders::openFile(*m_prompter, request, dialogfolders::Kind::Pages);
   if (path.isEmpty()) return;
   m_recent.addFile(path);
   openInNewTab(path);
@@ -139,7 +143,8 @@ SaveStatus DocumentCommands::saveWithDialog(int index, const QString& title) {
   request.title = title;
   request.filters = saveFilters();
   request.defaultSuffix = QStringLiteral("html");
-  const QString path = m_prompter->chooseSaveFile(request);
+  request.directory = folderOf(index);
+  const QString path = dialogfolders::saveFile(*m_prompter, request, dialogfolders::Kind::Pages);
   if (path.isEmpty()) return SaveStatus::Cancelled;
   const SaveStatus status = saveIndexTo(index, path);
   if (status != SaveStatus::Saved) return status;
@@ -173,7 +178,7 @@ SaveStatus DocumentCommands::saveAll() {
     request.title = m_workspace.path(i);
     request.filters = saveFilters();
     request.defaultSuffix = QStringLiteral("html");
-    const QString path = m_prompter->chooseSaveFile(request);
+    const QString path = dialogfolders::saveFile(*m_prompter, request, dialogfolders::Kind::Pages);
     if (path.isEmpty()) continue;
     const SaveStatus status = saveIndexTo(i, path);
     if (status != SaveStatus::Saved) return status;

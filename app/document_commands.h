@@ -54,6 +54,8 @@ private:
   SaveStatus saveIndexTo(int index, const QString& path);
   SaveStatus saveWithDialog(int index, const QString& title);
   void removeAllDocuments();
+  // The folder of a saved document, where its dialogs start; empty for one never saved.
+  QString folderOf(int index) const;
 
   Workspace& m_workspace;
   RecentFiles& m_recent;

@@ -94,6 +94,11 @@ FileBrowser::FileBrowser(CommandRegistry& commands, Workspace& workspace,
   m_folderBox = new QComboBox(this);
   m_folderBox->setObjectName("katalogi");
   m_folderBox->setEditable(true);
+  // A typed path is the user's own text: Enter must not add it to the list of volumes as an item
+  // without a folder, and the box must not complete it to the first volume whose name begins
+  // the same ("/").
+  m_folderBox->setInsertPolicy(QComboBox::NoInsert);
+  m_folderBox->setCompleter(nullptr);
   m_up = new QToolButton(this);
   m_up->setObjectName("wgore");
   m_up->setIcon(style()->standardIcon(QStyle::SP_FileDialogToParent));
@@ -127,10 +132,11 @@ FileBrowser::FileBrowser(CommandRegistry& commands, Workspace& workspace,
 
   connect(m_filter, &QComboBox::currentIndexChanged, this, &FileBrowser::setFilterIndex);
   connect(m_up, &QToolButton::clicked, this, &FileBrowser::goUp);
-  connect(m_folderBox, &QComboBox::activated, this,
-          [this](int index) { setFolder(m_folderBox->itemData(index).toString()); });
-  connect(m_folderBox->lineEdit(), &QLineEdit::returnPressed, this,
-          [this] { setFolder(m_folderBox->currentText()); });
+  connect(m_folderBox, &QComboBox::activated, this, [this](int index) {
+    const QString folder = m_folderBox->itemData(index).toString();
+    if (!folder.isEmpty()) setFolder(folder);
+  });
+  connect(m_folderBox->lineEdit(), &QLineEdit::returnPressed, this, &FileBrowser::goToTypedFolder);
 
   buildMenus();
   setViewStyle(ViewStyle::SmallIcons);
@@ -224,6 +230,19 @@ void FileBrowser::updateFolderBox() {
       m_folderBox->setCurrentIndex(at);
     }
   }
+}
+
+void FileBrowser::goToTypedFolder() {
+  QString typed = m_folderBox->lineEdit()->text().trimmed();
+  if (typed == QLatin1String("~") || typed.startsWith(QLatin1String("~/")))
+    typed = QDir::homePath() + typed.mid(1);
+  const QFileInfo info(QDir::fromNativeSeparators(typed));
+  if (typed.isEmpty() || !info.isDir()) {
+    // The typed text stays, so that it can be corrected.
+    m_prompter->showMessage(QStringLiteral("Nie ma takiego katalogu: ") + typed);
+    return;
+  }
+  setFolder(QDir::cleanPath(info.absoluteFilePath()));
 }
 
 void FileBrowser::goUp() {

@@ -36,6 +36,8 @@ public:
   void setFolder(const QString& folder);
   QString folder() const { return m_folder; }
   void goUp();
+  // Enter in the folder box: shows the typed folder, or says that there is none.
+  void goToTypedFolder();
   void setFilterIndex(int index);
   void setViewStyle(ViewStyle style);
   ViewStyle viewStyle() const { return m_style; }

@@ -77,6 +77,8 @@ class HintPanel : public QLabel {
 public:
   explicit HintPanel(QWidget* parent) : QLabel(parent) {
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // Hints are plain text: "Dodawaj <BR> po ..." shows its <BR>, not a line break.
+    setTextFormat(Qt::PlainText);
   }
   void setHint(const QString& text) {
     m_hint = text;

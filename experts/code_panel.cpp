@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -94,8 +95,12 @@ QString CodePanel::textWithLineEnds() const { return textlines::normalize(text()
 QString CodePanel::output() const { return isOn() ? textWithLineEnds() : QString(); }
 
 QString CodePanel::folder() const {
-  return programdir::file(m_kind == Kind::Script ? QStringLiteral("skrypt")
-                                                 : QStringLiteral("styl"));
+  const QString folder = programdir::file(m_kind == Kind::Script ? QStringLiteral("skrypt")
+                                                                 : QStringLiteral("styl"));
+  // A dialog told to start in a folder that is not there offers the folder's name as the file
+  // name: the folder is made, and where it cannot be, the dialog starts beside the page.
+  if (QDir().mkpath(folder)) return folder;
+  return m_host.activeDocumentFolder();
 }
 
 void CodePanel::save() {

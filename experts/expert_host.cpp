@@ -1,5 +1,8 @@
 #include "experts/expert_host.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "app/document_address.h"
 #include "app/workspace.h"
 
@@ -21,4 +24,11 @@ QString ExpertHost::activeDocumentPath() { return Workspace::kNewDocument; }
 
 QString ExpertHost::addressFor(const QString& filePath) {
   return documentaddress::relativeTo(activeDocumentPath(), filePath);
+}
+
+QString WorkspaceExpertHost::activeDocumentFolder() {
+  if (!m_workspace.hasActive() || m_workspace.isNeverSaved(m_workspace.activeIndex()))
+    return QString();
+  const QFileInfo file(m_workspace.activePath());
+  return file.absoluteDir().exists() ? file.absolutePath() : QString();
 }

@@ -30,6 +30,9 @@ public:
   // The address a chosen file gets in the active document: relative to its folder once it has
   // one (see documentaddress::relativeTo).
   QString addressFor(const QString& filePath);
+  // The folder of the active document, where the experts' file choices start; empty while no
+  // document is open or the active one was never saved.
+  virtual QString activeDocumentFolder() { return QString(); }
 
   // The editors behind the "&Edytor" buttons of the script and style panels: each takes the
   // panel's text and gives the edited text, empty when nothing was chosen. Unset while the
@@ -54,6 +57,7 @@ public:
   QString& dialogResult() override { return m_dialogResult; }
   QWidget* window() override { return m_window; }
   QString activeDocumentPath() override;
+  QString activeDocumentFolder() override;
 
 private:
   Workspace& m_workspace;

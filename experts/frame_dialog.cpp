@@ -20,6 +20,7 @@
 
 #include "app/document_address.h"
 #include "common/colour_swatch_button.h"
+#include "common/dialog_folders.h"
 #include "common/prompter.h"
 #include "experts/expert_controls.h"
 
@@ -504,7 +505,7 @@ void FramesDialog::chooseFrameSource() {
   FileDialogRequest request;
   request.title = QStringLiteral("Źródło ramki");
   request.filters = {QStringLiteral("Strony HTML (*.htm *.html)"), QStringLiteral("Wszystkie pliki (*)")};
-  const QString path = m_prompter.openFileName(request);
+  const QString path = dialogfolders::openFile(m_prompter, request, dialogfolders::Kind::Pages);
   if (path.isEmpty()) return;
   const QString address = documentaddress::relativeTo(m_documentPath, path);
   m_source->setText(address);
@@ -531,7 +532,7 @@ void FramesDialog::chooseInlineSource() {
   FileDialogRequest request;
   request.title = QStringLiteral("Źródło ramki");
   request.filters = {QStringLiteral("Strony HTML (*.htm *.html)"), QStringLiteral("Wszystkie pliki (*)")};
-  const QString path = m_prompter.openFileName(request);
+  const QString path = dialogfolders::openFile(m_prompter, request, dialogfolders::Kind::Pages);
   if (path.isEmpty()) return;
   m_ifSource->setText(documentaddress::relativeTo(m_documentPath, path));
   m_ifSourceOn->setChecked(true);

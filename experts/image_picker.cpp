@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QProgressBar>
@@ -21,6 +22,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "common/dialog_folders.h"
 #include "experts/expert_controls.h"
 #include "experts/expert_frame.h"
 #include "experts/expert_host.h"
@@ -29,7 +31,17 @@ namespace experts {
 
 QString pickImage(ExpertHost& host) {
   ImagePickerDialog dialog(host.window());
-  return runReturningDialog(host, dialog, [&dialog] { return dialog.chosenPath(); });
+  dialog.setFolder(pickerStartFolder(host));
+  const QString path = runReturningDialog(host, dialog, [&dialog] { return dialog.chosenPath(); });
+  dialogfolders::remember(dialogfolders::Kind::Pictures, path);
+  return path;
+}
+
+QString pickerStartFolder(ExpertHost& host) {
+  // Pictures usually sit beside the page; a page never saved has no place of its own yet.
+  QString folder = host.activeDocumentFolder();
+  if (folder.isEmpty()) folder = dialogfolders::last(dialogfolders::Kind::Pictures);
+  return folder.isEmpty() ? QDir::homePath() : folder;
 }
 
 const QList<ImageFilter>& imageFilters() {
@@ -94,6 +106,7 @@ namespace {
 
 const QString kHeightCaption = QStringLiteral("Wys:");
 const QString kWidthCaption = QStringLiteral("Szer:");
+constexpr int kVisibleFileRows = 12;
 
 QLabel* statusField(const QString& name, const QString& text, QWidget* parent) {
   auto* field = new QLabel(text, parent);
@@ -126,6 +139,16 @@ ImagePickerDialog::ImagePickerDialog(QWidget* parent) : QDialog(parent) {
   m_folderLabel->setObjectName(QStringLiteral("folder"));
   m_folderLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
   m_folderLabel->setMinimumWidth(200);
+  m_pathEdit = new QLineEdit(this);
+  m_pathEdit->setObjectName(QStringLiteral("wpisanaSciezka"));
+  m_pathEdit->setToolTip(QStringLiteral("Wpisz folder lub obrazek i naciśnij Enter"));
+  auto* pathCaption = new QLabel(QStringLiteral("Ś&cieżka:"), this);
+  pathCaption->setBuddy(m_pathEdit);
+  m_pathProblem = new QLabel(this);
+  m_pathProblem->setObjectName(QStringLiteral("bladSciezki"));
+  m_pathProblem->setTextFormat(Qt::PlainText);
+  m_pathProblem->setWordWrap(true);
+  m_pathProblem->hide();
   m_folders = new QListWidget(this);
   m_folders->setObjectName(QStringLiteral("foldery"));
   m_files = new QListWidget(this);
@@ -177,10 +200,13 @@ ImagePickerDialog::ImagePickerDialog(QWidget* parent) : QDialog(parent) {
   folderRow->addWidget(m_folderLabel, 1);
   folderRow->addWidget(m_up);
   leftLayout->addLayout(folderRow);
+  leftLayout->addWidget(pathCaption);
+  leftLayout->addWidget(m_pathEdit);
+  leftLayout->addWidget(m_pathProblem);
   leftLayout->addWidget(foldersCaption);
   leftLayout->addWidget(m_folders, 1);
   leftLayout->addWidget(filesCaption);
-  leftLayout->addWidget(m_files, 2);
+  leftLayout->addWidget(m_files, 3);
   leftLayout->addWidget(filterCaption);
   leftLayout->addWidget(m_filter);
   auto* right = new QWidget(this);
@@ -202,7 +228,10 @@ ImagePickerDialog::ImagePickerDialog(QWidget* parent) : QDialog(parent) {
   layout->addWidget(splitter, 1);
   layout->addLayout(buttons);
   layout->addWidget(statusBar);
-  resize(760, 520);
+  // A dozen file names at a glance, and room beside them for the picture.
+  m_files->setMinimumHeight(kVisibleFileRows * m_files->fontMetrics().height() * 3 / 2);
+  m_folders->setMinimumHeight(4 * m_folders->fontMetrics().height() * 3 / 2);
+  resize(860, 680);
 
   connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -218,6 +247,10 @@ ImagePickerDialog::ImagePickerDialog(QWidget* parent) : QDialog(parent) {
   connect(m_tiled, &QCheckBox::toggled, m_preview, &experts::ImagePreview::setTiled);
   // Enter is "OK" wherever the focus is, but in the folder list, where it opens the folder.
   const auto enter = [this] {
+    if (focusWidget() == m_pathEdit) {
+      goToTypedPath();
+      return;
+    }
     if (focusWidget() == m_folders) {
       if (QListWidgetItem* item = m_folders->currentItem()) folderActivated(item);
       return;
@@ -282,6 +315,28 @@ bool ImagePickerDialog::enterFolder(const QString& name) {
   return true;
 }
 
+bool ImagePickerDialog::goToTypedPath() {
+  QString typed = m_pathEdit->text().trimmed();
+  if (typed == QLatin1String("~") || typed.startsWith(QLatin1String("~/")))
+    typed = QDir::homePath() + typed.mid(1);
+  const QFileInfo info(QDir::fromNativeSeparators(typed));
+  if (!typed.isEmpty() && info.isDir()) {
+    setFolder(info.absoluteFilePath());
+    return true;
+  }
+  if (!typed.isEmpty() && info.isFile()) {
+    setFolder(info.absolutePath());
+    if (selectFile(info.fileName())) return true;
+    m_pathProblem->setText(
+        QStringLiteral("Plik %1 nie pasuje do wybranego typu plików.").arg(info.fileName()));
+    m_pathProblem->show();
+    return false;
+  }
+  m_pathProblem->setText(QStringLiteral("Nie ma takiego folderu ani pliku: %1").arg(typed));
+  m_pathProblem->show();
+  return false;
+}
+
 void ImagePickerDialog::folderActivated(QListWidgetItem* item) {
   if (!item) return;
   setFolder(item->data(Qt::UserRole).toString());
@@ -294,6 +349,8 @@ void ImagePickerDialog::refill() {
   if (m_folder.isEmpty()) {
     // The list of volumes, as "one folder up" from a root folder leads to.
     m_folderLabel->setText(QStringLiteral("Napędy"));
+    m_pathEdit->clear();
+    m_pathProblem->hide();
     QStringList roots;
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
       if (volume.isValid() && volume.isReady() && !roots.contains(volume.rootPath()))
@@ -306,6 +363,8 @@ void ImagePickerDialog::refill() {
     return;
   }
   m_folderLabel->setText(QDir::toNativeSeparators(m_folder));
+  m_pathEdit->setText(m_folderLabel->text());
+  m_pathProblem->hide();
   m_folderLabel->setToolTip(m_folderLabel->text());
   const QDir dir(m_folder);
   const QFileInfoList folders =

@@ -17,6 +17,7 @@ class ExpertHost;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QProgressBar;
@@ -29,6 +30,9 @@ namespace experts {
 // Empties the host's `dialogResult`, runs the picker through the host's dialog runner and gives
 // `dialogResult` back: the full path of the chosen picture, empty when nothing was chosen.
 QString pickImage(ExpertHost& host);
+// Where the picker starts: the active document's folder, else where the last picture was
+// chosen, else the home folder.
+QString pickerStartFolder(ExpertHost& host);
 
 // The picker's filters, in their order: caption and masks.
 struct ImageFilter {
@@ -85,6 +89,9 @@ public:
   bool choosePath(const QString& path);
   // Enters a folder of the folder list by name, as a double click would.
   bool enterFolder(const QString& name);
+  // What Enter in the path field does with its text: a folder is shown, a picture is shown in
+  // its folder and selected; anything else is named in a message under the field. False then.
+  bool goToTypedPath();
 
   // The full path of the status field: what "OK" gives.
   QString chosenPath() const { return m_chosen; }
@@ -102,6 +109,8 @@ private:
   QComboBox* m_filter;
   QToolButton* m_up;
   QLabel* m_folderLabel;
+  QLineEdit* m_pathEdit;
+  QLabel* m_pathProblem;
   QListWidget* m_folders;
   QListWidget* m_files;
   QCheckBox* m_tiled;

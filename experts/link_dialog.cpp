@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "common/dialog_folders.h"
 #include "common/prompter.h"
 #include "experts/bookmarks.h"
 #include "experts/code_panel.h"
@@ -148,7 +149,7 @@ void LinkDialog::chooseFile() {
   request.title = QStringLiteral("Otwórz plik");
   request.filters = {QStringLiteral("Strony HTML (*.htm *.html)"),
                      QStringLiteral("Wszystkie pliki (*)")};
-  const QString path = m_host.prompter().openFileName(request);
+  const QString path = dialogfolders::openFile(m_host.prompter(), request, dialogfolders::Kind::Pages);
   if (path.isEmpty()) return;
   setAddress(m_host.addressFor(path));
 }

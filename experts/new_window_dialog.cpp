@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/document_address.h"
+#include "common/dialog_folders.h"
 #include "common/prompter.h"
 #include "experts/expert_controls.h"
 
@@ -102,7 +103,7 @@ void NewWindowDialog::browse() {
   request.title = QStringLiteral("Otwórz");
   request.filters = {QStringLiteral("Strony HTML (*.htm *.html)"),
                      QStringLiteral("Wszystkie pliki (*)")};
-  const QString path = m_prompter.openFileName(request);
+  const QString path = dialogfolders::openFile(m_prompter, request, dialogfolders::Kind::Pages);
   if (path.isEmpty()) return;
   m_address->setText(documentaddress::relativeTo(m_documentPath, path));
   m_addressOn->setChecked(true);

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "common/colour_swatch_button.h"
+#include "common/dialog_folders.h"
 #include "common/prompter.h"
 #include "experts/expert_controls.h"
 
@@ -424,7 +425,7 @@ void StyleEditorDialog::chooseBackgroundImage() {
   request.title = QStringLiteral("Obraz w tle");
   request.filters = {QStringLiteral("Obrazki (*.gif *.jpg *.jpeg *.png *.bmp)"),
                      QStringLiteral("Wszystkie pliki (*)")};
-  const QString path = m_prompter.openFileName(request);
+  const QString path = dialogfolders::openFile(m_prompter, request, dialogfolders::Kind::Pictures);
   if (path.isEmpty()) return;
   // Only the name: the picture is expected beside the page.
   m_backgroundImage->setText(QFileInfo(path).fileName());

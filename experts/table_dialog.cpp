@@ -22,6 +22,7 @@
 #include <functional>
 
 #include "common/colour_swatch_button.h"
+#include "common/dialog_folders.h"
 #include "common/dialog_runner.h"
 #include "common/prompter.h"
 #include "experts/expert_controls.h"
@@ -79,7 +80,7 @@ QString pictureName(Prompter& prompter) {
   request.title = QStringLiteral("Obrazek w tle");
   request.filters = {QStringLiteral("Obrazki (*.gif *.jpg *.jpeg *.png *.bmp)"),
                      QStringLiteral("Inne (*)")};
-  const QString path = prompter.openFileName(request);
+  const QString path = dialogfolders::openFile(prompter, request, dialogfolders::Kind::Pictures);
   return path.isEmpty() ? QString() : QFileInfo(path).fileName();
 }
 

@@ -1,5 +1,6 @@
 #include "project/project_commands.h"
 
+#include "common/dialog_folders.h"
 #include "common/prompter.h"
 
 void ProjectCommands::newProject() {
@@ -10,7 +11,8 @@ void ProjectCommands::newProject() {
 }
 
 bool ProjectCommands::open() {
-  const QString path = m_prompter.openFileName(projectops::openProjectDialog());
+  const QString path = dialogfolders::openFile(m_prompter, projectops::openProjectDialog(),
+                                               dialogfolders::Kind::Projects);
   if (path.isEmpty()) return false;
   const projectfile::ReadResult read = projectfile::read(path);
   if (!read.ok) {
@@ -22,8 +24,8 @@ bool ProjectCommands::open() {
 }
 
 bool ProjectCommands::save() {
-  const FileDialogRequest request = projectops::saveProjectDialog();
-  const QString path = m_prompter.chooseSaveFile(request);
+  const QString path = dialogfolders::saveFile(m_prompter, projectops::saveProjectDialog(),
+                                               dialogfolders::Kind::Projects);
   if (path.isEmpty()) return false;
   QString error;
   if (!projectfile::write(path, m_project.entries(), &error)) {
@@ -42,7 +44,11 @@ void ProjectCommands::removeSelected(int selectedRow) {
 }
 
 bool ProjectCommands::add(projectops::AddKind kind) {
-  const QString path = m_prompter.openFileName(projectops::addDialog(kind));
+  // Pictures are looked for where pictures were; pages, sounds and other files where pages were.
+  const dialogfolders::Kind folders = kind == projectops::AddKind::Picture
+                                          ? dialogfolders::Kind::Pictures
+                                          : dialogfolders::Kind::Pages;
+  const QString path = dialogfolders::openFile(m_prompter, projectops::addDialog(kind), folders);
   if (path.isEmpty()) return false;
   m_project.append(path);
   return true;

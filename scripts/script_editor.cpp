@@ -36,6 +36,7 @@
 #include "app/markup_icons.h"
 #include "app/replace_dialog.h"
 #include "app/text_case.h"
+#include "common/dialog_folders.h"
 #include "common/program_dir.h"
 #include "common/prompter.h"
 #include "common/text_file.h"
@@ -603,6 +604,9 @@ void ScriptEditorWindow::setColouring(Colouring colouring) {
 }
 
 QString ScriptEditorWindow::startFolder() const {
+  // Where the last script was chosen; before the first, the program's script folder.
+  const QString last = dialogfolders::last(dialogfolders::Kind::Scripts);
+  if (!last.isEmpty()) return last;
   if (!m_setup.scriptFolder.isEmpty()) QDir().mkpath(m_setup.scriptFolder);
   return m_setup.scriptFolder;
 }
@@ -617,7 +621,7 @@ bool ScriptEditorWindow::load() {
   request.title = s("Otwórz plik");
   request.filters = scriptFilters();
   request.directory = startFolder();
-  const QString path = m_prompter.openFileName(request);
+  const QString path = dialogfolders::openFile(m_prompter, request, dialogfolders::Kind::Scripts);
   if (path.isEmpty()) return false;
   const textfile::ReadResult read = textfile::read(path);
   if (!read.ok) {
@@ -654,7 +658,7 @@ bool ScriptEditorWindow::saveAs() {
   request.filters = scriptFilters();
   request.defaultSuffix = s("js");
   request.directory = startFolder();
-  const QString path = m_prompter.chooseSaveFile(request);
+  const QString path = dialogfolders::saveFile(m_prompter, request, dialogfolders::Kind::Scripts);
   if (path.isEmpty()) return false;
   return writeTo(path);
 }

@@ -84,18 +84,43 @@ TEST_F(DocumentCommandsTest, OpenShowsTheHtmlFilterAndAddsToRecentFiles) {
 
 TEST_F(DocumentCommandsTest, OpenStartsInTheFolderOfTheActiveDocument) {
   const QString first = writeFile("a.html", "x");
-  docs().open();  // nothing open: the dialog's own last folder
+  docs().open();  // nothing open, no page chosen yet: the dialog's own last folder
   docs().newDocument();
   docs().open();  // a document never saved: the same
   prompter.openAnswers << first;
   docs().open();
   docs().open();  // a.html is active now
   ws().setActive(0);
-  docs().open();  // back on the never-saved document
+  docs().open();  // back on the never-saved document: where the last page was chosen
   ASSERT_EQ(prompter.openRequests.size(), 5);
   QStringList folders;
   for (const FileDialogRequest& r : prompter.openRequests) folders << r.directory;
-  EXPECT_EQ(folders, QStringList({"", "", "", QFileInfo(first).absolutePath(), ""}));
+  const QString pages = QFileInfo(first).absolutePath();
+  EXPECT_EQ(folders, QStringList({"", "", "", pages, pages}));
+}
+
+// The next run starts its page dialogs where this one last chose a page, open or save alike,
+// and a saved page's "Zapisz jako" starts beside it.
+TEST_F(DocumentCommandsTest, PageDialogsStartWhereTheLastPageWasChosenAlsoInTheNextRun) {
+  QDir().mkpath(program.file("inne"));
+  docs().newDocument();
+  prompter.saveAnswers << program.file("inne/b");
+  ASSERT_EQ(docs().save(), SaveStatus::Saved);
+  EXPECT_EQ(ws().activePath(), program.file("inne/b.html"));
+  docs().saveAs();
+  EXPECT_EQ(prompter.saveRequests.at(1).directory, QDir::cleanPath(program.file("inne")));
+
+  FakePrompter nextPrompter;
+  FakeDesktopServices nextDesktop;
+  Services nextServices(&nextPrompter, &nextDesktop);
+  MainWindow next(nextServices);
+  next.documentCommands().newDocument();
+  next.documentCommands().open();
+  next.documentCommands().save();
+  ASSERT_EQ(nextPrompter.openRequests.size(), 1);
+  ASSERT_EQ(nextPrompter.saveRequests.size(), 1);
+  EXPECT_EQ(nextPrompter.openRequests[0].directory, QDir::cleanPath(program.file("inne")));
+  EXPECT_EQ(nextPrompter.saveRequests[0].directory, QDir::cleanPath(program.file("inne")));
 }
 
 TEST_F(DocumentCommandsTest, CancelledOpenChangesNothing) {

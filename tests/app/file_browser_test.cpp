@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QFileSystemModel>
 #include <QMenu>
@@ -9,6 +12,7 @@
 
 #include "app/document_commands.h"
 #include "tests/support/fake_prompter.h"
+#include "tests/support/key_presses.h"
 #include "app/file_browser.h"
 #include "app/file_insertions.h"
 #include "app/main_window.h"
@@ -137,6 +141,37 @@ TEST_F(FileBrowserTest, FilterAndViewStyles) {
   EXPECT_EQ(browser()->currentView()->objectName(), "raport");
   browser()->goUp();
   EXPECT_EQ(browser()->folder(), QDir::cleanPath(program.path()));
+}
+
+// A person clicks into the folder box, types a path over the shown one and presses Enter.
+TEST_F(FileBrowserTest, TypingAPathIntoTheFolderBoxGoesThere) {
+  auto* box = browser()->findChild<QComboBox*>("katalogi");
+  ASSERT_TRUE(box && box->lineEdit());
+  ASSERT_TRUE(keys::focus(box));
+  const QString www = QDir::cleanPath(program.file("www"));
+  struct Case {
+    QString typed;
+    QString folder;   // where the browser is afterwards
+    QString message;  // what the user is told
+  } cases[] = {
+      {www + "/obrazki", www + "/obrazki", {}},
+      {www + "/", www, {}},
+      {www + "/brak", www, "Nie ma takiego katalogu: " + www + "/brak"},
+  };
+  for (const Case& c : cases) {
+    prompter.messages.clear();
+    box->lineEdit()->selectAll();
+    for (int i = 0; i < c.typed.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), c.typed.at(i).toLatin1());
+      ASSERT_EQ(box->lineEdit()->text().toStdString(), c.typed.left(i + 1).toStdString());
+    }
+    keys::press(Qt::Key_Return);
+    EXPECT_EQ(browser()->folder().toStdString(), c.folder.toStdString()) << c.typed.toStdString();
+    EXPECT_EQ(prompter.messages.join('|').toStdString(), c.message.toStdString());
+    // A wrong path stays in the box to be corrected.
+    EXPECT_EQ(box->lineEdit()->text().toStdString(),
+              (c.message.isEmpty() ? c.folder : c.typed).toStdString());
+  }
 }
 
 }  // namespace

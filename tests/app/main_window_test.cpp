@@ -160,6 +160,28 @@ TEST_F(MainWindowTest, StatusBarPanelsAndHintRouting) {
   EXPECT_TRUE(window.findChild<QLabel*>("panel0")->isVisible());
 }
 
+// Hints are plain text: the hint of "Dodawaj <BR> do entera" shows its "<BR>" on the one line of
+// the panel instead of breaking the line there.
+TEST_F(MainWindowTest, HintPanelShowsMarkupInHintsAsText) {
+  window.show();
+  QWidget* button = window.toolbar(Toolbar::Main)->widgetForAction(
+      window.toolbar(Toolbar::Main)->actions().at(0));
+  ASSERT_TRUE(button);
+  auto* panel = window.findChild<QLabel*>("panel2");
+  ASSERT_TRUE(panel);
+  QStatusTipEvent plain("Otwórz plik");
+  QApplication::sendEvent(button, &plain);
+  const int oneLine = panel->sizeHint().height();
+  for (const QString hint : {QStringLiteral("Dodawaj <BR> po naxciśnięciu entera."),
+                             QStringLiteral("<b>Pogrubienie</b><p>akapit")}) {
+    QStatusTipEvent tip(hint);
+    QApplication::sendEvent(button, &tip);
+    EXPECT_EQ(window.statusText(2), hint);
+    EXPECT_EQ(panel->sizeHint().height(), oneLine) << hint.toStdString();
+    EXPECT_TRUE(panel->text().startsWith(hint.left(8))) << panel->text().toStdString();
+  }
+}
+
 TEST_F(MainWindowTest, MainToolbarButtonsCarryTheirHints) {
   QStringList hints;
   for (QAction* a : window.toolbar(Toolbar::Main)->actions()) hints << a->toolTip();

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QWidget>
 
@@ -28,8 +30,10 @@ public:
   DialogRunner& dialogs() override { return runner; }
   QString& dialogResult() override { return result; }
   QWidget* window() override { return nullptr; }
+  QString activeDocumentFolder() override { return documentFolder; }
 
   FakePrompter fake;
+  QString documentFolder;
   FakeDialogRunner runner;
   QString result;
 };
@@ -101,6 +105,35 @@ TEST_F(CodePanelTest, SaveWritesEveryLineWithCrLfIntoTheChosenFile) {
   panel.saveButton()->click();
   EXPECT_EQ(program.readFile("styl.css"), "a\r\nb\r\n");
   EXPECT_EQ(host.fake.saveRequests.at(0).directory, programdir::file("styl"));
+}
+
+// A fresh program folder has neither "skrypt" nor "styl"; a dialog told to start in a missing
+// folder would offer its name as the file name.
+TEST_F(CodePanelTest, SaveAndLoadStartInTheirFolderMadeWhenMissing) {
+  const struct {
+    CodePanel::Kind kind;
+    const char* folder;
+  } cases[] = {{CodePanel::Kind::Script, "skrypt"}, {CodePanel::Kind::Style, "styl"}};
+  for (const auto& c : cases) {
+    ASSERT_FALSE(QFileInfo(program.file(c.folder)).exists());
+    CodePanel panel(host, c.kind, c.folder, "x");
+    panel.saveButton()->click();
+    EXPECT_TRUE(QFileInfo(program.file(c.folder)).isDir()) << c.folder;
+    EXPECT_EQ(QDir::cleanPath(host.fake.saveRequests.last().directory),
+              QDir::cleanPath(program.file(c.folder)));
+    panel.loadButton()->click();
+    EXPECT_EQ(host.fake.openRequests.last().directory, host.fake.saveRequests.last().directory);
+  }
+}
+
+TEST_F(CodePanelTest, WhereTheFolderCannotBeMadeTheDialogsStartBesideThePage) {
+  program.writeFile("skrypt", "a file where the folder would be");
+  host.documentFolder = QDir::cleanPath(program.file("strony"));
+  CodePanel panel(host, CodePanel::Kind::Script, "skrypt", "x");
+  panel.saveButton()->click();
+  panel.loadButton()->click();
+  EXPECT_EQ(host.fake.saveRequests.at(0).directory, host.documentFolder);
+  EXPECT_EQ(host.fake.openRequests.at(0).directory, host.documentFolder);
 }
 
 TEST_F(CodePanelTest, EditorButtonFollowsTheHostsEditors) {

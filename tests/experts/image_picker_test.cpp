@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -17,6 +18,8 @@
 #include "experts/image_picker.h"
 #include "tests/support/fake_dialog_runner.h"
 #include "tests/support/fake_prompter.h"
+#include "tests/support/key_presses.h"
+#include "tests/support/temp_program_dir.h"
 
 namespace {
 
@@ -27,8 +30,10 @@ public:
   DialogRunner& dialogs() override { return runner; }
   QString& dialogResult() override { return result; }
   QWidget* window() override { return nullptr; }
+  QString activeDocumentFolder() override { return documentFolder; }
 
   FakePrompter fakePrompter;
+  QString documentFolder;
   FakeDialogRunner runner;
   QString result = QStringLiteral("poprzedni");
 };
@@ -65,6 +70,18 @@ protected:
     return d.findChild<QLabel*>(name)->text();
   }
 
+  // Where the picker opened by pickImage() starts.
+  QString startOfNextPick() {
+    QString start;
+    host.runner.answer<ImagePickerDialog>([&start](ImagePickerDialog& d) {
+      start = d.folder();
+      return false;
+    });
+    experts::pickImage(host);
+    return start;
+  }
+
+  TempProgramDir program{TempProgramDir::Empty};  // where the last picture's folder is kept
   QTemporaryDir dir;
   TestHost host;
 };
@@ -274,6 +291,62 @@ TEST_F(ImagePickerTest, EscapeAndCofnijEmptyTheResult) {
   });
   EXPECT_EQ(experts::pickImage(host), "");
   EXPECT_EQ(host.result, "");
+}
+
+// Pictures usually sit beside the page: the picker starts in the active page's folder, and for
+// a page never saved where the last picture was chosen (in this run or an earlier one).
+TEST_F(ImagePickerTest, StartsBesideThePageElseWhereTheLastPictureWas) {
+  EXPECT_EQ(startOfNextPick(), QDir::cleanPath(QDir::homePath())) << "nothing known yet";
+  host.documentFolder = QDir::cleanPath(dir.filePath("album"));
+  EXPECT_EQ(startOfNextPick(), host.documentFolder);
+
+  host.runner.answer<ImagePickerDialog>([this](ImagePickerDialog& d) {
+    d.choosePath(dir.filePath("c.Jpg"));
+    d.findChild<QPushButton*>("ok")->click();
+    return true;
+  });
+  ASSERT_EQ(experts::pickImage(host), dir.filePath("c.Jpg"));
+  host.documentFolder.clear();
+  EXPECT_EQ(startOfNextPick(), QDir::cleanPath(dir.path()));
+}
+
+// A person who knows where the picture is types its folder or its path and presses Enter.
+TEST_F(ImagePickerTest, APathTypedIntoThePathFieldIsShown) {
+  ImagePickerDialog d;
+  auto* field = d.findChild<QLineEdit*>("wpisanaSciezka");
+  ASSERT_TRUE(field);
+  ASSERT_TRUE(keys::focus(field));
+  bool finished = false;
+  QObject::connect(&d, &QDialog::finished, [&finished] { finished = true; });
+  const auto typeAndEnter = [&](const QString& text) {
+    field->selectAll();
+    QTest::keyClicks(field, text);
+    keys::press(Qt::Key_Return);
+  };
+  typeAndEnter(dir.filePath("album"));
+  EXPECT_EQ(d.folder(), QDir::cleanPath(dir.filePath("album")));
+  EXPECT_EQ(d.fileNames(), QStringList{"g.png"});
+  typeAndEnter(dir.filePath("c.Jpg"));
+  EXPECT_EQ(d.folder(), QDir::cleanPath(dir.path()));
+  EXPECT_EQ(d.chosenPath(), dir.filePath("c.Jpg"));
+  typeAndEnter(dir.filePath("brak"));
+  auto* problem = d.findChild<QLabel*>("bladSciezki");
+  ASSERT_TRUE(problem);
+  EXPECT_TRUE(problem->isVisible());
+  EXPECT_EQ(problem->text(), "Nie ma takiego folderu ani pliku: " + dir.filePath("brak"));
+  EXPECT_EQ(d.chosenPath(), dir.filePath("c.Jpg")) << "a wrong path changes nothing";
+  EXPECT_FALSE(finished) << "Enter in the path field does not close the picker";
+}
+
+TEST_F(ImagePickerTest, TheFileListShowsADozenNamesAtOnce) {
+  for (int i = 0; i < 20; ++i) picture(QStringLiteral("z%1.png").arg(i, 2, 10, QLatin1Char('0')), 2, 2);
+  ImagePickerDialog d;
+  d.setFolder(dir.path());
+  d.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+  auto* files = d.findChild<QListWidget*>("pliki");
+  ASSERT_GT(files->count(), 12);
+  EXPECT_GE(files->viewport()->height(), 12 * files->sizeHintForRow(0));
 }
 
 }  // namespace

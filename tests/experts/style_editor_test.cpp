@@ -14,6 +14,7 @@
 #include "experts/style_editor_dialog.h"
 #include "experts/style_sheet.h"
 #include "tests/support/fake_prompter.h"
+#include "tests/support/temp_program_dir.h"
 
 namespace {
 
@@ -205,6 +206,7 @@ protected:
     EXPECT_TRUE(found) << name;
     return found;
   }
+  TempProgramDir program{TempProgramDir::Empty};  // where the picture dialog keeps its folder
   FakePrompter prompter;
   QStringList tags{"A", "BODY", "P"};
   StyleEditorDialog dialog{prompter, [this] { return tags; }};

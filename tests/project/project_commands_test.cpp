@@ -1,16 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include "project/project_commands.h"
 #include "tests/project/test_files.h"
 #include "tests/support/fake_prompter.h"
+#include "tests/support/temp_program_dir.h"
 
 namespace {
 
 class ProjectCommandsTest : public ::testing::Test {
 protected:
   QString file(const QString& name) { return dir.filePath(name); }
+  TempProgramDir program{TempProgramDir::Empty};  // where the dialogs keep their folders
   QTemporaryDir dir;
   Project project;
   FakePrompter prompter;
@@ -66,6 +69,24 @@ TEST_F(ProjectCommandsTest, SaveAndOpenWithoutAnyQuestion) {
   EXPECT_EQ(prompter.messages,
             QStringList{u8("Nie mogę odczytać pliku %1: plik nie istnieje.").arg(file("brak.kpr"))});
   EXPECT_TRUE(prompter.questions.isEmpty());
+}
+
+// Projects and pictures each start where the last file of their kind was chosen; pages have
+// their own folder.
+TEST_F(ProjectCommandsTest, DialogsStartWhereTheLastFileOfTheirKindWasChosen) {
+  ASSERT_TRUE(QDir(dir.path()).mkpath("projekty"));
+  ASSERT_TRUE(QDir(dir.path()).mkpath("obrazki"));
+  prompter.saveAnswers << file("projekty/witryna");
+  ASSERT_TRUE(commands.save());
+  prompter.openAnswers << file("obrazki/a.gif");
+  ASSERT_TRUE(commands.add(projectops::AddKind::Picture));
+  commands.open();
+  commands.add(projectops::AddKind::Picture);
+  commands.add(projectops::AddKind::Page);
+  ASSERT_EQ(prompter.openRequests.size(), 4);
+  EXPECT_EQ(prompter.openRequests[1].directory, QDir::cleanPath(file("projekty")));
+  EXPECT_EQ(prompter.openRequests[2].directory, QDir::cleanPath(file("obrazki")));
+  EXPECT_EQ(prompter.openRequests[3].directory, "");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QWebEngineSettings>
 
 #include "app/services.h"
+#include "project/webview/web_engine_start.h"
 
 WebEngineViewer::WebEngineViewer(QWidget* parent) : QWebEngineView(parent) {
   setObjectName(QStringLiteral("viewer1"));
@@ -35,7 +36,12 @@ void WebEngineViewer::reload(const QUrl& url) {
 }
 
 void provideWebEngineViewer(Services& services) {
-  static PreviewViewerFactory factory{
-      [](QWidget* parent) -> PreviewViewer* { return new WebEngineViewer(parent); }};
+  // Asked when the preview first shows something: an engine that could not start would end the
+  // program, so the tab says why instead.
+  static PreviewViewerFactory factory{[](QWidget* parent) -> PreviewViewer* {
+    const QString problem = webengine::startProblem();
+    if (!problem.isEmpty()) return new PlainPreviewViewer(parent, problem);
+    return new WebEngineViewer(parent);
+  }};
   services.provide<PreviewViewerFactory>(&factory);
 }

@@ -26,13 +26,6 @@ QList<QByteArray> recoveryTexts(const QString& programFolder) {
   return texts;
 }
 
-QString run(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  process.waitForFinished(kPatience);
-  return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
 TEST(RecoveryAfterACrash, TheTextOfAKilledCopyComesBackThroughTheQuestion) {
   PrivateBus bus;
   ASSERT_FALSE(bus.address().isEmpty());
@@ -62,18 +55,14 @@ TEST(RecoveryAfterACrash, TheTextOfAKilledCopyComesBackThroughTheQuestion) {
   program.errors.clear();
 
   program.start(bus.address(), {}, QStringLiteral("xcb"));
-  QString question;
-  QTest::qWaitFor(
-      [&] {
-        question = run("xdotool", {"search", "--name", "^Odzyskiwanie"}).section('\n', 0, 0);
-        return !question.isEmpty() || program.process.state() == QProcess::NotRunning;
-      },
-      kPatience);
+  const QString question = waitForWindow("^Odzyskiwanie", [&] {
+    return program.process.state() != QProcess::NotRunning;
+  });
   ASSERT_FALSE(question.isEmpty())
       << "the recovery question did not appear; the program said: "
       << program.process.readAllStandardError().toStdString();
-  run("xdotool", {"windowactivate", "--sync", question});
-  run("xdotool", {"key", "--window", question, "t"});
+  runTool("xdotool", {"windowactivate", "--sync", question});
+  runTool("xdotool", {"key", "--window", question, "t"});
   ASSERT_TRUE(program.ready()) << program.errors.toStdString();
 
   // The first document of the start and the recovered one, which is active.

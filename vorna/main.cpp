@@ -97,7 +97,9 @@ int main(int argc, char** argv) {
     delete splash;
     splash = nullptr;
   });
-  // Files handed over while we were starting open now, after our own first documents.
+  // Files handed over while we were starting open now, after our own first documents. The
+  // recovery question, queued by the start-up, comes once the event loop runs, and both the
+  // automation and the hand-overs are served while it waits.
   WindowInstanceTarget target(window);
   instance.setTarget(&target);
   automationOnBus->setAutomation(services.find<Automation>());

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWebEnginePage>
+#include <csignal>
 #include <unistd.h>
 
 #include "app/command_registry.h"
@@ -211,6 +212,35 @@ TEST(WebPreview, AnEngineThatCannotStartIsExplainedOnTheTab) {
   ASSERT_NE(label, nullptr);
   EXPECT_TRUE(label->text().startsWith(noEngineMessage(helper) + "\n")) << label->text().toStdString();
   EXPECT_EQ(services.workspace().active().text(), "<P>tekst</P>\r\n");
+}
+
+// A page's process that dies leaves the view saying so; the next page is shown again.
+TEST(WebPreview, AKilledPageProcessIsExplainedAndTheNextPageShows) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("strona.html");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("<TITLE>Pierwsza</TITLE><P>tekst</P>\r\n");
+  file.close();
+  WebEngineViewer view;
+  view.resize(400, 300);
+  view.show();
+  view.load(QUrl::fromLocalFile(path));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return view.title() == "Pierwsza"; }, 60000));
+  const qint64 pid = view.page()->renderProcessPid();
+  ASSERT_GT(pid, 0);
+  ::kill(pid_t(pid), SIGKILL);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return view.title() == QString::fromUtf8("Podgląd przerwany"); }, 60000))
+      << view.title().toStdString();
+  EXPECT_EQ(plainText(&view),
+            QString::fromUtf8("Podgląd przerwany: proces wyświetlający stronę zakończył się "
+                              "nieoczekiwanie (kod %1). Kolejny podgląd uruchomi go ponownie.")
+                .arg(SIGKILL));
+  EXPECT_EQ(view.address(), QUrl::fromLocalFile(path)) << "the address shown is still the page's";
+
+  view.reload(QUrl::fromLocalFile(path));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return view.title() == "Pierwsza"; }, 60000));
 }
 
 }  // namespace

@@ -11,7 +11,12 @@
 
 namespace {
 
-// Offsets are UTF-16 units from 0; EditorOperations positions count the same units from 1.
+// Offsets are UTF-16 units from 0. In a control holding UTF-8 (every editor of documents,
+// scripts and experts) they are converted through the control's UTF-16 line index, as
+// EditorOperations does (its positions count the same units from 1); in a control in its
+// single-byte mode (the configuration's font sample) an offset is the byte offset. Offsets
+// outside the text are brought to its nearest end: the control must never be asked about a
+// place outside its text, which ends the program.
 class EditorAccessible : public QAccessibleWidget,
                          public QAccessibleTextInterface,
                          public QAccessibleEditableTextInterface {
@@ -39,8 +44,8 @@ public:
   void selection(int index, int* startOffset, int* endOffset) const override {
     *startOffset = *endOffset = 0;
     if (index != 0 || selectionCount() == 0) return;
-    *startOffset = ops().selStart() - 1;
-    *endOffset = ops().selEnd() - 1;
+    *startOffset = fromByte(editor()->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART));
+    *endOffset = fromByte(editor()->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND));
   }
   int selectionCount() const override {
     return editor()->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEMPTY) ? 0 : 1;
@@ -52,17 +57,32 @@ public:
     if (index == 0) setCursorPosition(cursorPosition());
   }
   void setSelection(int index, int startOffset, int endOffset) override {
-    if (index == 0) ops().select(startOffset + 1, endOffset + 1);
+    if (index == 0)
+      editor()->SendScintilla(QsciScintillaBase::SCI_SETSEL, toByte(startOffset), toByte(endOffset));
   }
-  int cursorPosition() const override { return ops().caretPosition() - 1; }
-  void setCursorPosition(int position) override { ops().setCaretPosition(position + 1); }
+  int cursorPosition() const override {
+    return fromByte(editor()->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS));
+  }
+  void setCursorPosition(int position) override {
+    editor()->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, toByte(position));
+  }
+  // Ranges reaching past either end are cut to the text; an end of -1 is the end of the text.
   QString text(int startOffset, int endOffset) const override {
-    return ops().textRange(startOffset + 1, endOffset + 1);
+    const int count = characterCount();
+    const int from = qBound(0, startOffset, count);
+    const int to = endOffset == -1 ? count : qBound(0, endOffset, count);
+    if (to <= from) return QString();
+    if (!isUtf8()) return singleByteText(toByte(from), toByte(to));
+    return ops().textRange(from + 1, to + 1);
   }
-  int characterCount() const override { return ops().length(); }
+  int characterCount() const override {
+    if (!isUtf8()) return int(editor()->SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
+    return ops().length();
+  }
   QRect characterRect(int offset) const override {
     QsciScintilla* ed = editor();
-    const long position = ops().bytePosition(offset + 1);
+    offset = inText(offset);
+    const long position = toByte(offset);
     const int x = int(ed->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0L, position));
     const int y = int(ed->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0L, position));
     const int height = int(ed->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0L));
@@ -76,11 +96,11 @@ public:
     const QPoint p = ed->viewport()->mapFromGlobal(point);
     const long position =
         ed->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMPOINTCLOSE, long(p.x()), long(p.y()));
-    return position < 0 ? -1 : ops().positionFromByte(position) - 1;
+    return position < 0 ? -1 : fromByte(position);
   }
   void scrollToSubstring(int startIndex, int endIndex) override {
-    editor()->SendScintilla(QsciScintillaBase::SCI_SCROLLRANGE, ops().bytePosition(endIndex + 1),
-                            ops().bytePosition(startIndex + 1));
+    editor()->SendScintilla(QsciScintillaBase::SCI_SCROLLRANGE, toByte(endIndex),
+                            toByte(startIndex));
   }
   QString attributes(int offset, int* startOffset, int* endOffset) const override {
     *startOffset = *endOffset = offset;
@@ -92,29 +112,29 @@ public:
   QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
                        int* endOffset) const override {
     *startOffset = *endOffset = -1;
-    const int count = characterCount();
-    if (offset == -1) offset = count;
-    if (offset < 0 || offset > count) return QString();
     int from = 0, to = 0;
-    if (!boundaries(offset, type, &from, &to)) return QString();
+    if (!inRange(&offset) || !boundaries(offset, type, &from, &to)) return QString();
     *startOffset = from;
     *endOffset = to;
     return text(from, to);
   }
+  // The piece before the one at the offset; at the end of the text (where there is no piece),
+  // the last one.
   QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
                            int* endOffset) const override {
     *startOffset = *endOffset = -1;
+    if (!inRange(&offset)) return QString();
     int from = 0, to = 0;
-    if (offset == -1) offset = characterCount();
-    if (!boundaries(offset, type, &from, &to) || from <= 0) return QString();
-    return textAtOffset(from - 1, type, startOffset, endOffset);
+    const int before = boundaries(offset, type, &from, &to) ? from - 1 : offset - 1;
+    if (before < 0) return QString();
+    return textAtOffset(before, type, startOffset, endOffset);
   }
   QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
                           int* endOffset) const override {
     *startOffset = *endOffset = -1;
     int from = 0, to = 0;
-    if (offset == -1) offset = characterCount();
-    if (!boundaries(offset, type, &from, &to) || to >= characterCount()) return QString();
+    if (!inRange(&offset) || !boundaries(offset, type, &from, &to) || to >= characterCount())
+      return QString();
     return textAtOffset(to, type, startOffset, endOffset);
   }
 
@@ -125,23 +145,55 @@ public:
   void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
   void replaceText(int startOffset, int endOffset, const QString& text) override {
     if (editor()->isReadOnly()) return;
-    EditorOperations o = ops();
-    o.select(startOffset + 1, endOffset + 1);
-    o.setSelText(text);
+    setSelection(0, startOffset, endOffset);
+    if (isUtf8())
+      ops().setSelText(text);  // the line breaks as the editors keep them
+    else
+      editor()->replaceSelectedText(text);
   }
 
 private:
   QsciScintilla* editor() const { return static_cast<QsciScintilla*>(widget()); }
-  EditorOperations ops() const { return EditorOperations(editor()); }
+  bool isUtf8() const { return editor()->isUtf8(); }
+  // The document tabs and the script editor keep the UTF-16 line index; other editors (the
+  // experts' panels) do not, and asking a control without one aborts inside the control, so
+  // it is made on the first question.
+  EditorOperations ops() const {
+    QsciScintilla* ed = editor();
+    if (!(ed->SendScintilla(QsciScintillaBase::SCI_GETLINECHARACTERINDEX) &
+          QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16))
+      ed->SendScintilla(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX,
+                        long(QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16));
+    return EditorOperations(ed);
+  }
+  int inText(int offset) const { return qBound(0, offset, characterCount()); }
+  // The offset a question names, -1 standing for the end of the text; false outside the text.
+  bool inRange(int* offset) const {
+    const int count = characterCount();
+    if (*offset == -1) *offset = count;
+    return *offset >= 0 && *offset <= count;
+  }
+  long toByte(int offset) const {
+    offset = inText(offset);
+    return isUtf8() ? ops().bytePosition(offset + 1) : long(offset);
+  }
+  int fromByte(long bytePosition) const {
+    return isUtf8() ? ops().positionFromByte(bytePosition) - 1 : int(bytePosition);
+  }
+  QString singleByteText(long start, long end) const {
+    QByteArray buffer(int(end - start) + 1, '\0');
+    editor()->SendScintilla(QsciScintillaBase::SCI_GETTEXTRANGE, start, end, buffer.data());
+    return QString::fromLatin1(buffer.constData(), int(end - start));
+  }
 
   // The offsets of the line holding `offset` (its line break included).
   void lineOf(int offset, int* from, int* to) const {
     QsciScintilla* ed = editor();
     const long line =
-        ed->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, ops().bytePosition(offset + 1));
-    *from = ops().positionFromByte(ed->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line)) - 1;
+        ed->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, toByte(offset));
+    *from = fromByte(ed->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line));
     const long next = ed->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line + 1);
-    *to = next < 0 ? characterCount() : ops().positionFromByte(next) - 1;
+    *to = next < 0 ? characterCount() : fromByte(next);
   }
 
   bool boundaries(int offset, QAccessible::TextBoundaryType type, int* from, int* to) const {
@@ -151,7 +203,7 @@ private:
         if (offset >= count) return false;
         *from = offset;
         *to = offset + 1;
-        if (text(offset, offset + 1).at(0).isHighSurrogate()) ++*to;
+        if (text(offset, offset + 1).front().isHighSurrogate()) ++*to;
         return true;
       case QAccessible::LineBoundary:
       case QAccessible::ParagraphBoundary:

@@ -8,8 +8,10 @@ class QsciScintilla;
 
 namespace editoraccessible {
 
-// Makes every editor control created from now on use this accessible (installed once; later
-// calls do nothing). The workspace calls it before it creates an editor.
+// Makes every editor control use this accessible (installed once; later calls do nothing).
+// An editor whose text changed before it keeps the control's own: the control asks for an
+// editor's accessible at its first change. The workspace calls it when it is made, before any
+// module makes an editor, and again before it creates an editor.
 void install();
 
 // Reports to assistive technology that the caret of the editor moved (when it listens).

@@ -18,6 +18,7 @@
 #include <QStatusTipEvent>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -665,10 +666,12 @@ void MainWindow::startUp(const QStringList& arguments, const std::function<void(
   openFirstDocuments(arguments);
   m_services.runStartupStep(StartupStep::Plugins);
   m_services.runStartupStep(StartupStep::Snippets);
-  // Documents a crashed copy left unsaved are offered once the window is complete.
-  m_services.runStartupStep(StartupStep::Recovery);
   // Typing goes to the document from the first key.
   if (QWidget* editor = m_workspace->activeEditor()) editor->setFocus();
+  // Documents a crashed copy left unsaved are offered once the window is complete and the
+  // program serves others: while the question waits for the user, automation calls and the
+  // files of later copies are already answered.
+  QTimer::singleShot(0, this, [this] { m_services.runStartupStep(StartupStep::Recovery); });
 }
 
 void MainWindow::openFirstDocuments(const QStringList& arguments) {

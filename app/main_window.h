@@ -69,7 +69,8 @@ public:
 
   // The start-up sequence after the window exists: script tree, recent files, hints,
   // configuration, file browser, tag list, tip, first documents, plug-ins, snippets.
-  // `releaseSplash` runs where the splash window is released.
+  // `releaseSplash` runs where the splash window is released. The recovery question comes
+  // after it returns, from the event loop.
   void startUp(const QStringList& arguments, const std::function<void()>& releaseSplash = {});
 
   // The activation request of a second copy: restore when minimised, otherwise raise.

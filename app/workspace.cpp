@@ -110,6 +110,8 @@ void configureEditor(QsciScintilla* editor, HtmlLexer* shared) {
 
 Workspace::Workspace(QTabWidget* tabs, QListWidget* list, QObject* parent)
     : QObject(parent), m_tabs(tabs), m_list(list) {
+  // Before any module makes an editor of its own (the experts' panels, the script editor).
+  editoraccessible::install();
   connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
     if (index >= 0 && index < m_list->count()) m_list->setCurrentRow(index);
     emit activeChanged(index);

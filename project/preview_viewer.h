@@ -26,14 +26,16 @@ struct PreviewViewerFactory {
   std::function<PreviewViewer*(QWidget* parent)> make;
 };
 
-// The placeholder: a label with the address.
+// The placeholder: a label with why there is no view and the address.
 class PlainPreviewViewer : public QLabel, public PreviewViewer {
 public:
-  explicit PlainPreviewViewer(QWidget* parent = nullptr);
+  // `reason` is a Polish sentence; by default that the program has no view built in.
+  explicit PlainPreviewViewer(QWidget* parent = nullptr, const QString& reason = QString());
   QWidget* widget() override { return this; }
   void load(const QUrl& url) override;
   QUrl address() const override { return m_url; }
 
 private:
+  QString m_reason;
   QUrl m_url;
 };

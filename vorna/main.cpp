@@ -17,6 +17,7 @@
 #include "common/qt_translations.h"
 #include "config/splash_window.h"
 #ifdef VORNA_WEB_ENGINE
+#include "project/webview/web_engine_start.h"
 #include "project/webview/web_engine_viewer.h"
 #endif
 #include "vorna/vorna_modules.h"
@@ -45,6 +46,9 @@ int main(int argc, char** argv) {
   // What follows "--" never reaches Qt, which would take "-reverse" or "-style x" as its own.
   const QStringList files = commandline::filesAfterSeparator(argc, argv);
   int qtArgc = commandline::qtArgumentCount(argc, argv);
+#ifdef VORNA_WEB_ENGINE
+  webengine::allowRunningAsRoot();
+#endif
   QApplication app(qtArgc, argv);
   QApplication::setApplicationName(QStringLiteral("VORNA"));
   installPolishQtTranslations(app);
@@ -93,7 +97,9 @@ int main(int argc, char** argv) {
     delete splash;
     splash = nullptr;
   });
-  // Files handed over while we were starting open now, after our own first documents.
+  // Files handed over while we were starting open now, after our own first documents. The
+  // recovery question, queued by the start-up, comes once the event loop runs, and both the
+  // automation and the hand-overs are served while it waits.
   WindowInstanceTarget target(window);
   instance.setTarget(&target);
   automationOnBus->setAutomation(services.find<Automation>());

@@ -4,6 +4,7 @@
 #include <QWebEngineSettings>
 
 #include "app/services.h"
+#include "project/webview/web_engine_start.h"
 
 WebEngineViewer::WebEngineViewer(QWidget* parent) : QWebEngineView(parent) {
   setObjectName(QStringLiteral("viewer1"));
@@ -11,6 +12,17 @@ WebEngineViewer::WebEngineViewer(QWidget* parent) : QWebEngineView(parent) {
   settings->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
   // A page of the user's disk may link to other files beside it, not reach out on its own.
   settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+  // A page whose process died (out of memory, killed) leaves an empty view; it says so, and the
+  // next preview starts a new process.
+  connect(this, &QWebEngineView::renderProcessTerminated, this,
+          [this](QWebEnginePage::RenderProcessTerminationStatus status, int exitCode) {
+            if (status == QWebEnginePage::NormalTerminationStatus) return;
+            m_restoreScroll = false;
+            setHtml(QStringLiteral("<title>Podgląd przerwany</title><p>Podgląd przerwany: "
+                                   "proces wyświetlający stronę zakończył się nieoczekiwanie "
+                                   "(kod %1). Kolejny podgląd uruchomi go ponownie.</p>")
+                        .arg(exitCode));
+          });
   connect(this, &QWebEngineView::loadFinished, this, [this](bool) {
     if (!m_restoreScroll) return;
     m_restoreScroll = false;
@@ -35,7 +47,12 @@ void WebEngineViewer::reload(const QUrl& url) {
 }
 
 void provideWebEngineViewer(Services& services) {
-  static PreviewViewerFactory factory{
-      [](QWidget* parent) -> PreviewViewer* { return new WebEngineViewer(parent); }};
+  // Asked when the preview first shows something: an engine that could not start would end the
+  // program, so the tab says why instead.
+  static PreviewViewerFactory factory{[](QWidget* parent) -> PreviewViewer* {
+    const QString problem = webengine::startProblem();
+    if (!problem.isEmpty()) return new PlainPreviewViewer(parent, problem);
+    return new WebEngineViewer(parent);
+  }};
   services.provide<PreviewViewerFactory>(&factory);
 }

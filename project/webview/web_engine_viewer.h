@@ -25,5 +25,6 @@ private:
   bool m_restoreScroll = false;
 };
 
-// Publishes the web engine view as the preview's view (before the modules are installed).
+// Publishes the web engine view as the preview's view (before the modules are installed); where
+// the engine cannot start, the preview's placeholder tells why.
 void provideWebEngineViewer(Services& services);

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTest>
+#include <functional>
 
 #include "tests/support/temp_program_dir.h"
 
@@ -62,6 +63,27 @@ inline Reply call(const QString& address, const QString& method, const QStringLi
   return gdbus(address, QStringList{"call", "--session", "--dest", "vorna.vorna", "--object-path",
                                     "/vorna", "--method", "vorna.Ivorna." + method} +
                             arguments);
+}
+
+// Runs a helper program (xdotool) to its end; what it printed.
+inline QString runTool(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  process.waitForFinished(kPatience);
+  return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+// The first window whose title matches `pattern` (xdotool search), waited for while `running`
+// holds; empty when none came.
+inline QString waitForWindow(const QString& pattern, const std::function<bool()>& running) {
+  QString window;
+  QTest::qWaitFor(
+      [&] {
+        window = runTool("xdotool", {"search", "--name", pattern}).section('\n', 0, 0);
+        return !window.isEmpty() || !running();
+      },
+      kPatience);
+  return window;
 }
 
 // A copy of vorna over a fresh copy of the program folder, its messages on the offscreen

@@ -1,15 +1,18 @@
 // The tab "Podgląd" with the real web engine view, on a virtual screen: a page written from
-// the editor's unsaved text is loaded and rendered, and a page whose script never ends leaves
-// the window working.
+// the editor's unsaved text is loaded and rendered, a page whose script never ends leaves
+// the window working, and an engine that cannot start is explained on the tab instead.
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLabel>
+#include <Qsci/qsciscintilla.h>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWebEnginePage>
+#include <csignal>
 #include <unistd.h>
 
 #include "app/command_registry.h"
@@ -17,8 +20,10 @@
 #include "app/main_window.h"
 #include "app/services.h"
 #include "app/workspace.h"
+#include "project/webview/web_engine_start.h"
 #include "project/webview/web_engine_viewer.h"
 #include "tests/support/fake_prompter.h"
+#include "tests/support/key_presses.h"
 #include "tests/support/temp_program_dir.h"
 #include "vorna/vorna_modules.h"
 
@@ -35,12 +40,36 @@ extern "C" int __lsan_is_turned_off() { return 1; }
 
 namespace {
 
-// The engine's sandbox refuses to run as root; it is turned off for root only, before the
-// application object exists.
+// As the program does, before the application object exists.
 const bool kSandboxChecked = [] {
-  if (::getuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  webengine::allowRunningAsRoot();
   return true;
 }();
+
+// Points the engine at another helper program while it lives.
+class HelperProgram {
+public:
+  explicit HelperProgram(const QByteArray& path)
+      : m_had(qEnvironmentVariableIsSet(kName)), m_old(qgetenv(kName)) {
+    qputenv(kName, path);
+  }
+  ~HelperProgram() {
+    if (m_had) qputenv(kName, m_old);
+    else qunsetenv(kName);
+  }
+
+private:
+  static constexpr char kName[] = "QTWEBENGINEPROCESS_PATH";
+  bool m_had;
+  QByteArray m_old;
+};
+
+QString noEngineMessage(const QString& helper) {
+  return QString::fromUtf8(
+             "Podgląd wewnętrzny jest niedostępny: brak programu pomocniczego przeglądarki "
+             "(%1).\nStronę można obejrzeć w przeglądarce zewnętrznej (menu „Strona”).")
+      .arg(helper);
+}
 
 QString plainText(QWebEngineView* view) {
   QString text;
@@ -142,6 +171,76 @@ TEST(WebPreview, ReloadKeepsTheScrollPosition) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return view.page()->scrollPosition().y() == kept; }, 60000))
       << view.page()->scrollPosition().y();
   EXPECT_TRUE(plainText(&view).startsWith("zmieniony"));
+}
+
+TEST(WebPreview, TheEngineIsFoundOrWhatIsMissingIsNamed) {
+  EXPECT_EQ(webengine::startProblem(), QString()) << "the installed engine is found";
+  QTemporaryDir dir;
+  const QString plain = dir.filePath("zwykly_plik");
+  QFile file(plain);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  for (const QString& helper : {dir.filePath("nie_ma"), plain, dir.path()}) {
+    HelperProgram missing(helper.toLocal8Bit());
+    EXPECT_EQ(webengine::startProblem(), noEngineMessage(helper)) << helper.toStdString();
+  }
+}
+
+// Without its helper program the engine would end the whole program at its first page; the
+// tab "Podgląd", shown by its key (Alt+3 in the group "Zakładki"), says why instead.
+TEST(WebPreview, AnEngineThatCannotStartIsExplainedOnTheTab) {
+  TempProgramDir program(TempProgramDir::CopyOfData);
+  QFile::remove(program.file("dane/tips.kfn"));
+  const QString helper = program.file("nie_ma/QtWebEngineProcess");
+  HelperProgram missing(helper.toLocal8Bit());
+  FakePrompter prompter;
+  FakeDesktopServices desktop;
+  Services services(&prompter, &desktop);
+  MainWindow window(services);
+  provideWebEngineViewer(services);
+  installModules(services);
+  window.show();
+  window.startUp({});
+  services.workspace().active().setText("<P>tekst</P>");
+
+  ASSERT_TRUE(keys::focus(services.workspace().activeEditor()));
+  keys::press(Qt::ALT | Qt::Key_3);
+  QWidget* tab = window.mainPage(MainTab::Preview);
+  ASSERT_TRUE(tab->isVisible());
+  EXPECT_EQ(tab->findChild<QWebEngineView*>(), nullptr);
+  auto* label = tab->findChild<QLabel*>("viewer1");
+  ASSERT_NE(label, nullptr);
+  EXPECT_TRUE(label->text().startsWith(noEngineMessage(helper) + "\n")) << label->text().toStdString();
+  EXPECT_EQ(services.workspace().active().text(), "<P>tekst</P>\r\n");
+}
+
+// A page's process that dies leaves the view saying so; the next page is shown again.
+TEST(WebPreview, AKilledPageProcessIsExplainedAndTheNextPageShows) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("strona.html");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("<TITLE>Pierwsza</TITLE><P>tekst</P>\r\n");
+  file.close();
+  WebEngineViewer view;
+  view.resize(400, 300);
+  view.show();
+  view.load(QUrl::fromLocalFile(path));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return view.title() == "Pierwsza"; }, 60000));
+  const qint64 pid = view.page()->renderProcessPid();
+  ASSERT_GT(pid, 0);
+  ::kill(pid_t(pid), SIGKILL);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return view.title() == QString::fromUtf8("Podgląd przerwany"); }, 60000))
+      << view.title().toStdString();
+  EXPECT_EQ(plainText(&view),
+            QString::fromUtf8("Podgląd przerwany: proces wyświetlający stronę zakończył się "
+                              "nieoczekiwanie (kod %1). Kolejny podgląd uruchomi go ponownie.")
+                .arg(SIGKILL));
+  EXPECT_EQ(view.address(), QUrl::fromLocalFile(path)) << "the address shown is still the page's";
+
+  view.reload(QUrl::fromLocalFile(path));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return view.title() == "Pierwsza"; }, 60000));
 }
 
 }  // namespace

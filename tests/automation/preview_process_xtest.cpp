@@ -1,0 +1,70 @@
+// The tab "Podgląd" of the real program with its real web engine, on a virtual screen with a
+// window manager: shown by its key and by the automation interface, it starts the engine and
+// the program stays up with its documents. These tests run as whatever user runs them, root
+// included, where the engine's sandbox would refuse to start.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "tests/automation/real_program.h"
+
+namespace {
+
+using namespace realprogram;
+
+class PreviewProcess : public ::testing::Test {
+protected:
+  PreviewProcess() {
+    // The program must manage the engine on its own, whatever the test's surroundings set.
+    qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+  }
+
+  bool alive() { return program.process.state() == QProcess::Running; }
+  QString said() { return program.errors + program.process.readAllStandardError(); }
+  // The page written for the preview beside the document.
+  QString previewFile() const { return QDir(pages.path()).filePath("_vorna_tmp.html"); }
+
+  PrivateBus bus;
+  Program program;
+  QTemporaryDir pages;
+};
+
+TEST_F(PreviewProcess, TheTabStartsTheEngineByKeyAndByAutomationAndTheProgramStaysUp) {
+  ASSERT_FALSE(bus.address().isEmpty());
+  const QString page = QDir(pages.path()).filePath("strona.html");
+  QFile file(page);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("<TITLE>Strona</TITLE>\r\n");
+  file.close();
+  program.start(bus.address(), {page}, QStringLiteral("xcb"));
+  ASSERT_TRUE(program.ready()) << said().toStdString();
+  const QString text = QString::fromUtf8("<P>Zażółć, niezapisane</P>");
+  ASSERT_EQ(call(bus.address(), "SetActivSelText", {"'" + text + "'"}).exitCode, 0);
+
+  // Alt+3, "Podgląd" of the shortcut group "Zakładki", in the program's window.
+  const QString window = waitForWindow("^VORNA wersja", [&] { return alive(); });
+  ASSERT_FALSE(window.isEmpty()) << said().toStdString();
+  runTool("xdotool", {"windowactivate", "--sync", window});
+  runTool("xdotool", {"key", "--window", window, "alt+3"});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(previewFile()) || !alive(); },
+                              kPatience));
+  QTest::qWait(3000);  // the engine's processes start
+  ASSERT_TRUE(alive()) << "the program ended on the key: " << said().toStdString();
+
+  // The automation operation of the same preview.
+  const Reply shown = call(bus.address(), "ViewActivInternal");
+  EXPECT_EQ(shown.exitCode, 0) << shown.err.toStdString();
+  QTest::qWait(3000);
+  ASSERT_TRUE(alive()) << "the program ended on ViewActivInternal: " << said().toStdString();
+
+  // The unsaved document is still there.
+  const Reply active = call(bus.address(), "GetActivText", {"''"});
+  EXPECT_TRUE(active.out.contains(text)) << active.out.toStdString() << active.err.toStdString();
+}
+
+}  // namespace

@@ -7,21 +7,26 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QDockWidget>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "app/bar_layout_file.h"
+#include "app/bar_placement.h"
 #include "app/command_layout.h"
 #include "app/command_registry.h"
 #include "app/editor_keys.h"
@@ -61,6 +66,14 @@ const PanelInfo kPanels[] = {
     {11, "Wtyczki", "Pasek wtyczek", "PlugBar"},
     {12, nullptr, "Podpowiedzi", "opispanel"},
 };
+
+// The version of the toolbar layout kept between runs; a layout of another version is not used.
+constexpr int kBarLayoutVersion = 1;
+// Room between a floating bar and the window or another bar.
+constexpr int kBarGap = 6;
+// A window manager's frame of common size, taken while the real one is not known yet.
+constexpr int kTitleBar = 32;
+constexpr int kFrameBorder = 4;
 
 QString panelCommand(int key) { return QStringLiteral("view.tlb") + QString::number(key); }
 
@@ -102,6 +115,17 @@ private:
     setText(fontMetrics().elidedText(line.simplified(), Qt::ElideRight, contentsRect().width()));
   }
   QString m_hint;
+};
+
+// The side panel's tabs with less room around their captions, so that all seven fit beside
+// the document tabs at the window's default size.
+class CompactTabStyle : public QProxyStyle {
+public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    const int value = QProxyStyle::pixelMetric(metric, option, widget);
+    return metric == PM_TabBarTabHSpace ? qMin(value, 10) : value;
+  }
 };
 
 // The window's own commands: documents, editing, view and tabs.
@@ -268,6 +292,9 @@ QMenu* MainWindow::groupMenu(const QString& section) const {
 }
 
 QToolBar* MainWindow::toolbar(Toolbar which) const { return m_toolbars.at(which); }
+PanelDock* MainWindow::dockOf(Toolbar which) const {
+  return static_cast<PanelDock*>(m_toolbars.at(which)->parent());
+}
 QWidget* MainWindow::sidePage(SideTab which) const { return m_sidePages.at(which); }
 QWidget* MainWindow::mainPage(MainTab which) const { return m_mainPages.at(which); }
 
@@ -322,7 +349,12 @@ void MainWindow::buildCentre() {
   m_sideSplitter->addWidget(m_sidePanel);
   m_sideSplitter->addWidget(right);
   m_sideSplitter->setStretchFactor(1, 1);
-  m_sideSplitter->setSizes({250, 900});
+  // The side panel is as wide as its seven tabs, none of them behind scroll buttons.
+  auto* compactTabs = new CompactTabStyle;
+  compactTabs->setParent(m_sidePanel->tabBar());
+  m_sidePanel->tabBar()->setStyle(compactTabs);
+  const int sideWidth = qMax(250, m_sidePanel->tabBar()->sizeHint().width() + 4);
+  m_sideSplitter->setSizes({sideWidth, 1150 - sideWidth});
   editorPage->layout()->addWidget(m_sideSplitter);
   setCentralWidget(m_mainTabs);
 
@@ -380,7 +412,6 @@ void MainWindow::buildToolbars() {
                                orientation, this);
     m_toolbars[Toolbar(p.key)] = dock->toolbar();
   }
-  auto dockOf = [this](Toolbar t) { return static_cast<QDockWidget*>(m_toolbars[t]->parent()); };
   // Two rows above the editor: the main options, text and tables; scripts, experts and fonts.
   addDockWidget(Qt::TopDockWidgetArea, dockOf(Toolbar::Main), Qt::Vertical);
   addDockWidget(Qt::TopDockWidgetArea, dockOf(Toolbar::Scripts), Qt::Vertical);
@@ -390,6 +421,10 @@ void MainWindow::buildToolbars() {
   splitDockWidget(dockOf(Toolbar::Experts), dockOf(Toolbar::Fonts), Qt::Horizontal);
   addDockWidget(Qt::LeftDockWidgetArea, dockOf(Toolbar::Colors), Qt::Horizontal);
   splitDockWidget(dockOf(Toolbar::Colors), dockOf(Toolbar::Plugins), Qt::Vertical);
+  connect(dockOf(Toolbar::Colors), &QDockWidget::dockLocationChanged, this,
+          &MainWindow::keepColoursWhole);
+  connect(dockOf(Toolbar::Colors), &QDockWidget::topLevelChanged, this,
+          &MainWindow::keepColoursWhole);
   for (Toolbar t : {Toolbar::Lists, Toolbar::Structure, Toolbar::Forms}) {
     addDockWidget(Qt::RightDockWidgetArea, dockOf(t));
     dockOf(t)->setFloating(true);
@@ -616,6 +651,7 @@ QToolBar* MainWindow::createToolbar(const QString& name, const QString& caption,
   }
   // A widget added to a window that is already shown stays hidden until told otherwise.
   dock->setVisible(placed);
+
   m_services.extensions().addToolbar(name, dock->toolbar());
   return dock->toolbar();
 }
@@ -685,28 +721,109 @@ void MainWindow::openFirstDocuments(const QStringList& arguments) {
 
 void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  if (m_placedFloatingBars) return;
-  m_placedFloatingBars = true;
-  // The toolbars that float at start stand one above another in the lower right corner of
-  // the document area, clear of the first lines of the document and of its scroll bar. They
-  // come up right after the window (PanelDock), in these places.
-  const QRect area(m_documentTabs->mapTo(this, QPoint(0, 0)), m_documentTabs->size());
-  const QPoint corner = mapToGlobal(area.bottomRight());
-  int bottom = corner.y() - 24;
-  for (Toolbar t : {Toolbar::Forms, Toolbar::Structure, Toolbar::Lists}) {
-    auto* dock = static_cast<PanelDock*>(m_toolbars[t]->parent());
+  if (m_arrangedBars) return;
+  m_arrangedBars = true;
+  arrangeBars();
+}
+
+void MainWindow::arrangeBars() {
+  // The swatches are in by now.
+  keepColoursWhole();
+  if (!restoreBarLayout()) placeFloatingBarsBesideWindow();
+  keepFloatingBarsOnScreen();
+  watchScreens();
+}
+
+bool MainWindow::restoreBarLayout() {
+  const QByteArray saved = barlayout::read();
+  if (saved.isEmpty()) return false;
+  bool shown[kPanelCount];
+  for (int key = 0; key < kPanelCount; ++key) shown[key] = isPanelShown(key);
+  if (!restoreState(saved, kBarLayoutVersion)) return false;
+  // Only the places are kept: which bars show at start is the configuration's business.
+  for (int key = 0; key < kPanelCount; ++key) setPanelShown(key, shown[key]);
+  return true;
+}
+
+// The bars that float at start stand in one row under the window (or above it, or in a
+// column beside it), covering nothing of it. Where the screen has no room around the window,
+// they are docked at its bottom instead, side by side.
+void MainWindow::placeFloatingBarsBesideWindow() {
+  QList<PanelDock*> bars;
+  QList<QSize> sizes;
+  for (Toolbar t : {Toolbar::Lists, Toolbar::Structure, Toolbar::Forms}) {
+    PanelDock* dock = dockOf(t);
     if (!dock->isFloating()) continue;
     dock->layAcross();
-    dock->move(corner.x() - dock->width() - 28, bottom - dock->height());
-    bottom -= dock->height() + 8;
+    bars << dock;
+    sizes << dock->size();
   }
+  const QScreen* screen = this->screen();
+  const auto corners =
+      screen ? barplacement::besideWindow(screen->availableGeometry(), expectedFrame(), sizes,
+                                          kBarGap)
+             : std::nullopt;
+  if (corners) {
+    for (qsizetype i = 0; i < bars.size(); ++i) bars[i]->move(corners->at(i));
+    return;
+  }
+  PanelDock* previous = nullptr;
+  for (PanelDock* dock : bars) {
+    dock->setFloating(false);
+    if (previous) splitDockWidget(previous, dock, Qt::Horizontal);
+    else addDockWidget(Qt::BottomDockWidgetArea, dock);
+    previous = dock;
+  }
+}
+
+// "Kolory" shares its dock with other bars ("Wtyczki", the bars of plug-ins): docked upright,
+// it keeps the length of all its swatches, so that none hides behind the overflow arrow.
+void MainWindow::keepColoursWhole() {
+  PanelDock* colours = dockOf(Toolbar::Colors);
+  const bool upright =
+      !colours->isFloating() && colours->toolbar()->orientation() == Qt::Vertical;
+  const QWidget* grip = colours->titleBarWidget();
+  const int length =
+      colours->toolbar()->sizeHint().height() + (grip ? grip->sizeHint().height() : 0);
+  colours->setMinimumHeight(upright ? length : 0);
+}
+
+void MainWindow::keepFloatingBarsOnScreen() {
+  for (PanelDock* dock : findChildren<PanelDock*>()) dock->keepOnScreen();
+}
+
+// A screen taken away or made smaller while the program runs leaves no bar out of reach.
+void MainWindow::watchScreens() {
+  const auto watch = [this](QScreen* screen) {
+    connect(screen, &QScreen::availableGeometryChanged, this,
+            &MainWindow::keepFloatingBarsOnScreen, Qt::QueuedConnection);
+  };
+  for (QScreen* screen : QGuiApplication::screens()) watch(screen);
+  connect(qApp, &QGuiApplication::screenAdded, this, watch);
+  connect(qApp, &QGuiApplication::screenRemoved, this, &MainWindow::keepFloatingBarsOnScreen,
+          Qt::QueuedConnection);
+}
+
+// The window's frame on the screen. Until the window manager has framed the window, its frame
+// is not known: it starts where the window was placed and is taken to hold a title bar and
+// borders of a common size.
+QRect MainWindow::expectedFrame() const {
+  const QRect frame = frameGeometry();
+  if (frame != geometry()) return frame;
+  return QRect(frame.topLeft(), frame.size() + QSize(2 * kFrameBorder, kTitleBar + 2 * kFrameBorder));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   // A hook that failed (the snippets could not be written) has shown its message: the window
   // stays open so that nothing is lost.
-  if (m_services.runCloseHooks() && m_documentCommands->confirmExit()) event->accept();
-  else event->ignore();
+  if (!m_services.runCloseHooks() || !m_documentCommands->confirmExit()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  // Where the user left the toolbars, for the next run. Not kept is only a convenience lost:
+  // it never holds the program open.
+  barlayout::write(saveState(kBarLayoutVersion));
 }
 
 void MainWindow::activateFromOutside() {

@@ -20,6 +20,7 @@ class QListWidget;
 class QMenu;
 class QSplitter;
 class QTabWidget;
+class PanelDock;
 class QToolBar;
 class RecentFiles;
 class Services;
@@ -93,6 +94,17 @@ private:
   void openFirstDocuments(const QStringList& arguments);
   void onDocumentCountChanged(int count);
   void addViewItem(const QString& name, QToolBar* toolbar);
+  // The dock of a built-in toolbar other than "Edycja".
+  PanelDock* dockOf(Toolbar which) const;
+  // Toolbars at the first show: where the user left them in the last run, or (the first
+  // time) the floating ones beside the window; every swatch of "Kolory" in view.
+  void arrangeBars();
+  bool restoreBarLayout();
+  void placeFloatingBarsBesideWindow();
+  void keepColoursWhole();
+  void keepFloatingBarsOnScreen();
+  void watchScreens();
+  QRect expectedFrame() const;
 
   Services& m_services;
   CommandRegistry* m_commands;
@@ -118,5 +130,5 @@ private:
   QLabel* m_statusPanels[3] = {};
   QString m_browsers[3];
   QMenu* m_openMenu = nullptr;
-  bool m_placedFloatingBars = false;
+  bool m_arrangedBars = false;
 };

@@ -1,5 +1,9 @@
 #include "app/panel_dock.h"
 
+#include <QGuiApplication>
+#include <QRegion>
+#include <QScreen>
+
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,6 +13,8 @@
 #include <QToolButton>
 #include <QWindow>
 #include <utility>
+
+#include "app/bar_placement.h"
 
 namespace {
 
@@ -138,6 +144,20 @@ void PanelDock::closeEvent(QCloseEvent* event) {
   QDockWidget::closeEvent(event);
   // Closing hides a bar on the screen; one held back must not come up afterwards either.
   if (event->isAccepted() && m_heldBack) setVisible(false);
+}
+
+void PanelDock::keepOnScreen() {
+  if (!isFloating()) return;
+  const QRect frame = frameGeometry();
+  QRegion desktop;
+  for (const QScreen* screen : QGuiApplication::screens()) desktop += screen->availableGeometry();
+  if (QRegion(frame).subtracted(desktop).isEmpty()) return;
+  const QScreen* screen = QGuiApplication::screenAt(frame.center());
+  if (!screen && mainWindow()) screen = mainWindow()->screen();
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  // move() places a window by its frame.
+  move(barplacement::insideScreen(frame, screen->availableGeometry()).topLeft());
 }
 
 void PanelDock::layAcross() {

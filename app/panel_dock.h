@@ -22,6 +22,9 @@ public:
   void setVisible(bool visible) override;
   // Shown, or held back to come up with the main window.
   bool isShown() const { return !isHidden() || m_heldBack; }
+  // A floating bar that lies (partly) outside every screen, say one kept from a run on a
+  // larger screen, moves onto the nearest one, whole.
+  void keepOnScreen();
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

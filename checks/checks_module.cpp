@@ -9,7 +9,7 @@
 #include "app/services.h"
 #include "app/shell.h"
 #include "app/workspace.h"
-#include "checks/check_window.h"
+#include "app/check_window.h"
 #include "common/prompter.h"
 
 namespace checks {
@@ -85,18 +85,9 @@ QList<CommandRegistry::Row> ChecksModule::commandRows() {
   };
 }
 
-CheckWindow* ChecksModule::showWindow() {
-  if (!m_window) {
-    QWidget* parent = m_services.hasShell() ? m_services.shell().widget() : nullptr;
-    m_window = new CheckWindow(parent);
-    m_window->setAttribute(Qt::WA_DeleteOnClose, false);
-    connect(m_window, &CheckWindow::findingChosen, this,
-            [this](const Finding& f) { openFinding(f); });
-  }
-  m_window->show();
-  m_window->raise();
-  m_window->activateWindow();
-  return m_window;
+void ChecksModule::run(const QString& title, CheckWindow::Work work) {
+  sharedCheckWindow(m_services).run(title, std::move(work),
+                                    [this](const Finding& f) { openFinding(f); });
 }
 
 void ChecksModule::checkActiveDocument(const QString& title, DocumentCheck check) {
@@ -107,10 +98,9 @@ void ChecksModule::checkActiveDocument(const QString& title, DocumentCheck check
   const QByteArray bytes = documentBytes(ws.editor(index));
   m_checkedEditor = ws.editor(index);
   m_checkedPath = path;
-  showWindow()->run(titleFor(title, path),
-                    [bytes, path, check](const std::atomic<bool>& cancel) {
-                      return check(documentText(bytes), path, cancel);
-                    });
+  run(titleFor(title, path), [bytes, path, check](const std::atomic<bool>& cancel) {
+    return check(documentText(bytes), path, cancel);
+  });
 }
 
 void ChecksModule::checkLinks() {
@@ -132,10 +122,10 @@ void ChecksModule::checkProjectLinks() {
   m_checkedEditor = nullptr;
   m_checkedPath.clear();
   const TransferTimes times = m_sources.transferTimes;
-  showWindow()->run(QStringLiteral("Sprawdź odnośniki projektu"),
-                    [pages, times](const std::atomic<bool>& cancel) {
-                      return projectLinkReport(pages, times, &cancel);
-                    });
+  run(QStringLiteral("Sprawdź odnośniki projektu"),
+      [pages, times](const std::atomic<bool>& cancel) {
+        return projectLinkReport(pages, times, &cancel);
+      });
 }
 
 void ChecksModule::checkPage() {

@@ -14,7 +14,7 @@
 #include <atomic>
 #include <functional>
 
-#include "checks/finding.h"
+#include "app/check_report.h"
 
 namespace checks {
 

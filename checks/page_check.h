@@ -12,7 +12,7 @@
 #include <functional>
 #include <optional>
 
-#include "checks/finding.h"
+#include "app/check_report.h"
 
 namespace checks {
 

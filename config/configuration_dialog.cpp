@@ -169,6 +169,10 @@ QWidget* ConfigurationDialog::buildMainPage() {
     auto* item = new QListWidgetItem(name, m_paski);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
   }
+  // All thirteen at once, no scrolling: the list is as tall as its rows.
+  m_paski->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  m_paski->setMinimumHeight(m_paski->sizeHintForRow(0) * m_paski->count() +
+                            2 * m_paski->frameWidth());
   visibleLayout->addWidget(m_paski);
   layout->addWidget(visible, 1);
 

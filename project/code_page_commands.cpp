@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <Qsci/qsciscintilla.h>
 
+#include "app/check_window.h"
 #include "app/command_registry.h"
 #include "app/document_commands.h"
 #include "app/extension_points.h"
@@ -12,7 +13,6 @@
 #include "app/shell.h"
 #include "app/workspace.h"
 #include "common/prompter.h"
-#include "project/code_page_check_window.h"
 #include "project/project.h"
 
 namespace codepage {
@@ -45,15 +45,22 @@ void openAtLine(Services& services, const QString& path, int line) {
   goToLine(services, workspace.activeEditor(), line);
 }
 
-QWidget* parentWidget(Services& services) {
-  return services.hasShell() ? services.shell().widget() : nullptr;
+// The findings of the pages in the program's result window, under the title of the check.
+checks::Report reportOf(const QList<FileCheck>& files) {
+  checks::Report report;
+  for (const FileCheck& file : files)
+    for (const Finding& finding : file.check.findings)
+      report.findings.append({file.path, finding.line, finding.text});
+  report.status = QStringLiteral("Stron: %1, uwag: %2.").arg(files.size()).arg(report.findings.size()) +
+                  QStringLiteral("   Dwukrotne kliknięcie uwagi otwiera stronę w tym wierszu.");
+  return report;
 }
 
-CodePageCheckWindow* showWindow(Services& services, const QList<FileCheck>& checks,
-                                CodePageCheckWindow::Opener opener) {
-  auto* window = new CodePageCheckWindow(checks, std::move(opener), parentWidget(services));
-  window->show();
-  return window;
+checks::CheckWindow* showWindow(Services& services, const QList<FileCheck>& files,
+                                checks::CheckWindow::Opener opener) {
+  checks::CheckWindow& window = checks::sharedCheckWindow(services);
+  window.present(QStringLiteral("Sprawdź stronę kodową"), reportOf(files), std::move(opener));
+  return &window;
 }
 
 void checkActiveDocument(Services& services) {
@@ -65,16 +72,16 @@ void checkActiveDocument(Services& services) {
   file.check = checkPage(workspace.active().textCp1250());
   // The findings belong to this editor, whatever its path (a never-saved one has none).
   QPointer<QsciScintilla> editor = workspace.activeEditor();
-  showWindow(services, {file}, [&services, editor](const QString&, int line) {
-    if (editor) goToLine(services, editor, line);
+  showWindow(services, {file}, [&services, editor](const checks::Finding& finding) {
+    if (editor) goToLine(services, editor, finding.line);
   });
 }
 
 }  // namespace
 
-CodePageCheckWindow* showCheckWindow(Services& services, const QList<FileCheck>& checks) {
-  return showWindow(services, checks, [&services](const QString& path, int line) {
-    openAtLine(services, path, line);
+checks::CheckWindow* showCheckWindow(Services& services, const QList<FileCheck>& files) {
+  return showWindow(services, files, [&services](const checks::Finding& finding) {
+    openAtLine(services, finding.file, finding.line);
   });
 }
 

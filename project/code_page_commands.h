@@ -6,7 +6,9 @@
 
 class Project;
 class Services;
-class CodePageCheckWindow;
+namespace checks {
+class CheckWindow;
+}
 
 namespace codepage {
 
@@ -14,8 +16,8 @@ namespace codepage {
 // "Narzędzia", the file browser's menu and "Projekt".
 void installCheckCommands(Services& services, Project* project);
 
-// The list window over the results; double-clicking opens the page at the line.
-CodePageCheckWindow* showCheckWindow(Services& services, const QList<FileCheck>& checks);
+// The results in the program's result window; choosing a finding opens its page at its line.
+checks::CheckWindow* showCheckWindow(Services& services, const QList<FileCheck>& files);
 
 // The project conversion: when pages are in the target code page already or hold signs the
 // conversion turns into letters, asks first

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTabWidget>
@@ -17,6 +18,7 @@
 #include "app/command_registry.h"
 #include "tests/support/fake_prompter.h"
 #include "app/main_window.h"
+#include "app/panel_dock.h"
 #include "app/services.h"
 #include "app/shortcut_groups.h"
 #include "tests/support/temp_program_dir.h"
@@ -25,6 +27,13 @@
 #include <Qsci/qsciscintilla.h>
 
 namespace {
+
+// The test screen (800 x 600) has no room beside a window of the default size, where the bars
+// that float at start would be docked instead: a smaller window leaves them room to float.
+void leaveRoomForFloatingBars(MainWindow& window) {
+  window.resize(400, 300);
+  window.move(10, 10);
+}
 
 class MainWindowTest : public ::testing::Test {
 protected:
@@ -97,6 +106,7 @@ TEST_F(MainWindowTest, HideAllAndShowAllCoverEveryPanel) {
 }
 
 TEST_F(MainWindowTest, ClosingAFloatingToolbarUnticksItsItem) {
+  leaveRoomForFloatingBars(window);
   window.show();
   auto* lists = qobject_cast<QDockWidget*>(window.toolbar(Toolbar::Lists)->parent());
   ASSERT_TRUE(lists);
@@ -257,6 +267,7 @@ TEST(MainWindowFloating, FloatingToolbarsAreShownWithTheWindow) {
   Services services(&prompter, &desktop);
   MainWindow window(services);
   window.toolbar(Toolbar::Lists)->addAction("x");
+  leaveRoomForFloatingBars(window);
   window.show();
   QApplication::processEvents();
   for (Toolbar t : {Toolbar::Lists, Toolbar::Structure, Toolbar::Forms}) {
@@ -303,6 +314,7 @@ TEST(MainWindowFloating, FloatingToolbarsComeUpOnlyAfterTheWindow) {
   }
   window.setPanelShown(int(Toolbar::Structure), false);
   dockOf(Toolbar::Forms)->close();
+  leaveRoomForFloatingBars(window);
   window.show();
   ASSERT_TRUE(QTest::qWaitFor([&] { return dockOf(Toolbar::Lists)->isVisible(); }, 10000));
   QApplication::processEvents();
@@ -388,24 +400,55 @@ TEST_F(MainWindowPanelsTest, LongAndMultiLineHintsStayOnOneLine) {
   EXPECT_EQ(label->text(), "Zapisz plik");
 }
 
-// The floating toolbars first appear beside the document's text, not over its first lines.
-TEST_F(MainWindowPanelsTest, FloatingToolbarsLeaveTheFirstLinesFree) {
+// The bars that float at start stand beside the window, covering nothing of it (the page
+// "Projekt" has its buttons where the text is) ...
+TEST_F(MainWindowPanelsTest, FloatingToolbarsStandBesideTheWindow) {
   window.commands().trigger("file.new");
+  leaveRoomForFloatingBars(window);
   window.show();
   QApplication::processEvents();
-  QsciScintilla* editor = window.workspace().activeEditor();
-  ASSERT_TRUE(editor);
-  // The first fifteen lines of the editor, on the screen.
-  const int lineHeight = editor->fontMetrics().lineSpacing();
-  const QRect firstLines(editor->mapToGlobal(QPoint(0, 0)), QSize(editor->width(), 15 * lineHeight));
-  const QRect editorOnScreen(editor->mapToGlobal(QPoint(0, 0)), editor->size());
+  const QRect screen = window.screen()->availableGeometry();
   for (Toolbar t : {Toolbar::Lists, Toolbar::Structure, Toolbar::Forms}) {
     auto* dock = qobject_cast<QDockWidget*>(window.toolbar(t)->parent());
     ASSERT_TRUE(dock->isFloating());
+    EXPECT_TRUE(dock->isVisible()) << dock->objectName().toStdString();
     const QRect onScreen = dock->frameGeometry();
-    EXPECT_FALSE(onScreen.intersects(firstLines)) << dock->objectName().toStdString();
-    // ... and still over the editor area, where the user's eyes are.
-    EXPECT_TRUE(editorOnScreen.contains(onScreen)) << dock->objectName().toStdString();
+    EXPECT_FALSE(onScreen.intersects(window.frameGeometry())) << dock->objectName().toStdString();
+    EXPECT_TRUE(screen.contains(onScreen)) << dock->objectName().toStdString();
+  }
+}
+
+// A floating bar outside the screen (kept from a larger one, or the screen shrank) comes back
+// onto it, whole; one on the screen stays where it is.
+TEST_F(MainWindowPanelsTest, AFloatingBarOffTheScreenComesBackOntoIt) {
+  leaveRoomForFloatingBars(window);
+  window.show();
+  QApplication::processEvents();
+  auto* lists = static_cast<PanelDock*>(window.toolbar(Toolbar::Lists)->parent());
+  ASSERT_TRUE(lists->isFloating());
+  const QRect screen = window.screen()->availableGeometry();
+  lists->move(screen.right() + 500, screen.bottom() - 10);
+  lists->keepOnScreen();
+  EXPECT_TRUE(screen.contains(lists->frameGeometry()));
+  EXPECT_EQ(lists->frameGeometry().right(), screen.right());
+  const QPoint inside(20, 400);
+  lists->move(inside);
+  lists->keepOnScreen();
+  EXPECT_EQ(lists->pos(), inside);
+}
+
+// ... and where the screen has no room around the window, they are docked at its bottom.
+TEST_F(MainWindowPanelsTest, FloatingToolbarsAreDockedWhenTheScreenHasNoRoom) {
+  window.resize(window.screen()->availableGeometry().size());
+  window.move(window.screen()->availableGeometry().topLeft());
+  window.show();
+  QApplication::processEvents();
+  for (Toolbar t : {Toolbar::Lists, Toolbar::Structure, Toolbar::Forms}) {
+    auto* dock = qobject_cast<QDockWidget*>(window.toolbar(t)->parent());
+    EXPECT_FALSE(dock->isFloating()) << dock->objectName().toStdString();
+    EXPECT_EQ(window.dockWidgetArea(dock), Qt::BottomDockWidgetArea);
+    EXPECT_TRUE(dock->isVisible()) << dock->objectName().toStdString();
+    EXPECT_TRUE(window.isPanelShown(int(t)));
   }
 }
 

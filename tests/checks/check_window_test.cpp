@@ -15,7 +15,7 @@
 #include "app/main_window.h"
 #include "app/services.h"
 #include "app/workspace.h"
-#include "checks/check_window.h"
+#include "app/check_window.h"
 #include "checks/checks_module.h"
 #include "project/statistics.h"
 #include "tests/support/fake_prompter.h"
@@ -52,7 +52,8 @@ protected:
     QStringList out;
     for (int i = 0; i < w->list()->topLevelItemCount(); ++i) {
       const QTreeWidgetItem* item = w->list()->topLevelItem(i);
-      out << item->text(0) + " | " + item->text(1) + " | " + item->text(2);
+      // Line, finding, page; the columns are "Plik", "Wiersz", "Uwaga".
+      out << item->text(1) + " | " + item->text(2) + " | " + item->text(0);
     }
     return out;
   }

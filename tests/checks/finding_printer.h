@@ -2,7 +2,7 @@
 // Findings printed as "file:line: text" in the failure messages of the checks' tests.
 #include <ostream>
 
-#include "checks/finding.h"
+#include "app/check_report.h"
 
 namespace checks {
 inline void PrintTo(const Finding& f, std::ostream* os) {

@@ -9,8 +9,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
 
+#include "app/check_window.h"
 #include "app/command_registry.h"
 #include "app/document_commands.h"
 #include "app/extension_points.h"
@@ -18,7 +20,6 @@
 #include "app/main_window.h"
 #include "app/services.h"
 #include "app/workspace.h"
-#include "project/code_page_check_window.h"
 #include "project/project.h"
 #include "tests/support/fake_prompter.h"
 #include "tests/support/temp_program_dir.h"
@@ -61,25 +62,13 @@ protected:
   CodePageCheckModuleTest() : services(&prompter, &desktop), window(services) {
     installModules(services);
   }
-  ~CodePageCheckModuleTest() override {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (dynamic_cast<CodePageCheckWindow*>(w)) delete w;
-  }
 
   CommandRegistry& commands() { return services.commands(); }
   Workspace& workspace() { return services.workspace(); }
-  // The newest list window.
-  CodePageCheckWindow* checkWindow() {
-    CodePageCheckWindow* found = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* c = dynamic_cast<CodePageCheckWindow*>(w); c && c->isVisible()) found = c;
-    return found;
-  }
-  int windowCount() {
-    int n = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (dynamic_cast<CodePageCheckWindow*>(w) && w->isVisible()) ++n;
-    return n;
+  // The result window, when it is open.
+  checks::CheckWindow* checkWindow() {
+    checks::CheckWindow* window = checks::existingCheckWindow(services);
+    return window && window->isVisible() ? window : nullptr;
   }
 
   TempProgramDir program{TempProgramDir::Empty};
@@ -107,7 +96,7 @@ TEST_F(CodePageCheckModuleTest, ActiveDocumentFindingsAndDoubleClickGoesToTheLin
                                  "<P>\xB9</P>\r\n<P>1 \xB1 2</P>\r\n</HTML>\r\n");
   ASSERT_TRUE(services.documents().openInNewTab(page));
   EXPECT_EQ(commands().trigger("check.codePage"), CommandRegistry::Status::Done);
-  CodePageCheckWindow* list = checkWindow();
+  checks::CheckWindow* list = checkWindow();
   ASSERT_TRUE(list);
   EXPECT_EQ(rows(list->list()),
             QStringList({u8("strona.htm|2|Deklaruje stronę kodową: windows-1250"),
@@ -130,13 +119,51 @@ TEST_F(CodePageCheckModuleTest, ActiveDocumentFindingsAndDoubleClickGoesToTheLin
   EXPECT_EQ(workspace().active().caretColumn(), 1);
 }
 
+// Every check of pages answers in the same window, whatever ran before it.
+TEST_F(CodePageCheckModuleTest, OneWindowServesEveryCheckOfPages) {
+  // The windows that list findings, on the screen.
+  const auto resultWindows = [] {
+    QList<QWidget*> found;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->findChild<QTreeWidget*>(QStringLiteral("wyniki"))) found << w;
+    return found;
+  };
+  const QString page = writeFile(dir.filePath("strona.htm"), "<P>1 \xB1 2\r\n<IMG SRC=\"a.gif\">\r\n");
+  ASSERT_TRUE(services.documents().openInNewTab(page));
+  const auto finished = [&](const QString& title) {
+    return QTest::qWaitFor([&] {
+      const QList<QWidget*> windows = resultWindows();
+      const auto* status = windows.isEmpty() ? nullptr
+                                             : windows.last()->findChild<QLabel*>(QStringLiteral("podsumowanie"));
+      return status && windows.last()->windowTitle().startsWith(title) &&
+             status->text() != u8("Sprawdzam...");
+    }, 60000);
+  };
+
+  for (const char* id : {"check.page", "check.codePage", "check.links"}) {
+    ASSERT_EQ(commands().trigger(id), CommandRegistry::Status::Done) << id;
+    const QString title = QString::fromLatin1(id) == "check.page"       ? u8("Sprawdź stronę - ")
+                          : QString::fromLatin1(id) == "check.codePage" ? u8("Sprawdź stronę kodową")
+                                                                        : u8("Sprawdź odnośniki - ");
+    ASSERT_TRUE(finished(title)) << id;
+    const QList<QWidget*> windows = resultWindows();
+    ASSERT_EQ(windows.size(), 1) << id;
+    QTreeWidgetItem* header = windows[0]->findChild<QTreeWidget*>(QStringLiteral("wyniki"))->headerItem();
+    EXPECT_EQ(QStringList({header->text(0), header->text(1), header->text(2)}),
+              QStringList({"Plik", "Wiersz", "Uwaga"})) << id;
+    if (QString::fromLatin1(id) == "check.codePage")
+      EXPECT_EQ(windows[0]->findChild<QLabel*>(QStringLiteral("podsumowanie"))->text(),
+                u8("Stron: 1, uwag: 2.   Dwukrotne kliknięcie uwagi otwiera stronę w tym wierszu."));
+  }
+}
+
 TEST_F(CodePageCheckModuleTest, FileOfTheBrowserOpensAtTheFindingsLine) {
   const QString page = writeFile(dir.filePath("iso.htm"), "<P>\r\n\r\n\xB1\r\n");
   auto* browser = services.find<FileBrowser>();
   ASSERT_TRUE(browser);
   browser->choose(page);
   commands().trigger("browser.checkCodePage");
-  CodePageCheckWindow* list = checkWindow();
+  checks::CheckWindow* list = checkWindow();
   ASSERT_TRUE(list);
   EXPECT_EQ(rows(list->list()),
             QStringList({u8("iso.htm|1|Nie deklaruje strony kodowej (brak charset= w znaczniku "
@@ -176,7 +203,7 @@ TEST_F(CodePageCheckModuleTest, ProjectConversionAsksWhenAPageIsInTheTargetAlrea
   EXPECT_EQ(prompter.questions[0].caption, u8("Konwersja projektu"));
   EXPECT_EQ(prompter.questions[0].message, question);
   EXPECT_EQ(readFile(windows), windowsBytes);
-  EXPECT_EQ(windowCount(), 0);
+  EXPECT_EQ(checkWindow(), nullptr);
 
   // "&Pokaż sprawdzenie": the list of both pages, nothing converted.
   prompter.questionAnswers.enqueue(Prompter::No);

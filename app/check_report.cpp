@@ -1,4 +1,4 @@
-#include "checks/finding.h"
+#include "app/check_report.h"
 
 namespace checks {
 

@@ -1,0 +1,70 @@
+#pragma once
+// The one window of check results, shared by every check of pages ("Sprawdź odnośniki",
+// "Sprawdź stronę", "Sprawdź stronę kodową"): the summary lines over a list of findings (page,
+// line, what was found) and a status line under it. Choosing a finding (double-click, Enter or
+// "&Przejdź") hands it to the opener of the check that filled the list.
+// A check may run on a thread of its own, so a 50 MB page never holds up the window; a new
+// check or closing the window stops the one running.
+#include <QDialog>
+#include <QThread>
+#include <atomic>
+#include <functional>
+#include <memory>
+
+#include "app/check_report.h"
+
+class QLabel;
+class QTreeWidget;
+class QTreeWidgetItem;
+class Services;
+
+namespace checks {
+
+class CheckWindow : public QDialog {
+  Q_OBJECT
+public:
+  using Work = std::function<Report(const std::atomic<bool>& cancel)>;
+  using Opener = std::function<void(const Finding& finding)>;
+
+  explicit CheckWindow(QWidget* parent = nullptr);
+  ~CheckWindow() override;
+
+  // Clears the list, shows "Sprawdzam..." and runs `work` off the window's thread.
+  void run(const QString& title, Work work, Opener opener);
+  // A report made already.
+  void present(const QString& title, const Report& report, Opener opener);
+  bool isRunning() const { return m_thread != nullptr; }
+
+  const Report& report() const { return m_report; }
+  QTreeWidget* list() const { return m_list; }
+  QString status() const;
+
+signals:
+  void checked();
+
+private:
+  void showReport(const Report& report);
+  void comeUp(const QString& title, Opener opener);
+  void open(const QTreeWidgetItem* item);
+  void stop();
+  void done();
+
+  struct State {
+    std::atomic<bool> cancel{false};
+    Report report;
+  };
+  QLabel* m_summary;
+  QLabel* m_status;
+  QTreeWidget* m_list;
+  Report m_report;
+  Opener m_opener;
+  QThread* m_thread = nullptr;
+  std::shared_ptr<State> m_state;
+};
+
+// The program's one result window, made at the first check, over the main window.
+CheckWindow& sharedCheckWindow(Services& services);
+// The window when a check has made it, else null.
+CheckWindow* existingCheckWindow(Services& services);
+
+}  // namespace checks

@@ -279,6 +279,20 @@ bool Workspace::loadFile(int index, const QString& file, QString* error,
   return true;
 }
 
+bool Workspace::loadBytes(int index, const QByteArray& bytes,
+                          std::optional<codepages::CodePage> codePage) {
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  const std::optional<codepages::Detection> detection = detectFormat(buffer, codePage);
+  if (!detection) return false;
+  buffer.seek(detection->format.bom ? codepages::kUtf8Bom.size() : 0);
+  if (!operations(index).setTextFromFile(buffer, detection->format.codePage)) return false;
+  m_formats.insert(editor(index), {detection->format, detection->declarationDisagrees});
+  emit formatChanged(index);
+  return true;
+}
+
 bool Workspace::saveToFile(int index, const QString& file, QString* error, bool references) {
   const bool ok =
       textfile::writeBytes(file, operations(index).fileBytes(format(index), references), error);

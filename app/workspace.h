@@ -60,6 +60,10 @@ public:
   bool loadFile(int index, const QString& file, QString* error = nullptr,
                 const std::function<bool(qsizetype longest)>& breakLongLines = {},
                 std::optional<codepages::CodePage> codePage = std::nullopt);
+  // Puts a page's bytes (an import, not a file of the document's) into a document, in the code
+  // page found as for a file unless `codePage` chooses it. The document stays changed.
+  bool loadBytes(int index, const QByteArray& bytes,
+                 std::optional<codepages::CodePage> codePage = std::nullopt);
   // Writes a document's text in its format (a Windows-1250 page: every line followed by CR LF)
   // to a file, atomically. With `references` characters outside a single-byte code page are
   // written as "&#8364;" and the like.

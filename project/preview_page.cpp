@@ -18,6 +18,17 @@
 #include "common/prompter.h"
 #include "project/preview_viewer.h"
 
+namespace {
+
+// The page as its file would hold it, in its own code page, so the browser reads it by the
+// page's declaration; characters the code page lacks become references, as nothing is asked.
+QByteArray activeFileBytes(const Workspace& workspace) {
+  return workspace.active().fileBytes(workspace.format(workspace.activeIndex()),
+                                      /*references=*/true);
+}
+
+}  // namespace
+
 PreviewPage::PreviewPage(Services& services)
     : QObject(services.shell().mainPage(MainTab::Preview)),
       m_services(services),
@@ -114,7 +125,7 @@ void PreviewPage::regenerateLive() {
   took.start();
   QString error;
   const QUrl url = m_files.internalPreviewUrl(
-      workspace.activePath(), workspace.active().textCp1250(/*references=*/true), &error);
+      workspace.activePath(), activeFileBytes(workspace), &error);
   if (url.isEmpty()) {
     // Said once, not after every pause in typing.
     if (!m_liveProblemShown) m_services.prompter().showMessage(error);
@@ -148,7 +159,7 @@ bool PreviewPage::regenerate() {
   if (!workspace.hasActive()) return false;
   QString error;
   const QUrl url = m_files.internalPreviewUrl(
-      workspace.activePath(), workspace.active().textCp1250(/*references=*/true), &error);
+      workspace.activePath(), activeFileBytes(workspace), &error);
   if (url.isEmpty()) {
     m_services.prompter().showMessage(error);
     return false;
@@ -180,7 +191,7 @@ void PreviewPage::openInDefaultBrowser() {
   Workspace& workspace = m_services.workspace();
   if (!workspace.hasActive()) return;
   QString error;
-  if (!m_files.openInDefaultBrowser(workspace.activePath(), workspace.active().textCp1250(true),
+  if (!m_files.openInDefaultBrowser(workspace.activePath(), activeFileBytes(workspace),
                                     m_services.desktop(), &error))
     m_services.prompter().showMessage(error);
 }
@@ -190,7 +201,7 @@ void PreviewPage::openInBrowser(int number) {
   if (!workspace.hasActive()) return;
   QString error;
   if (!m_files.openInBrowser(number, m_services.shell().browserPath(number),
-                             workspace.activePath(), workspace.active().textCp1250(true),
+                             workspace.activePath(), activeFileBytes(workspace),
                              m_services.desktop(), &error))
     m_services.prompter().showMessage(error);
 }

@@ -301,7 +301,7 @@ private:
     Workspace& workspace = m_services.workspace();
     QList<statistics::DocumentSize> documents;
     for (int i = 0; i < workspace.count(); ++i)
-      documents << statistics::measureEditor(workspace.operations(i));
+      documents << statistics::measureEditor(workspace.operations(i), workspace.format(i));
     const statistics::DocumentSize active =
         workspace.hasActive() ? documents.value(workspace.activeIndex())
                               : statistics::DocumentSize{};

@@ -53,6 +53,23 @@ DocumentSize measureEditor(const EditorOperations& editor) {
   return DocumentSize{length + (endsWithBreak ? 0 : 2), endsWithBreak ? lines - 1 : lines};
 }
 
+DocumentSize measureEditor(const EditorOperations& editor, const codepages::TextFormat& format) {
+  const bool singleByte = format.codePage != codepages::CodePage::Utf8;
+  if (singleByte && format.lineEnd == codepages::LineEnd::CrLf) return measureEditor(editor);
+  // Written as the text stands, no line end added: the editor's units (a byte per character of
+  // a single-byte page, UTF-8 bytes otherwise), one less per line break that is not CR LF.
+  const qint64 units =
+      singleByte ? editor.length()
+                 : qint64(editor.editor()->SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
+  const qint64 breaks = editor.editor()->lines() - 1;
+  const bool crLf = format.lineEnd == codepages::LineEnd::CrLf;
+  const qint64 bom = format.bom && !singleByte ? codepages::kUtf8Bom.size() : 0;
+  const QChar last = units > 0 ? editor.charAt(editor.length()) : QChar();
+  const bool endsWithBreak = last == u'\n' || last == u'\r';
+  const qint64 lines = units == 0 ? 0 : endsWithBreak ? breaks : breaks + 1;
+  return DocumentSize{units - (crLf ? 0 : breaks) + bom, lines};
+}
+
 QStringList activeDocumentLines(const DocumentSize& document) {
   QStringList lines;
   lines << sizeLine(document.size) << QStringLiteral("Ilość linii: ") + number(document.lines)

@@ -13,6 +13,8 @@
 #include <atomic>
 #include <optional>
 
+#include "common/code_pages.h"
+
 class EditorOperations;
 
 namespace statistics {
@@ -28,6 +30,8 @@ struct DocumentSize {
 DocumentSize measureText(const QString& text);
 // The same read from the editor without copying its text (a 50 MB page costs nothing more).
 DocumentSize measureEditor(const EditorOperations& editor);
+// The size in bytes as the document is saved in its format.
+DocumentSize measureEditor(const EditorOperations& editor, const codepages::TextFormat& format);
 
 QStringList activeDocumentLines(const DocumentSize& document);
 QStringList openDocumentsLines(const QList<DocumentSize>& documents);

@@ -46,6 +46,28 @@ TEST(DocumentStatistics, MeasuredFromTheEditorAsFromItsText) {
   EXPECT_EQ(measureEditor(ops).lines, 2);
 }
 
+// The size is what a save writes, in the document's code page and line ends.
+TEST(DocumentStatistics, SizeIsTheBytesASaveWrites) {
+  QTabWidget tabs;
+  QListWidget list;
+  Workspace workspace(&tabs, &list);
+  workspace.newDocumentTab(Workspace::kNewDocument);
+  EditorOperations ops = workspace.active();
+  const codepages::TextFormat formats[] = {
+      {codepages::CodePage::Windows1250, false, codepages::LineEnd::CrLf},
+      {codepages::CodePage::Iso8859_2, false, codepages::LineEnd::Lf},
+      {codepages::CodePage::Utf8, false, codepages::LineEnd::Lf},
+      {codepages::CodePage::Utf8, true, codepages::LineEnd::CrLf},
+      {codepages::CodePage::Utf8, false, codepages::LineEnd::Cr},
+  };
+  for (const codepages::TextFormat& format : formats)
+    for (const char* text : {"", "ab\r\nc", "zażółć\r\ngęślą\r\n", "\r\n\r\n"}) {
+      ops.setText(u8(text));
+      EXPECT_EQ(measureEditor(ops, format).size, ops.fileBytes(format).size())
+          << text << " " << codepages::describe(format).toStdString();
+    }
+}
+
 TEST(DocumentStatistics, TimesAreWholeSecondsTruncated) {
   EXPECT_EQ(transferTimeLines(7075), (QStringList{"Modemem 14.4: 3s", "Modemem 28.8: 1s",
                                                   "Modemem 33.6: 1s", "Modemem 56.6: 1s"}));

@@ -50,9 +50,16 @@ QString DocumentCommands::folderOf(int index) const {
   return file.absoluteDir().exists() ? file.absolutePath() : QString();
 }
 
+QString DocumentCommands::html5TemplatePath() {
+  return programdir::file(QStringLiteral("szablony/html5.htm"));
+}
+
 void DocumentCommands::newDocument() {
   const int index = m_workspace.newDocumentTab(Workspace::kNewDocument);
-  const QString templ = defaultTemplatePath();
+  // A UTF-8 default starts from the HTML5 page, which declares UTF-8.
+  const QString templ = m_workspace.defaultCodePage() == codepages::CodePage::Utf8
+                            ? html5TemplatePath()
+                            : defaultTemplatePath();
   if (QFileInfo(templ).isFile()) m_workspace.loadFile(index, templ);
 }
 

@@ -20,6 +20,8 @@ public:
 
   // The default new-document text: "szablony/zwykły.htm" of the program folder.
   static QString defaultTemplatePath();
+  // "szablony/html5.htm": the new document when the default code page is UTF-8.
+  static QString html5TemplatePath();
   static const QStringList& openFilters();
   static const QStringList& saveFilters();
 

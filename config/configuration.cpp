@@ -74,12 +74,26 @@ Configuration readForDialog(const QString& path) {
   }
   c.recoverySeconds = recoverySeconds(ini);
   c.livePreview = livePreview(ini);
+  c.defaultCodePage = defaultCodePage(ini);
+  c.lineEndRule = lineEndRule(ini);
   return c;
 }
 
 bool livePreview(const IniFile& ini) {
   return ini.readString(QStringLiteral("PODGLAD"), QStringLiteral("nazywo")).trimmed() ==
          QLatin1String("T");
+}
+
+codepages::CodePage defaultCodePage(const IniFile& ini) {
+  const QString label = ini.readString(QStringLiteral("STRONY"), QStringLiteral("kodowa"));
+  return codepages::fromLabel(label.toLatin1()).value_or(codepages::CodePage::Windows1250);
+}
+
+int lineEndRule(const IniFile& ini) {
+  const QString value = ini.readString(QStringLiteral("STRONY"), QStringLiteral("konce")).trimmed();
+  if (value == QLatin1String("crlf")) return Configuration::kLineEndsCrLf;
+  if (value == QLatin1String("plik")) return Configuration::kLineEndsAsInFile;
+  return Configuration::kLineEndsByCodePage;
 }
 
 int recoverySeconds(const IniFile& ini) {
@@ -110,6 +124,14 @@ QByteArray konfigIniBytes(const Configuration& c) {
   lines << QStringLiteral("interwal=%1").arg(c.recoverySeconds);
   lines << QStringLiteral("[PODGLAD]");
   lines << QStringLiteral("nazywo=") + (c.livePreview ? QStringLiteral("T") : QStringLiteral("N"));
+  // Only when set: a file of the default settings stays as it always was.
+  if (c.defaultCodePage != codepages::CodePage::Windows1250 ||
+      c.lineEndRule != Configuration::kLineEndsByCodePage) {
+    lines << QStringLiteral("[STRONY]");
+    lines << QStringLiteral("kodowa=") + QString::fromLatin1(codepages::label(c.defaultCodePage));
+    const char* const rules[] = {"strona", "crlf", "plik"};
+    lines << QStringLiteral("konce=") + QLatin1String(rules[std::clamp(c.lineEndRule, 0, 2)]);
+  }
   for (int i = 0; i < 6; ++i) lines << QString();
   QString text;
   for (const QString& line : lines) text += line + QStringLiteral("\r\n");

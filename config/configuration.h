@@ -6,6 +6,7 @@
 #include <array>
 
 #include "app/html_tokenizer.h"
+#include "common/code_pages.h"
 
 class IniFile;
 
@@ -31,6 +32,14 @@ struct Configuration {
   int recoverySeconds = kDefaultRecoverySeconds;
   // [PODGLAD] nazywo: "T" while the live preview is on; off in files without the key.
   bool livePreview = false;
+  // [STRONY] kodowa: the code page of new pages and of pages that neither declare one nor are
+  // evidently UTF-8 ("windows-1250", "iso-8859-2", "utf-8"); konce: which line ends a saved page
+  // gets, kLineEnds*. Written only when they differ from the defaults.
+  codepages::CodePage defaultCodePage = codepages::CodePage::Windows1250;
+  int lineEndRule = kLineEndsByCodePage;
+  static constexpr int kLineEndsByCodePage = 0;  // UTF-8 pages keep theirs, others get CR LF
+  static constexpr int kLineEndsCrLf = 1;        // CR LF for every page
+  static constexpr int kLineEndsAsInFile = 2;    // as in the file for every page
   bool operator==(const Configuration&) const = default;
 };
 
@@ -54,6 +63,9 @@ Configuration readForDialog(const QString& path);
 int recoverySeconds(const IniFile& ini);
 // The live preview switch a file gives: on only when the key holds "T".
 bool livePreview(const IniFile& ini);
+// The [STRONY] keys; the defaults for a missing key or a value not known.
+codepages::CodePage defaultCodePage(const IniFile& ini);
+int lineEndRule(const IniFile& ini);
 
 // The whole text of "dane/konfig.ini", byte for byte: the keys in their fixed order, every line
 // ended with CR LF, six empty lines at the end.

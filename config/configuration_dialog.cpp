@@ -198,6 +198,24 @@ QWidget* ConfigurationDialog::buildMainPage() {
       "Podgląd obok dokumentu, odświeżany w przerwach pisania"));
   previewLayout->addWidget(m_livePreview);
   layout->addWidget(preview);
+
+  auto* pages = new QGroupBox(QStringLiteral("Strony"));
+  auto* pagesLayout = new QFormLayout(pages);
+  m_codePage = new QComboBox;
+  m_codePage->setObjectName(QStringLiteral("kodowa"));
+  for (const codepages::CodePage p : {codepages::CodePage::Windows1250,
+                                      codepages::CodePage::Iso8859_2, codepages::CodePage::Utf8})
+    m_codePage->addItem(codepages::name(p), int(p));
+  m_codePage->setToolTip(QStringLiteral(
+      "Strona kodowa nowych dokumentów i plików, które jej nie deklarują ani nie są w UTF-8"));
+  pagesLayout->addRow(QStringLiteral("Strona &kodowa:"), m_codePage);
+  m_lineEnds = new QComboBox;
+  m_lineEnds->setObjectName(QStringLiteral("konce"));
+  m_lineEnds->addItems({QStringLiteral("UTF-8 jak w pliku, inne CR LF"),
+                        QStringLiteral("CR LF dla każdej strony"),
+                        QStringLiteral("jak w pliku dla każdej strony")});
+  pagesLayout->addRow(QStringLiteral("Końce &wierszy:"), m_lineEnds);
+  layout->addWidget(pages);
   return page;
 }
 
@@ -550,6 +568,8 @@ void ConfigurationDialog::loadState() {
   m_fontSize->setValue(m_config.fontSize);
   m_recovery->setValue(m_config.recoverySeconds);
   m_livePreview->setChecked(m_config.livePreview);
+  m_codePage->setCurrentIndex(m_codePage->findData(int(m_config.defaultCodePage)));
+  m_lineEnds->setCurrentIndex(m_config.lineEndRule);
   if (m_fontName->findText(m_config.fontName) < 0) m_fontName->insertItem(0, m_config.fontName);
   m_fontName->setCurrentText(m_config.fontName);
   m_loading = false;
@@ -701,6 +721,8 @@ void ConfigurationDialog::save() {
     state.configuration.toolbars[i] = m_paski->item(i)->checkState() == Qt::Checked;
   state.configuration.recoverySeconds = m_recovery->value();
   state.configuration.livePreview = m_livePreview->isChecked();
+  state.configuration.defaultCodePage = codepages::CodePage(m_codePage->currentData().toInt());
+  state.configuration.lineEndRule = m_lineEnds->currentIndex();
   state.templates = m_templates;
   state.tools = m_tools;
   QString error;

@@ -94,6 +94,8 @@ private:
   QSpinBox* m_fontSize = nullptr;
   QSpinBox* m_recovery = nullptr;
   QCheckBox* m_livePreview = nullptr;
+  QComboBox* m_codePage = nullptr;
+  QComboBox* m_lineEnds = nullptr;
   QPlainTextEdit* m_defaultText = nullptr;
   QListWidget* m_templateList = nullptr;
   QPlainTextEdit* m_templateText = nullptr;

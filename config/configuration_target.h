@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "app/html_tokenizer.h"
+#include "common/code_pages.h"
 #include "config/templates.h"
 #include "config/user_tools.h"
 
@@ -20,6 +21,12 @@ public:
   virtual void setRecoveryInterval(int seconds) { (void)seconds; }
   // The check mark of "Podgląd na żywo"; the live preview follows it.
   virtual void setLivePreview(bool on) { (void)on; }
+  // The code page of new pages and of pages without a declaration, and the line-end rule
+  // (Configuration::kLineEnds*).
+  virtual void setPageDefaults(codepages::CodePage page, int lineEndRule) {
+    (void)page;
+    (void)lineEndRule;
+  }
   // Colour values as stored (color_value.h) and style bits.
   virtual void setClassStyle(HtmlTokenClass tokenClass, quint32 foreground, quint32 background,
                              int style) = 0;

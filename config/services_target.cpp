@@ -10,6 +10,8 @@
 #include "app/services.h"
 #include "app/shell.h"
 #include "app/text_templates.h"
+#include "app/workspace.h"
+#include "config/configuration.h"
 #include "config/color_value.h"
 
 void ServicesTarget::setBrowserPath(int number, const QString& path) {
@@ -30,6 +32,16 @@ void ServicesTarget::setEditorFont(const QString& family, int pointSize) {
 void ServicesTarget::setRecoveryInterval(int seconds) {
   if (RecoveryKeeper* keeper = m_services.find<RecoveryKeeper>())
     keeper->setIntervalSeconds(seconds);
+}
+
+void ServicesTarget::setPageDefaults(codepages::CodePage page, int lineEndRule) {
+  Workspace& workspace = m_services.workspace();
+  workspace.setDefaultCodePage(page);
+  workspace.setLineEndRule(lineEndRule == Configuration::kLineEndsCrLf
+                               ? Workspace::LineEndRule::CrLfAlways
+                           : lineEndRule == Configuration::kLineEndsAsInFile
+                               ? Workspace::LineEndRule::AsInFile
+                               : Workspace::LineEndRule::ByCodePage);
 }
 
 void ServicesTarget::setLivePreview(bool on) {

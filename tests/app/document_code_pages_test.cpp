@@ -184,3 +184,24 @@ TEST_F(DocumentCodePagesTest, CharactersAUtf8PageLacksAreNeverAskedAbout) {
 }
 
 }  // namespace
+
+namespace {
+
+// With UTF-8 as the default, "Nowy dokument" starts from the shipped HTML5 page in UTF-8.
+TEST(NewDocumentCodePage, AUtf8DefaultStartsFromTheHtml5Template) {
+  TempProgramDir program(TempProgramDir::CopyOfData);
+  FakePrompter prompter;
+  FakeDesktopServices desktop;
+  Services services(&prompter, &desktop);
+  MainWindow window(services);
+  Workspace& ws = window.workspace();
+  window.documentCommands().newDocument();
+  EXPECT_TRUE(ws.active().text().startsWith(QStringLiteral("<!DOCTYPE HTML PUBLIC")));
+  EXPECT_EQ(ws.format(ws.activeIndex()).codePage, CodePage::Windows1250);
+  ws.setDefaultCodePage(CodePage::Utf8);
+  window.documentCommands().newDocument();
+  EXPECT_TRUE(ws.active().text().startsWith(QStringLiteral("<!DOCTYPE html>\r\n")));
+  EXPECT_EQ(ws.format(ws.activeIndex()), (codepages::TextFormat{CodePage::Utf8, false, LineEnd::Lf}));
+}
+
+}  // namespace

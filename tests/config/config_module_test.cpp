@@ -84,11 +84,13 @@ TEST(ConfigModule, TemplateMenuInsertsAfterTheSelection) {
   WindowFixture f;
   ASSERT_TRUE(LoadConfiguration(f.target).ok);
   const QList<QAction*> items = f.menuItems(f.templatesMenu());
-  ASSERT_EQ(items.size(), 3);
+  ASSERT_EQ(items.size(), 4);
   EXPECT_EQ(f.templatesMenu()->actions().first()->isSeparator(), true);
   EXPECT_EQ(items[2]->text(), QStringLiteral("Lista punktowana"));
+  EXPECT_EQ(items[3]->text(), QStringLiteral("HTML5 (UTF-8)"));
   const QList<TemplateEntry> current = f.templates.entries();
-  ASSERT_EQ(current.size(), 3);
+  ASSERT_EQ(current.size(), 4);
+  EXPECT_TRUE(current[3].text.startsWith(QStringLiteral("<!DOCTYPE html>\r\n<html lang=\"pl\">")));
   EXPECT_TRUE(current[1].text.contains(QStringLiteral("<TR>\r\n  <TD></TD>")));
 
   f.dir.writeFile("dane/szablony.ini",

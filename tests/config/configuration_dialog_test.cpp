@@ -225,11 +225,11 @@ TEST(ConfigurationDialogTest, KonfigWithoutColoursShowsBlackOnBlackAndSavesIt) {
 TEST(ConfigurationDialogTest, TemplatesAndToolsPagesSaveTheirFiles) {
   WindowFixture f;
   ConfigurationDialog dialog(f.target, f.prompter);
-  ASSERT_EQ(dialog.templateEntries().size(), 3);
+  ASSERT_EQ(dialog.templateEntries().size(), 4);
   EXPECT_EQ(child<QLineEdit>(&dialog, "sz_name")->text(), QStringLiteral("Pusta strona HTML"));
   child<QListWidget>(&dialog, "szablony")->setCurrentRow(-1);
   child<QPushButton>(&dialog, "sz_usun")->click();  // nothing selected: nothing removed
-  EXPECT_EQ(dialog.templateEntries().size(), 3);
+  EXPECT_EQ(dialog.templateEntries().size(), 4);
   child<QListWidget>(&dialog, "szablony")->setCurrentRow(0);
   child<QPushButton>(&dialog, "sz_usun")->click();
   child<QPushButton>(&dialog, "sz_dodaj")->click();
@@ -248,11 +248,11 @@ TEST(ConfigurationDialogTest, TemplatesAndToolsPagesSaveTheirFiles) {
   dialog.save();
 
   const QList<TemplateEntry> saved = templates::read(f.dir.file("dane/szablony.ini"));
-  ASSERT_EQ(saved.size(), 3);
-  EXPECT_EQ(saved[2], (TemplateEntry{QStringLiteral("Stopka"),
+  ASSERT_EQ(saved.size(), 4);
+  EXPECT_EQ(saved[3], (TemplateEntry{QStringLiteral("Stopka"),
                                      QStringLiteral("<HR>\r\n<SMALL>(c)</SMALL>"), 16384 + 32768 + '9'}));
-  // The removed template's old section 3 stays in the file, now rewritten by the new third.
-  EXPECT_EQ(IniFile(f.dir.file("dane/szablony.ini")).readInteger("HEAD", "count"), 3);
+  // The removed template's old section 4 stays in the file, now rewritten by the new fourth.
+  EXPECT_EQ(IniFile(f.dir.file("dane/szablony.ini")).readInteger("HEAD", "count"), 4);
   const QList<UserTool> tools = usertools::read(f.dir.file("dane/usertools.ini"));
   ASSERT_EQ(tools.size(), 2);
   EXPECT_EQ(tools[1], (UserTool{QStringLiteral("Nowe narzędzie"), QStringLiteral("/usr/bin/tidy"), 0, 1}));

@@ -129,3 +129,34 @@ TEST(KonfigIniDialogReader, RecoveryIntervalDefaultsAndBounds) {
         << c.file.toStdString();
   }
 }
+
+// The code page of new pages and the line-end rule: defaults when the keys are missing or
+// unknown, written only when they are not the defaults.
+TEST(KonfigIniDialogReader, PageDefaultsAreReadAndWrittenOnlyWhenSet) {
+  const struct {
+    QByteArray file;
+    codepages::CodePage page;
+    int rule;
+  } cases[] = {
+      {cp1250Lines({"[PODGLAD]", "nazywo=T"}), codepages::CodePage::Windows1250,
+       Configuration::kLineEndsByCodePage},
+      {cp1250Lines({"[STRONY]", "kodowa=UTF-8", "konce=plik"}), codepages::CodePage::Utf8,
+       Configuration::kLineEndsAsInFile},
+      {cp1250Lines({"[STRONY]", "kodowa=latin2", "konce=crlf"}), codepages::CodePage::Iso8859_2,
+       Configuration::kLineEndsCrLf},
+      {cp1250Lines({"[STRONY]", "kodowa=koi8-r", "konce=?"}), codepages::CodePage::Windows1250,
+       Configuration::kLineEndsByCodePage},
+  };
+  for (const auto& c : cases) {
+    TempProgramDir dir(TempProgramDir::Empty);
+    dir.writeFile("dane/konfig.ini", c.file);
+    const Configuration read = configuration::readForDialog(dir.file("dane/konfig.ini"));
+    EXPECT_EQ(read.defaultCodePage, c.page) << c.file.toStdString();
+    EXPECT_EQ(read.lineEndRule, c.rule) << c.file.toStdString();
+  }
+  EXPECT_FALSE(configuration::konfigIniBytes(sample()).contains("STRONY"));
+  Configuration utf8 = sample();
+  utf8.defaultCodePage = codepages::CodePage::Utf8;
+  EXPECT_TRUE(configuration::konfigIniBytes(utf8).endsWith(
+      "nazywo=T\r\n[STRONY]\r\nkodowa=utf-8\r\nkonce=strona\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
+}

@@ -26,6 +26,7 @@
 #include "app/services.h"
 #include "app/workspace.h"
 #include "common/program_dir.h"
+#include "common/single_byte.h"
 #include "common/text_file.h"
 #include "tags/tags_module.h"
 
@@ -124,13 +125,21 @@ QByteArray oneLine(qint64 bytes) {
   return page;
 }
 
+// The 50 MB page in Windows-1250, or (utf8) the same text as a UTF-8 page that declares it.
+QByteArray bigPageBytes(bool utf8) {
+  const QByteArray page = benchsupport::pageOfSize(kPageBytes);
+  if (!utf8) return page;
+  return "<meta charset=\"utf-8\">\r\n" + windows1250Page().decode(page).toUtf8();
+}
+
 // The 50 MB page, opened once, with the caret at a place given in per cent of the page.
 struct BigPage {
   QsciScintilla* editor = nullptr;
   QString file;
-  BigPage() {
+  explicit BigPage(bool utf8 = false) {
     Session& s = session();
-    file = s.writePage(QStringLiteral("big.html"), benchsupport::pageOfSize(kPageBytes));
+    file = s.writePage(utf8 ? QStringLiteral("big-utf8.html") : QStringLiteral("big.html"),
+                       bigPageBytes(utf8));
     editor = s.open(file);
     editor->setFocus();
     runUntilIdle(60);
@@ -153,12 +162,17 @@ BigPage& bigPage() {
   return *p;
 }
 
+BigPage& bigUtf8Page() {
+  static BigPage* p = new BigPage(true);
+  return *p;
+}
+
 // Opening 50 MB: read, convert, fill the editor, first paint, until the window is idle. Runs
-// first, with nothing else open, so the peak is that of the program holding one page.
+// first, with nothing else open, so the peak is that of the program holding one page. /0 is the
+// page in Windows-1250, /1 the same text as a UTF-8 page.
 void BM_Open50MB(benchmark::State& state) {
   Session& s = session();
-  const QString file =
-      s.writePage(QStringLiteral("open.html"), benchsupport::pageOfSize(kPageBytes));
+  const QString file = s.writePage(QStringLiteral("open.html"), bigPageBytes(state.range(0) == 1));
   double peak = 0, loaded = 0, before = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -179,7 +193,8 @@ void BM_Open50MB(benchmark::State& state) {
   state.counters["peak_MB"] = peak / 1024;
   state.counters["loaded_MB"] = loaded / 1024;
 }
-BENCHMARK(BM_Open50MB)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
+BENCHMARK(BM_Open50MB)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)
+    ->MeasureProcessCPUTime();
 
 // A letter typed at 0 %, 50 % and 100 % of the 50 MB page.
 void BM_TypeKey(benchmark::State& state) {
@@ -192,6 +207,17 @@ void BM_TypeKey(benchmark::State& state) {
 }
 BENCHMARK(BM_TypeKey)->Arg(0)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)
     ->Iterations(20)->MeasureProcessCPUTime();
+
+// A letter typed at the end of the 50 MB UTF-8 page.
+void BM_TypeKeyUtf8(benchmark::State& state) {
+  BigPage& p = bigUtf8Page();
+  p.caretAt(100);
+  for (auto _ : state) {
+    QTest::keyClick(p.editor, Qt::Key_X);
+    settleKey();
+  }
+}
+BENCHMARK(BM_TypeKeyUtf8)->Unit(benchmark::kMillisecond)->Iterations(20)->MeasureProcessCPUTime();
 
 // The caret moved with the arrows (no change to the text) at 0 % and 100 %.
 void BM_ArrowKey(benchmark::State& state) {

@@ -1,4 +1,5 @@
 #include "project/code_page.h"
+#include "project/page_conversion.h"
 #include "common/file_error.h"
 
 #include <QFile>
@@ -100,6 +101,14 @@ FileResult convertFile(Mode mode, const QString& path) {
   };
   const QString notFile = projectfiles::notRegularFileReason(path);
   if (!notFile.isEmpty()) return fail(FileResult::Failed, fileerror::cannotRead(path, notFile));
+  // A UTF-8 page is converted whole, through Unicode: exchanging its bytes would break letters
+  // whose UTF-8 bytes include one of the six exchanged ones (Ź is C5 B9).
+  if (isUtf8Page(path)) {
+    const PageFileResult whole = convertPageFile(
+        path, mode == Mode::ToIso ? codepages::CodePage::Iso8859_2 : codepages::CodePage::Windows1250);
+    if (!whole.ok) return fail(FileResult::Failed, whole.message);
+    return result;
+  }
 
   QFile source(path);
   if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered))

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <array>
 
+#include "common/code_pages.h"
 #include "common/cp1250.h"
 #include "common/text_file.h"
 
@@ -110,13 +111,45 @@ QString codePageName(CodePage page) {
   switch (page) {
     case CodePage::Windows1250: return QStringLiteral("Windows-1250");
     case CodePage::Iso8859_2: return QStringLiteral("ISO-8859-2");
+    case CodePage::Utf8: return QStringLiteral("UTF-8");
     default: return QString();
   }
 }
 
+namespace {
+
+// The line of the first byte that is not ASCII.
+int firstHighByteLine(const QByteArray& bytes) {
+  for (qsizetype i = 0; i < bytes.size(); ++i)
+    if (uchar(bytes[i]) >= 0x80) return lineAt(bytes, i);
+  return 1;
+}
+
+bool declaresUtf8(const PageCheck& check) {
+  return codepages::fromLabel(check.declared.toLatin1()) == codepages::CodePage::Utf8;
+}
+
+}  // namespace
+
 PageCheck checkPage(const QByteArray& bytes) {
   PageCheck check;
   findDeclaration(bytes, check);
+  codepages::Utf8Check utf8;
+  utf8.feed(bytes);
+  utf8.finish();
+  if (utf8.valid() && utf8.multiByte()) {
+    check.bytesPage = check.assumed = CodePage::Utf8;
+    QList<Finding>& f = check.findings;
+    if (check.declared.isEmpty())
+      f.append({1, QStringLiteral("Nie deklaruje strony kodowej (brak charset= w znaczniku META)")});
+    else
+      f.append({check.declaredLine, QStringLiteral("Deklaruje stronę kodową: ") + check.declared});
+    const int line = firstHighByteLine(bytes);
+    f.append({line, QStringLiteral("Bajty strony są w UTF-8")});
+    if (!check.declared.isEmpty() && !declaresUtf8(check))
+      f.append({line, QStringLiteral("Deklaruje %1, a bajty wyglądają na UTF-8").arg(check.declared)});
+    return check;
+  }
 
   // One pass: counts, the first line of each set, and the bytes of either set by line.
   struct Hit {
@@ -175,6 +208,11 @@ PageCheck checkPage(const QByteArray& bytes) {
                 QStringLiteral("Deklaruje %1, a bajty wyglądają na %2")
                     .arg(check.declared, codePageName(check.bytesPage))});
   }
+
+  // A declaration of UTF-8 over bytes that are not UTF-8, when no letter said so already.
+  if (declaresUtf8(check) && !utf8.valid() && !check.windowsLetters && !check.isoLetters)
+    f.append({firstHighByteLine(bytes),
+              QStringLiteral("Deklaruje %1, a bajty nie są UTF-8").arg(check.declared)});
 
   // The trap: bytes of the other set in a page of the assumed code page, by line.
   const QList<Hit>& trap = check.assumed == CodePage::Iso8859_2 ? windowsHits : isoHits;

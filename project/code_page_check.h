@@ -16,12 +16,14 @@
 
 namespace codepage {
 
-enum class CodePage { Unknown, Windows1250, Iso8859_2 };
+// Utf8 only as what the bytes of a UTF-8 page say (a declaration of UTF-8 stays Unknown here:
+// the letter conversions do not apply to it).
+enum class CodePage { Unknown, Windows1250, Iso8859_2, Utf8 };
 
 // "windows-1250", "cp1250", "x-cp1250" -> Windows1250; "iso-8859-2", "iso8859-2", "latin2",
 // "l2" -> Iso8859_2; any other name -> Unknown. Letter case and spaces around do not count.
 CodePage codePageOfCharset(const QString& name);
-// "Windows-1250", "ISO-8859-2"; "" for Unknown.
+// "Windows-1250", "ISO-8859-2", "UTF-8"; "" for Unknown.
 QString codePageName(CodePage page);
 
 struct Finding {
@@ -46,6 +48,9 @@ struct PageCheck {
   QList<Finding> findings;
 };
 
+// A page whose bytes are UTF-8 (valid, with multi-byte sequences) is reported as such, with
+// its declaration when that names another code page; the letter counts and the trap concern
+// single-byte pages only. A page that declares UTF-8 over other bytes is flagged.
 PageCheck checkPage(const QByteArray& bytes);
 
 // Whether the page is in the code page the mode converts to already (by its bytes, or by its

@@ -69,7 +69,7 @@ void checkActiveDocument(Services& services) {
   FileCheck file;
   file.path = workspace.activePath();
   file.readable = true;
-  file.check = checkPage(workspace.active().textCp1250());
+  file.check = checkPage(workspace.active().fileBytes(workspace.format(workspace.activeIndex())));
   // The findings belong to this editor, whatever its path (a never-saved one has none).
   QPointer<QsciScintilla> editor = workspace.activeEditor();
   showWindow(services, {file}, [&services, editor](const checks::Finding& finding) {

@@ -115,6 +115,16 @@ TEST_F(FileConversion, ConvertsInPlaceWithTheReportMessageOnlyWhenAsked) {
   EXPECT_EQ(prompter.messages, QStringList{u8("Już skonwertwałem")});
 }
 
+// Exchanging bytes would turn the Ź of a UTF-8 page (C5 B9) into C5 B1 (ű): a UTF-8 page is
+// converted whole, through Unicode, and its declaration follows.
+TEST_F(FileConversion, AUtf8PageIsConvertedWholeNotByteByByte) {
+  const QString path = file("u.htm");
+  writeFile(path, u8("<meta charset=\"utf-8\">\n<P>Źdźbło ĄŚ</P>\n").toUtf8());
+  EXPECT_TRUE(ConvertFileCodePage(Mode::ToIso, path, false, prompter));
+  EXPECT_EQ(readFile(path), "<meta charset=\"iso-8859-2\">\n<P>\xAC" "d\xBC" "b\xB3o \xA1\xA6</P>\n");
+  EXPECT_TRUE(prompter.messages.isEmpty());
+}
+
 TEST_F(FileConversion, EmptyFileAndLargeFileAcrossBlocks) {
   const QString empty = file("empty.htm");
   writeFile(empty, "");

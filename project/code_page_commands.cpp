@@ -117,11 +117,12 @@ void installCheckCommands(Services& services, Project* project) {
       if (!browser->chosen().isEmpty()) showCheckWindow(services, {checkFile(browser->chosen())});
     });
     if (QMenu* menu = services.extensions().menu(QStringLiteral("File"))) {
-      // After the two conversions of the file.
+      // After the conversions of the file.
       QAction* before = nullptr;
       const QList<QAction*> actions = menu->actions();
       for (int i = 0; i < actions.size(); ++i)
-        if (c.placements(QStringLiteral("browser.toWindows")).contains(actions[i]))
+        if (c.placements(QStringLiteral("browser.toWindows")).contains(actions[i]) ||
+            c.placements(QStringLiteral("browser.toUtf8")).contains(actions[i]))
           before = actions.value(i + 1);
       menu->insertAction(before, c.place(QStringLiteral("browser.checkCodePage"), caption));
     }

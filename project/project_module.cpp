@@ -21,6 +21,7 @@
 #include "app/file_browser.h"
 #include "app/services.h"
 #include "app/shell.h"
+#include "app/document_format_commands.h"
 #include "app/workspace.h"
 #include "common/dialog_runner.h"
 #include "common/ini_file.h"
@@ -28,6 +29,7 @@
 #include "common/prompter.h"
 #include "common/text_file.h"
 #include "project/code_page.h"
+#include "project/page_conversion.h"
 #include "project/code_page_commands.h"
 #include "project/preview_page.h"
 #include "project/project.h"
@@ -175,8 +177,19 @@ void defineDocumentCommands(Services& services) {
   CommandRegistry& c = services.commands();
   const int flags = CommandRegistry::NeedsDocument | CommandRegistry::ChangesDocument;
   const auto convert = [&services](codepage::Mode mode) {
-    if (!services.workspace().hasActive()) return;
-    EditorOperations editor = services.workspace().active();
+    Workspace& workspace = services.workspace();
+    if (!workspace.hasActive()) return;
+    const int index = workspace.activeIndex();
+    // A Windows-1250 document gets the exchange of the six letters; a document read in its own
+    // code page (ISO-8859-2 or UTF-8) shows its letters right already, so it only changes the
+    // code page it is saved in (exchanging letters there would corrupt them).
+    if (workspace.format(index).codePage != codepages::CodePage::Windows1250) {
+      DocumentFormatCommands(workspace, services.prompterSlot())
+          .convertTo(index, mode == codepage::Mode::ToIso ? codepages::CodePage::Iso8859_2
+                                                          : codepages::CodePage::Windows1250);
+      return;
+    }
+    EditorOperations editor = workspace.active();
     codepage::convertDocument(editor, mode);
   };
   c.define("convert.toIso", [convert] { convert(codepage::Mode::ToIso); }, flags);
@@ -230,6 +243,12 @@ void extendFileBrowser(Services& services, Project* project) {
   });
   c.define("browser.toIso", [convert] { convert(codepage::Mode::ToIso); });
   c.define("browser.toWindows", [convert] { convert(codepage::Mode::ToWindows); });
+  c.define("browser.toUtf8", [&services, browser] {
+    if (browser->chosen().isEmpty()) return;
+    const codepage::PageFileResult result =
+        codepage::convertPageFile(browser->chosen(), codepages::CodePage::Utf8);
+    services.prompter().showMessage(result.ok ? codepage::kFileDone : result.message);
+  });
 
   const auto submenuAction = [menu](const QString& title) -> QAction* {
     for (QAction* a : menu->actions())
@@ -245,6 +264,7 @@ void extendFileBrowser(Services& services, Project* project) {
   QAction* viewAs = submenuAction(QStringLiteral("Pokazuj pliki jako"));
   menu->insertAction(viewAs, c.place("browser.toIso", QStringLiteral("Konweruj do ISO")));
   menu->insertAction(viewAs, c.place("browser.toWindows", QStringLiteral("Konwertuj do CP-1250")));
+  menu->insertAction(viewAs, c.place("browser.toUtf8", QStringLiteral("Konwertuj do UTF-8")));
 }
 
 // The "Statystyki" tab: three lists filled anew each time the tab is shown.

@@ -17,6 +17,7 @@
 #include "app/extension_points.h"
 #include "app/file_browser.h"
 #include "app/main_window.h"
+#include "app/document_commands.h"
 #include "app/services.h"
 #include "app/workspace.h"
 #include "config/user_tool_runner.h"
@@ -175,7 +176,8 @@ TEST_F(ProjectModuleTest, FileBrowserMenuAddsAndConvertsTheChosenFile) {
   EXPECT_EQ(captions, QStringList({"Wczytaj do edycji", "Uruchom", "Podgląd w obiekcie IE",
                                    "Dodaj do projektu",
                                    "Wstaw jako", "Konweruj do ISO", "Konwertuj do CP-1250",
-                                   "Sprawdź stronę kodową", "Pokazuj pliki jako", "Odśwież"}));
+                                   "Konwertuj do UTF-8", "Sprawdź stronę kodową",
+                                   "Pokazuj pliki jako", "Odśwież"}));
 
   FileBrowser& browser = *services.find<FileBrowser>();
   const QString file = dir.filePath("a.htm");
@@ -197,7 +199,12 @@ TEST_F(ProjectModuleTest, FileBrowserMenuAddsAndConvertsTheChosenFile) {
   services.commands().trigger("browser.toWindows");
   ASSERT_TRUE(converted.open(QIODevice::ReadOnly));
   EXPECT_EQ(converted.readAll(), "\xA5\x8C\x8F\xB9\x9C\x9F");
-  EXPECT_EQ(prompter.messages, QStringList({"Już skonwertwałem", "Już skonwertwałem"}));
+  converted.close();
+  services.commands().trigger("browser.toUtf8");
+  ASSERT_TRUE(converted.open(QIODevice::ReadOnly));
+  EXPECT_EQ(converted.readAll(), QString::fromUtf8("ĄŚŹąśź").toUtf8());
+  EXPECT_EQ(prompter.messages,
+            QStringList({"Już skonwertwałem", "Już skonwertwałem", "Już skonwertwałem"}));
 }
 
 TEST_F(ProjectModuleTest, CodePageCommandsConvertTheActiveDocumentKeepingTheSelection) {
@@ -222,6 +229,22 @@ TEST_F(ProjectModuleTest, CodePageCommandsConvertTheActiveDocumentKeepingTheSele
   ASSERT_EQ(c.trigger("convert.toWindows"), CommandRegistry::Status::Done);
   EXPECT_EQ(editor.text(), QString::fromUtf8("Ząb źle\r\nŚwit\r\n"));
   EXPECT_EQ(editor.selText(), QString::fromUtf8("ą"));
+}
+
+// A document read in its own code page shows its letters right: the conversions change the
+// code page it is saved in, never its letters.
+TEST_F(ProjectModuleTest, CodePageCommandsOnAUtf8DocumentChangeOnlyItsCodePage) {
+  const QString file = dir.filePath("u.html");
+  writeFile(file, QString::fromUtf8("<p>Ząb źle</p>\n").toUtf8());
+  ASSERT_TRUE(services.documents().openInNewTab(file));
+  Workspace& workspace = services.workspace();
+  ASSERT_EQ(services.commands().trigger("convert.toIso"), CommandRegistry::Status::Done);
+  EXPECT_EQ(workspace.active().text(), QString::fromUtf8("<p>Ząb źle</p>\r\n"));
+  EXPECT_EQ(workspace.format(0).codePage, codepages::CodePage::Iso8859_2);
+  ASSERT_EQ(services.documents().save(), SaveStatus::Saved);
+  QFile saved(file);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saved.readAll(), "<p>Z\xB1" "b \xBCle</p>\n");
 }
 
 TEST_F(ProjectModuleTest, ImportRtfOpensANewNeverSavedDocumentWithTheConvertedText) {

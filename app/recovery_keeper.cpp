@@ -176,6 +176,8 @@ void RecoveryKeeper::offerLeftDocuments(Prompter& prompter) {
   for (const RecoveredDocument& d : documents) {
     const int index = m_workspace.newDocumentTab(d.path);
     m_workspace.operations(index).setTextUtf8(d.text);
+    // Saved again in the code page and line ends of its file.
+    if (d.path != Workspace::kNewDocument) m_workspace.takeFormatOfFile(index, d.path);
     // Put in without change reports, it is still a changed document.
     changed(m_workspace.editor(index));
   }

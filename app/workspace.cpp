@@ -302,6 +302,15 @@ bool Workspace::saveToFile(int index, const QString& file, QString* error, bool 
   return ok;
 }
 
+void Workspace::takeFormatOfFile(int index, const QString& file) {
+  textfile::PieceReader reader(file);
+  if (!editor(index) || !reader.openChecked()) return;
+  if (const std::optional<codepages::Detection> detection = detectFormat(reader, std::nullopt)) {
+    m_formats.insert(editor(index), {detection->format, detection->declarationDisagrees});
+    emit formatChanged(index);
+  }
+}
+
 codepages::TextFormat Workspace::format(int index) const {
   const auto it = m_formats.constFind(editor(index));
   if (it != m_formats.constEnd()) return it->format;

@@ -74,6 +74,9 @@ public:
   // Windows-1250 with CR LF for a new document unless the default says otherwise.
   codepages::TextFormat format(int index) const;
   void setFormat(int index, const codepages::TextFormat& format);
+  // A document whose text came from elsewhere (a recovered copy) takes the format of its file,
+  // when that can be read; otherwise it keeps the one it has.
+  void takeFormatOfFile(int index, const QString& file);
   // The document holds what it held when it was last loaded or saved (undoing back counts).
   bool isUnchanged(int index) const;
   // What opening a file found beyond its format: a declaration its bytes disagree with.

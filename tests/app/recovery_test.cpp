@@ -198,6 +198,31 @@ TEST_F(RecoveryTest, YesOpensTheTextAsAChangedDocumentWithoutTouchingTheFile) {
   left.close();
 }
 
+// A recovered UTF-8 page is saved again as UTF-8 with its own line ends.
+TEST_F(RecoveryTest, ARecoveredDocumentTakesTheCodePageOfItsFile) {
+  RecoveryStore left(root());
+  ASSERT_TRUE(left.open());
+  const QString folder = left.sessionFolder();
+  ASSERT_TRUE(left.write(4, "<p>\xc5\xbc\xc3\xb3\xc5\x82w</p>\r\n",
+                         {{4, dir.filePath("u.html"), "u.html", QDateTime::currentDateTime()}}));
+  QFile original(dir.filePath("u.html"));
+  ASSERT_TRUE(original.open(QIODevice::WriteOnly));
+  original.write("<meta charset=\"utf-8\">\n");
+  original.close();
+  ASSERT_TRUE(QDir().rename(folder, folder + "-po-awarii"));
+
+  RecoveryKeeper keeper(workspace, root());
+  prompter.questionAnswers.enqueue(1);
+  keeper.offerLeftDocuments(prompter);
+  ASSERT_EQ(workspace.count(), 1);
+  EXPECT_EQ(workspace.format(0), (codepages::TextFormat{codepages::CodePage::Utf8, false,
+                                                         codepages::LineEnd::Lf}));
+  ASSERT_TRUE(workspace.saveToFile(0, dir.filePath("u.html")));
+  EXPECT_EQ(readAll(dir.filePath("u.html")), "<p>\xc5\xbc\xc3\xb3\xc5\x82w</p>\n");
+  keeper.waitForWrites();
+  left.close();
+}
+
 // A crash between writing a text and the index: the text the index does not name yet is offered
 // as a never-saved document.
 TEST_F(RecoveryTest, ATextTheIndexDoesNotNameIsOfferedAsANewDocument) {

@@ -33,6 +33,7 @@
 #include "project/project.h"
 #include "project/project_commands.h"
 #include "project/rtf_import.h"
+#include "project/rtf_import_job.h"
 #include "project/statistics.h"
 #include "project/web_import_dialog.h"
 
@@ -171,6 +172,22 @@ void defineProjectCommands(Services& services, Project* project) {
                              {"project.gather"}});
 }
 
+// The imported text as a new document that was never saved (saving it must not replace the
+// imported file), then the import's message; a file that could not be read opens nothing.
+void openImported(Services& services, const rtf::Import& import) {
+  if (!import.ok) {
+    services.prompter().showMessage(import.error);
+    return;
+  }
+  Workspace& workspace = services.workspace();
+  const int index = workspace.newDocumentTab(Workspace::kNewDocument);
+  QBuffer buffer;
+  buffer.setData(import.text);
+  buffer.open(QIODevice::ReadOnly);
+  workspace.operations(index).setTextCp1250(buffer);
+  services.prompter().showMessage(import.message);
+}
+
 void defineDocumentCommands(Services& services) {
   CommandRegistry& c = services.commands();
   const int flags = CommandRegistry::NeedsDocument | CommandRegistry::ChangesDocument;
@@ -189,19 +206,14 @@ void defineDocumentCommands(Services& services) {
     request.filterIndex = 3;  // "Tekst"
     const QString path = services.prompter().openFileName(request);
     if (path.isEmpty()) return;
-    const rtf::Import import = rtf::importFile(path);
-    if (!import.ok) {
-      services.prompter().showMessage(import.error);
-      return;
-    }
-    // A new document that was never saved: saving it must not replace the imported file.
-    Workspace& workspace = services.workspace();
-    const int index = workspace.newDocumentTab(Workspace::kNewDocument);
-    QBuffer buffer;
-    buffer.setData(import.text);
-    buffer.open(QIODevice::ReadOnly);
-    workspace.operations(index).setTextCp1250(buffer);
-    services.prompter().showMessage(import.message);
+    // Read and converted on a thread of its own; the document is made here, on the window's
+    // thread, when the text is ready.
+    QWidget* window = services.hasShell() ? services.shell().widget() : nullptr;
+    auto* job = new RtfImportJob(path, window, window ? static_cast<QObject*>(window) : &services);
+    QObject::connect(job, &RtfImportJob::finished, &services, [&services](const rtf::Import& import) {
+      openImported(services, import);
+    });
+    job->start();
   });
   if (!services.hasShell()) return;
   // The conversions of the active document stand in "&Strona" after the other commands that

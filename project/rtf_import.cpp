@@ -546,16 +546,31 @@ private:
   bool m_paragraphPending = true;
 };
 
-// Whether `out` ends inside a control word (a backslash that is not itself escaped, a letter,
-// then letters, digits or '-').
-bool endsInsideControlWord(const QByteArray& out) {
-  qsizetype j = out.size() - 1;
-  while (j >= 0 && (isAlpha(uchar(out[j])) || isDigit(uchar(out[j])) || out[j] == '-')) --j;
-  if (j < 0 || j == out.size() - 1 || out[j] != '\\' || !isAlpha(uchar(out[j + 1]))) return false;
-  qsizetype k = j;
-  while (k >= 0 && out[k] == '\\') --k;
-  return (j - k) % 2 == 1;
-}
+// Follows text as it is appended and tells whether it ends inside a control word: a backslash
+// that is not itself escaped (an odd run of backslashes), a letter, then letters, digits or
+// '-'. Each byte is looked at once, so joining the lines of a file costs one pass however long
+// a run of hex digits (a picture) or of backslashes gets.
+class ControlWordTail {
+public:
+  void feed(const char* s, qsizetype n) {
+    for (qsizetype i = 0; i < n; ++i) feed(uchar(s[i]));
+  }
+  void feed(unsigned char c) {
+    if (c == '\\') {
+      m_backslashes = !m_backslashes;
+      m_inWord = false;
+      return;
+    }
+    if (isAlpha(c) && m_backslashes) m_inWord = true;
+    else if (!(m_inWord && (isAlpha(c) || isDigit(c) || c == '-'))) m_inWord = false;
+    m_backslashes = false;
+  }
+  bool insideWord() const { return m_inWord; }
+
+private:
+  bool m_backslashes = false;  // the text ends in an odd run of backslashes
+  bool m_inWord = false;
+};
 
 // Calls `f` for every line of `text` (breaks CR LF, lone CR, lone LF); a break at the very end
 // opens no further line, and an empty text has no lines.
@@ -583,12 +598,17 @@ QByteArray joinLines(const QByteArray& file) {
   const char* s = file.constData();
   const qsizetype n = file.size();
   qsizetype from = 0;
+  ControlWordTail tail;
   for (qsizetype i = 0; i < n; ++i) {
     if (s[i] != '\r' && s[i] != '\n') continue;
     out.append(s + from, i - from);
+    tail.feed(s + from, i - from);
     if (s[i] == '\r' && i + 1 < n && s[i + 1] == '\n') ++i;
     from = i + 1;
-    if (endsInsideControlWord(out)) out += ' ';
+    if (tail.insideWord()) {
+      out += ' ';
+      tail.feed(' ');
+    }
   }
   out.append(s + from, n - from);
   return out;

@@ -234,8 +234,13 @@ TEST_F(Cli, ConversionKeepsHardLinks) {
     const char* command;
     QString path;
     QByteArray expected;
-  } steps[] = {{"iso", file("a.htm"), iso}, {"cp1250", file("b.htm"), windows},
-               {"iso", file("c.htm"), iso}};
+  } steps[] = {{"iso", file("a.htm"), iso},
+               {"cp1250", file("b.htm"), windows},
+               {"iso", file("c.htm"), iso},
+               {"cp1250", file("c.htm"), windows},
+               // Through Unicode (the page recoded whole), the same.
+               {"utf8", file("a.htm"), u8("<P>ĄŚŹąśź\r\n").toUtf8()},
+               {"iso", file("b.htm"), iso}};
   for (const auto& step : steps) {
     const CliRun r = cli({step.command, step.path});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();

@@ -24,6 +24,7 @@
 #include "app/document_commands.h"
 #include "app/extension_points.h"
 #include "app/file_insertions.h"
+#include "app/file_list_icons.h"
 #include "app/services.h"
 #include "app/shell.h"
 #include "common/prompter.h"
@@ -84,6 +85,9 @@ FileBrowser::FileBrowser(CommandRegistry& commands, Workspace& workspace,
       m_prompter(prompter),
       m_desktop(desktop),
       m_model(new LocalizedFileSystemModel(this)) {
+  // Types and icons by name and kind only: listing a folder never opens its files.
+  m_icons = std::make_unique<FileListIcons>();
+  m_model->setIconProvider(m_icons.get());
   m_model->setFilter(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
   m_model->setNameFilterDisables(false);
   m_model->setReadOnly(true);
@@ -141,6 +145,13 @@ FileBrowser::FileBrowser(CommandRegistry& commands, Workspace& workspace,
   buildMenus();
   setViewStyle(ViewStyle::SmallIcons);
   setFilterIndex(0);
+}
+
+FileBrowser::~FileBrowser() {
+  // The model's gatherer thread asks the icon provider; the model (and with it the thread) goes
+  // first.
+  delete m_model;
+  m_model = nullptr;
 }
 
 void FileBrowser::buildMenus() {

@@ -2,9 +2,11 @@
 // The file browser of the side tab "Pliki": a filter list, a folder box with the mounted
 // volumes, a button one level up, and the file list with its folder and file menus.
 #include <QWidget>
+#include <memory>
 
 class CommandRegistry;
 class DesktopServices;
+class FileListIcons;
 class DocumentCommands;
 class Prompter;
 class QAbstractItemView;
@@ -31,6 +33,7 @@ public:
   // The items of the two menus are commands "browser.*" of `commands`.
   FileBrowser(CommandRegistry& commands, Workspace& workspace, DocumentCommands& documents,
               Prompter*& prompter, DesktopServices*& desktop, QWidget* parent = nullptr);
+  ~FileBrowser() override;
 
   // The folder shown; "" shows the list of volumes.
   void setFolder(const QString& folder);
@@ -91,4 +94,5 @@ private:
   QString m_folder;
   QString m_chosen;
   ViewStyle m_style = ViewStyle::SmallIcons;
+  std::unique_ptr<FileListIcons> m_icons;  // outlives the model, which is a child widget's
 };

@@ -1,8 +1,10 @@
 #include "cli/cli.h"
 
 #include <cerrno>
+#include <sys/stat.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "checks/link_check.h"
@@ -101,6 +103,14 @@ QString editorText(const QString& text) {
   return out;
 }
 
+// Whether two paths name the same file: the same device and inode, links followed.
+bool sameFile(const QString& a, const QString& b) {
+  struct stat first {}, second {};
+  return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
+         ::stat(QFile::encodeName(b).constData(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 // A page converted through Unicode; characters the code page lacks are said.
 bool convertPageFile(const QString& file, codepages::CodePage to, Output& err) {
   const codepage::PageFileResult result = codepage::convertPageFile(file, to);
@@ -140,6 +150,12 @@ int convertToUtf8(const QStringList& files, Output& err) {
 int rtfToHtml(const QStringList& args, Output& out, Output& err) {
   if (args.isEmpty() || args.size() > 2)
     return usage(err, QStringLiteral("rtf2html wymaga pliku wejściowego i najwyżej jednego wyjściowego."));
+  // Writing the HTML over the RTF it comes from would lose the RTF: refused, whatever name
+  // (a symbolic or a hard link) the output goes by.
+  if (args.size() == 2 && sameFile(args[0], args[1]))
+    return failure(err, QStringLiteral("plik wyjściowy %1 to ten sam plik co wejściowy %2; "
+                                       "podaj inny plik wyjściowy.")
+                            .arg(QDir::toNativeSeparators(args[1]), QDir::toNativeSeparators(args[0])));
   const rtf::Import import = rtf::importFile(args[0]);
   if (!import.ok) return failure(err, import.error);
   const QByteArray& html = import.text;

@@ -18,6 +18,9 @@ namespace {
 
 Faults g_faults;
 
+// The block size of an in-place copy.
+constexpr qsizetype kCopyBlock = qsizetype(4) << 20;
+
 void setError(QString* error, const QString& message) {
   if (error) *error = message;
 }
@@ -303,8 +306,68 @@ bool writeBytes(const QString& path, const QByteArray& bytes, QString* error) {
   if (faulty && g_faults.syncErrno != 0) return failAndRemove(g_faults.syncErrno);
   if (::fsync(fd.get()) != 0 && errno != EINVAL && errno != EROFS) return failAndRemove(errno);
   if (!fd.close()) return failAndRemove(errno);
+  // A file with other names (hard links) keeps its inode, so that every name sees the new
+  // content: the checked copy is put over it in place. Renaming would give only this name the
+  // new content and leave the other names with the old one.
+  if (existed && old.st_nlink > 1) {
+    QString reason;
+    if (!copyOver(temporary, target, &reason))
+      return fail(reason + QStringLiteral("; cała nowa treść jest w pliku %1").arg(temporary));
+    ::unlink(temporaryName.constData());
+    return true;
+  }
   if (::rename(temporaryName.constData(), encoded(target).constData()) != 0)
     return failAndRemove(errno);
+  return true;
+}
+
+bool hasOtherNames(const QString& path) {
+  struct stat st {};
+  return ::stat(encoded(path).constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink > 1;
+}
+
+bool copyOver(const QString& source, const QString& target, QString* reason) {
+  const auto fail = [&](int errnum) {
+    setError(reason, fileerror::reason(errnum));
+    return false;
+  };
+  Fd from(::open(encoded(source).constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC));
+  if (from.get() < 0) return fail(errno);
+  // Neither O_TRUNC nor O_CREAT: the target's inode, owner and mode stay as they are.
+  Fd to(::open(encoded(target).constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (to.get() < 0) return fail(errno);
+  struct stat st {};
+  if (::fstat(to.get(), &st) != 0) return fail(errno);
+  if (!S_ISREG(st.st_mode)) {
+    setError(reason, fileerror::notRegular(st.st_mode));
+    return false;
+  }
+  const bool faulty = g_faults.writeOnlyTo.isEmpty() || target.endsWith(g_faults.writeOnlyTo);
+  QByteArray block(kCopyBlock, Qt::Uninitialized);
+  qint64 done = 0;
+  for (;;) {
+    const ssize_t n = ::read(from.get(), block.data(), size_t(block.size()));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return fail(errno);
+    }
+    if (n == 0) break;
+    for (ssize_t put = 0; put < n;) {
+      const ssize_t w = g_faults.inPlaceErrno != 0 && faulty
+                            ? (errno = g_faults.inPlaceErrno, -1)
+                            : ::write(to.get(), block.constData() + put, size_t(n - put));
+      if (w < 0) {
+        if (errno == EINTR) continue;
+        return fail(errno);
+      }
+      if (w == 0) return fail(EIO);
+      put += w;
+    }
+    done += n;
+  }
+  if (::ftruncate(to.get(), off_t(done)) != 0) return fail(errno);
+  if (::fsync(to.get()) != 0 && errno != EINVAL && errno != EROFS) return fail(errno);
+  if (!to.close()) return fail(errno);
   return true;
 }
 

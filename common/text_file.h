@@ -9,7 +9,9 @@
 // Writing goes unbuffered into a temporary file beside the target, checks every write, syncs it
 // to disk and only then puts it in place of the target, which keeps its owner, group and
 // permission bits as far as the system lets us set them. Any failure leaves the old file as it
-// was and no temporary file behind.
+// was and no temporary file behind. A target with other names (hard links) is the exception:
+// the checked temporary copy is then written over it in place, so the names stay one file; a
+// failure of that last step keeps the temporary copy and names it in the message.
 //
 // Every failure comes with a Polish message naming the file (see common/file_error.h).
 #include <QByteArray>
@@ -72,6 +74,14 @@ QString unreadableReason(const QString& path, qint64 limit = kMaxFileBytes);
 // Writes the bytes; on failure returns false with a Polish message naming the file and leaves
 // any old file untouched.
 bool writeBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// Whether the path (a symbolic link followed) is a regular file with more than one name (hard
+// links). writeBytes() writes such a file in place, so that every name sees the new content.
+bool hasOtherNames(const QString& path);
+// Puts the whole content of `source` over `target` in place (same inode, owner and mode; cut to
+// the new length) and syncs it to disk. False with a Polish reason when that fails; the target
+// may then hold part of the new content, so callers keep `source` until this succeeded.
+bool copyOver(const QString& source, const QString& target, QString* reason);
+
 // Characters outside Windows-1250 become '?': callers that may hold such text ask first.
 bool writeText(const QString& path, const QString& text, QString* error = nullptr);
 // Every line followed by CR LF.
@@ -87,6 +97,7 @@ struct Faults {
   qint64 readStopsAfter = -1;  // a read sees the end of the file after this many bytes
   int readErrno = 0;         // a read fails with this error ...
   qint64 readAfter = 0;      // ... after this many bytes
+  int inPlaceErrno = 0;      // every write of copyOver() fails with this error
 };
 void setFaults(const Faults& faults);
 void clearFaults();

@@ -49,6 +49,23 @@ QString write(const TableModel& model) {
   return out;
 }
 
+namespace {
+
+// "10 000": the limits as the messages write them.
+QString grouped(qsizetype n) {
+  QString digits = QString::number(n);
+  for (qsizetype at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, u' ');
+  return digits;
+}
+
+QString tooLarge(const QString& what) {
+  return QStringLiteral("tabela byłaby zbyt duża: %1 (wczytuję najwyżej %2 wierszy, %3 kolumn "
+                        "i %4 komórek)")
+      .arg(what, grouped(kMaxRows), grouped(kMaxColumns), grouped(kMaxCells));
+}
+
+}  // namespace
+
 Parsed parse(const QString& text) {
   Parsed result;
   if (text.contains(QChar(0))) {
@@ -67,6 +84,18 @@ Parsed parse(const QString& text) {
     widest = std::max(widest, row.size());
     result.rows << row;
     row.clear();
+  };
+  // Checked after every step, so the grid never grows past a limit by more than one field or
+  // one line: a file of millions of empty lines or fields stops at the limit.
+  auto overLimit = [&]() -> QString {
+    if (result.rows.size() > kMaxRows)
+      return tooLarge(QStringLiteral("plik ma ponad %1 wierszy").arg(grouped(kMaxRows)));
+    if (row.size() >= kMaxColumns)
+      return tooLarge(QStringLiteral("wiersz %1 pliku ma ponad %2 pól").arg(line).arg(grouped(kMaxColumns)));
+    const qsizetype lines = result.rows.size() + (row.isEmpty() && field.isEmpty() ? 0 : 1);
+    if (lines * std::max(widest, row.size() + 1) > kMaxCells)
+      return tooLarge(QStringLiteral("ponad %1 komórek").arg(grouped(kMaxCells)));
+    return QString();
   };
   while (i < n) {
     if (field.isEmpty() && text.at(i) == u'"') {
@@ -113,14 +142,16 @@ Parsed parse(const QString& text) {
       field += QStringView(text).mid(i, j - i);
       i = j;
     }
-    if (qsizetype(result.rows.size() + 1) * std::max<qsizetype>({widest, row.size(), 1}) >
-        kMaxPositions)
-      break;
+    if (const QString over = overLimit(); !over.isEmpty()) {
+      result.rows.clear();
+      result.error = over;
+      return result;
+    }
   }
   if (!field.isEmpty() || !row.isEmpty()) endRow();
-  if (i < n || qsizetype(result.rows.size()) * std::max<qsizetype>(widest, 1) > kMaxPositions) {
+  if (const QString over = overLimit(); !over.isEmpty()) {
     result.rows.clear();
-    result.error = QStringLiteral("tabela byłaby zbyt duża (ponad %1 komórek)").arg(kMaxPositions);
+    result.error = over;
     return result;
   }
   result.ok = true;

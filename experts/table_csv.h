@@ -18,8 +18,14 @@ class TableModel;
 
 namespace tablecsv {
 
-// The largest grid a file may make (positions, header row and column included).
+// The largest grid the counts dialog may make (positions, header row and column included).
 inline constexpr qsizetype kMaxPositions = 4'000'000;
+// The largest grid a file may fill: its lines, the fields of its widest line and the two
+// multiplied (header row and column included, as the file holds them). Reading stops at the
+// first line or field beyond them, so a huge file costs no more than a grid of this size.
+inline constexpr qsizetype kMaxRows = 10'000;
+inline constexpr qsizetype kMaxColumns = 10'000;
+inline constexpr qsizetype kMaxCells = 1'000'000;
 
 // The file's text, every line ended with CR LF.
 QString write(const TableModel& model);

@@ -30,7 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QString treePath = fuzz::putFile(QStringLiteral("snippets.lst"), treeBytes);
   const QString textPath = fuzz::putFile(QStringLiteral("snippets.txt"), textBytes);
   const snippets::LoadResult loaded = snippets::load(treePath, textPath);
-  FUZZ_CHECK(loaded.error == parsed.error);
+  // The file's message is the line's, after the file's name.
+  FUZZ_CHECK(loaded.error.isEmpty() == parsed.error.isEmpty());
+  FUZZ_CHECK(loaded.error.endsWith(parsed.error));
+  FUZZ_CHECK(loaded.complete == parsed.error.isEmpty());
   FUZZ_CHECK(loaded.tree == tree);
   const QString treeCopy = fuzz::folder() + QStringLiteral("/kopia.lst");
   const QString textCopy = fuzz::folder() + QStringLiteral("/kopia.txt");

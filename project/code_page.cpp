@@ -5,12 +5,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 #include <array>
+#include <cerrno>
 #include <cstring>
+#include <unistd.h>
 
 #include "app/editor_operations.h"
 #include "common/cp1250.h"
 #include "common/prompter.h"
+#include "common/text_file.h"
 #include "project/file_errors.h"
 
 namespace codepage {
@@ -92,6 +96,65 @@ void convertDocument(EditorOperations& editor, Mode mode) {
   else editor.select(start, end);
 }
 
+namespace {
+
+// The converted bytes of `source` into `target`, block by block; the reason when a read or a
+// write fails (reading: `readFailed` set).
+QString convertInto(QFile& source, QFileDevice& target, Mode mode, bool* readFailed) {
+  const qint64 size = source.size();
+  QByteArray block(int(qMin<qint64>(kBlock, qMax<qint64>(size, 1))), Qt::Uninitialized);
+  for (;;) {
+    const qint64 n = source.read(block.data(), block.size());
+    if (n < 0) {
+      *readFailed = true;
+      return projectfiles::reasonFor(source.error(), source.errorString());
+    }
+    if (n == 0) break;
+    convertBytes(block.data(), std::size_t(n), mode);
+    if (target.write(block.constData(), n) != n)
+      return projectfiles::reasonFor(target.error(), target.errorString());
+  }
+  if (!target.flush()) return projectfiles::reasonFor(target.error(), target.errorString());
+  return QString();
+}
+
+// A file with other names (hard links): the converted copy goes into a temporary file beside
+// it, synced to disk, and is then written over the file in place, so that every name sees the
+// converted text. Replacing the name, as for other files, would leave the other names with the
+// old bytes.
+FileResult convertLinkedFile(Mode mode, const QString& path, QFile& source) {
+  FileResult result;
+  auto fail = [&](const QString& message) {
+    result.status = FileResult::Failed;
+    result.message = message;
+    return result;
+  };
+  const QFileInfo info(path);
+  QTemporaryFile copy(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
+                      QStringLiteral(".XXXXXX.tmp"));
+  if (!copy.open())
+    return fail(fileerror::cannotWrite(
+        path, QStringLiteral("nie mogę utworzyć pliku tymczasowego w jego folderze")));
+  bool readFailed = false;
+  const QString reason = convertInto(source, copy, mode, &readFailed);
+  if (!reason.isEmpty())
+    return fail(readFailed ? fileerror::cannotRead(path, reason) : fileerror::cannotWrite(path, reason));
+  if (::fsync(copy.handle()) != 0 && errno != EINVAL && errno != EROFS)
+    return fail(fileerror::cannotWrite(path, fileerror::reason(errno)));
+  source.close();
+  QString overReason;
+  if (!textfile::copyOver(copy.fileName(), path, &overReason)) {
+    // The file may now be partly converted: the whole converted copy stays for the user.
+    copy.setAutoRemove(false);
+    return fail(fileerror::cannotWrite(
+        path, overReason + QStringLiteral("; cała przekonwertowana treść jest w pliku %1")
+                               .arg(copy.fileName())));
+  }
+  return result;
+}
+
+}  // namespace
+
 FileResult convertFile(Mode mode, const QString& path) {
   FileResult result;
   auto fail = [&](FileResult::Status status, const QString& message) {
@@ -114,6 +177,11 @@ FileResult convertFile(Mode mode, const QString& path) {
   if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
     return fail(FileResult::Failed, fileerror::cannotRead(
                                         path, projectfiles::reasonFor(source.error(), source.errorString())));
+  if (textfile::hasOtherNames(path)) {
+    if (!QFileInfo(path).isWritable())
+      return fail(FileResult::Failed, fileerror::cannotWrite(path, fileerror::readOnly()));
+    return convertLinkedFile(mode, path, source);
+  }
   // The converted copy beside the file replaces it only when whole; QSaveFile gives the copy the
   // file's permissions and writes through a symbolic link to its target.
   QSaveFile target(path);
@@ -123,29 +191,14 @@ FileResult convertFile(Mode mode, const QString& path) {
                                : projectfiles::reasonFor(target.error(), target.errorString());
     return fail(FileResult::Failed, fileerror::cannotWrite(path, reason));
   }
-  const qint64 size = source.size();
-  QByteArray block(int(qMin<qint64>(kBlock, qMax<qint64>(size, 1))), Qt::Uninitialized);
-  for (;;) {
-    const qint64 n = source.read(block.data(), block.size());
-    if (n < 0) {
-      target.cancelWriting();
-      return fail(FileResult::Failed, fileerror::cannotRead(
-                                          path, projectfiles::reasonFor(source.error(), source.errorString())));
-    }
-    if (n == 0) break;
-    convertBytes(block.data(), std::size_t(n), mode);
-    if (target.write(block.constData(), n) != n) {
-      const QString reason = projectfiles::reasonFor(target.error(), target.errorString());
-      target.cancelWriting();
-      return fail(FileResult::Failed, fileerror::cannotWrite(path, reason));
-    }
+  bool readFailed = false;
+  const QString reason = convertInto(source, target, mode, &readFailed);
+  if (!reason.isEmpty()) {
+    target.cancelWriting();
+    return fail(FileResult::Failed,
+                readFailed ? fileerror::cannotRead(path, reason) : fileerror::cannotWrite(path, reason));
   }
   source.close();
-  if (!target.flush()) {
-    const QString reason = projectfiles::reasonFor(target.error(), target.errorString());
-    target.cancelWriting();
-    return fail(FileResult::Failed, fileerror::cannotWrite(path, reason));
-  }
   if (!target.commit()) return fail(FileResult::CloseFailed, kCloseProblem + path);
   return result;
 }

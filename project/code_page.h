@@ -46,7 +46,8 @@ struct FileResult {
 
 // Rewrites the file with the table of the mode. The converted bytes go, in large blocks, into a
 // temporary file beside it that replaces the file only when complete, keeping its permissions:
-// a failure leaves the old file whole. A failure while opening, reading or writing gives the
+// a failure leaves the old file whole. A file with other names (hard links) is written over in
+// place from the complete copy instead, so that every name sees the converted bytes. A failure while opening, reading or writing gives the
 // reason ("Nie mogę ..."); a failure of the final replacement gives kCloseProblem + path.
 FileResult convertFile(Mode mode, const QString& path);
 

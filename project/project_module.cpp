@@ -26,6 +26,7 @@
 #include "common/dialog_runner.h"
 #include "common/ini_file.h"
 #include "common/program_dir.h"
+#include "common/text_kind.h"
 #include "common/prompter.h"
 #include "common/text_file.h"
 #include "project/code_page.h"
@@ -35,6 +36,7 @@
 #include "project/project.h"
 #include "project/project_commands.h"
 #include "project/rtf_import.h"
+#include "project/rtf_import_job.h"
 #include "project/statistics.h"
 #include "project/web_import_dialog.h"
 
@@ -173,6 +175,22 @@ void defineProjectCommands(Services& services, Project* project) {
                              {"project.gather"}});
 }
 
+// The imported text as a new document that was never saved (saving it must not replace the
+// imported file), then the import's message; a file that could not be read opens nothing.
+void openImported(Services& services, const rtf::Import& import) {
+  if (!import.ok) {
+    services.prompter().showMessage(import.error);
+    return;
+  }
+  Workspace& workspace = services.workspace();
+  const int index = workspace.newDocumentTab(Workspace::kNewDocument);
+  QBuffer buffer;
+  buffer.setData(import.text);
+  buffer.open(QIODevice::ReadOnly);
+  workspace.operations(index).setTextCp1250(buffer);
+  services.prompter().showMessage(import.message);
+}
+
 void defineDocumentCommands(Services& services) {
   CommandRegistry& c = services.commands();
   const int flags = CommandRegistry::NeedsDocument | CommandRegistry::ChangesDocument;
@@ -202,19 +220,14 @@ void defineDocumentCommands(Services& services) {
     request.filterIndex = 3;  // "Tekst"
     const QString path = services.prompter().openFileName(request);
     if (path.isEmpty()) return;
-    const rtf::Import import = rtf::importFile(path);
-    if (!import.ok) {
-      services.prompter().showMessage(import.error);
-      return;
-    }
-    // A new document that was never saved: saving it must not replace the imported file.
-    Workspace& workspace = services.workspace();
-    const int index = workspace.newDocumentTab(Workspace::kNewDocument);
-    QBuffer buffer;
-    buffer.setData(import.text);
-    buffer.open(QIODevice::ReadOnly);
-    workspace.operations(index).setTextCp1250(buffer);
-    services.prompter().showMessage(import.message);
+    // Read and converted on a thread of its own; the document is made here, on the window's
+    // thread, when the text is ready.
+    QWidget* window = services.hasShell() ? services.shell().widget() : nullptr;
+    auto* job = new RtfImportJob(path, window, window ? static_cast<QObject*>(window) : &services);
+    QObject::connect(job, &RtfImportJob::finished, &services, [&services](const rtf::Import& import) {
+      openImported(services, import);
+    });
+    job->start();
   });
   if (!services.hasShell()) return;
   // The conversions of the active document stand in "&Strona" after the other commands that
@@ -448,6 +461,40 @@ void extendOpenList(Services& services, Project* project) {
   });
 }
 
+// A downloaded page as a new document that was never saved. The page is read in the code page
+// its server names, else in the one it declares or its bytes show, and the document keeps that
+// code page, so a save writes back the bytes that came. A charset that the bytes cannot be read
+// in (UTF-8 over other bytes) is not taken. UTF-16, which no document keeps, opens as its text
+// in UTF-8 and the user is told; what is no text is not opened at all.
+void openDownloaded(Services& services, const QByteArray& bytes, const QByteArray& contentType) {
+  const textkind::Kind kind = textkind::detect(bytes);
+  std::optional<QString> utf16;
+  if (kind == textkind::Kind::Utf16LittleEndian || kind == textkind::Kind::Utf16BigEndian)
+    utf16 = textkind::decodeUtf16(bytes, kind);
+  if (kind == textkind::Kind::Binary || (kind != textkind::Kind::SingleByte && !utf16)) {
+    const QString type = QString::fromLatin1(contentType).section(u';', 0, 0).trimmed();
+    services.prompter().showMessage(
+        kind == textkind::Kind::Binary
+            ? QStringLiteral("Pobrany plik nie jest tekstem, tylko danymi binarnymi%1, więc nie "
+                             "otwieram go w edytorze.")
+                  .arg(type.isEmpty() ? QString()
+                                      : QStringLiteral(" (serwer podał typ %1)").arg(type))
+            : QStringLiteral("Pobrany plik wygląda na tekst w UTF-16, ale nie jest poprawnym "
+                             "tekstem UTF-16, więc nie otwieram go w edytorze."));
+    return;
+  }
+  Workspace& workspace = services.workspace();
+  const int index = workspace.newDocumentTab(Workspace::kNewDocument);
+  if (utf16) {
+    workspace.loadBytes(index, utf16->toUtf8(), codepages::CodePage::Utf8);
+    services.prompter().showMessage(QStringLiteral(
+        "Strona jest zapisana w UTF-16: otworzyłem ją przekodowaną na UTF-8 i w UTF-8 zostanie "
+        "zapisana."));
+    return;
+  }
+  workspace.loadBytes(index, bytes, webimport::servedCodePage(contentType, bytes));
+}
+
 // "Otwórz z sieci...": the dialog, then the page as a new document that was never saved.
 void defineWebImport(Services& services) {
   CommandRegistry& c = services.commands();
@@ -464,12 +511,7 @@ void defineWebImport(Services& services) {
       services.prompter().showMessage(page.error);
       return;
     }
-    // The page is read in the code page its server names, else in the one it declares or its
-    // bytes show, and the document keeps that code page, so a save writes back the bytes that
-    // came. A charset that the bytes cannot be read in (UTF-8 over other bytes) is not taken.
-    Workspace& workspace = services.workspace();
-    const int index = workspace.newDocumentTab(Workspace::kNewDocument);
-    workspace.loadBytes(index, page.bytes, webimport::servedCodePage(dialog.contentType(), page.bytes));
+    openDownloaded(services, page.bytes, dialog.contentType());
   });
   if (!services.hasShell()) return;
   QMenu* files = services.shell().menu(MainMenu::Files);

@@ -2,12 +2,15 @@
 
 #include <QFileInfo>
 #include <array>
+#include <cstring>
 #include <limits>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "common/cp1250.h"
+#include "common/file_error.h"
+#include "common/text_file.h"
 #include "project/file_errors.h"
 
 namespace rtf {
@@ -60,6 +63,23 @@ bool isAlpha(unsigned char c) { return isLower(c) || (c >= 'A' && c <= 'Z'); }
 // bytes above 0x7F) belongs to it.
 bool endsWord(unsigned char c) {
   return c == ' ' || isDigit(c) || c == ';' || c == '\\' || c == '{' || c == '}';
+}
+unsigned char groupByte(unsigned char c) {
+  return static_cast<unsigned char>((c == '\\') | (c == '{') | (c == '}'));
+}
+bool isGroupByte(unsigned char c) { return groupByte(c) != 0; }
+
+// The position of the first backslash or brace at or after `i` (`n` when none). Blocks of 64
+// bytes are tested whole, without an early exit, which the compiler does many bytes at a time.
+qsizetype nextGroupByte(const unsigned char* s, qsizetype i, qsizetype n) {
+  constexpr qsizetype kBlock = 64;
+  for (; i + kBlock <= n; i += kBlock) {
+    unsigned char any = 0;
+    for (qsizetype k = 0; k < kBlock; ++k) any |= groupByte(s[i + k]);
+    if (any) break;
+  }
+  while (i < n && !isGroupByte(s[i])) ++i;
+  return i;
 }
 int hexValue(unsigned char c) {
   if (isDigit(c)) return c - '0';
@@ -142,6 +162,9 @@ private:
   // characters are passed over whole, so "\}" does not end the group.
   void skipGroupAt(int depth) {
     while (m_i < m_n) {
+      // Text between braces and backslashes (a picture's hex digits) is passed over in one go.
+      m_i = nextGroupByte(m_s, m_i, m_n);
+      if (m_i >= m_n) break;
       const unsigned char c = m_s[m_i];
       if (c == '\\') {
         m_i += 2;
@@ -546,16 +569,88 @@ private:
   bool m_paragraphPending = true;
 };
 
-// Whether `out` ends inside a control word (a backslash that is not itself escaped, a letter,
-// then letters, digits or '-').
-bool endsInsideControlWord(const QByteArray& out) {
-  qsizetype j = out.size() - 1;
-  while (j >= 0 && (isAlpha(uchar(out[j])) || isDigit(uchar(out[j])) || out[j] == '-')) --j;
-  if (j < 0 || j == out.size() - 1 || out[j] != '\\' || !isAlpha(uchar(out[j + 1]))) return false;
-  qsizetype k = j;
-  while (k >= 0 && out[k] == '\\') --k;
-  return (j - k) % 2 == 1;
+// Bytes of a control word after its backslash: letters, digits and '-'.
+// In byte arithmetic without branches, so that the loops below run many bytes at a time.
+unsigned char wordByte(unsigned char c) {
+  const unsigned char letter = static_cast<unsigned char>((c | 0x20) - 'a') < 26;
+  const unsigned char digit = static_cast<unsigned char>(c - '0') < 10;
+  return letter | digit | static_cast<unsigned char>(c == '-');
 }
+bool isWordByte(unsigned char c) { return wordByte(c) != 0; }
+
+// Whether a line is word bytes only (a line of a picture's hex digits): one pass without an
+// early exit.
+bool allWordBytes(const char* s, qsizetype n) {
+  unsigned char other = 0;
+  for (qsizetype i = 0; i < n; ++i) other |= wordByte(uchar(s[i])) ^ 1;
+  return other == 0;
+}
+
+// Whether text joined line by line ends inside a control word: a backslash that is not itself
+// escaped (an odd run of backslashes), a letter, then letters, digits or '-'. Each line is
+// looked at from its end, only as far back as it decides, and what the text before it ended
+// with is carried along, so joining costs one pass however long a run of hex digits (a
+// picture) or of backslashes gets.
+class ControlWordTail {
+public:
+  void append(const char* s, qsizetype n) {
+    if (n == 0) return;
+    qsizetype run = 0;  // the run of word bytes at the end of the line starts here
+    if (!allWordBytes(s, n)) {
+      run = n;
+      while (isWordByte(uchar(s[run - 1]))) --run;
+    }
+    if (run == 0) {
+      // All word bytes: they go on the word before, or begin one after an odd backslash.
+      m_inWord = m_inWord || (m_oddBackslashes && isAlpha(uchar(s[0])));
+      m_oddBackslashes = false;
+    } else if (run < n) {
+      m_inWord = s[run - 1] == '\\' && isAlpha(uchar(s[run])) && oddBackslashesBefore(s, run);
+      m_oddBackslashes = false;
+    } else {
+      m_inWord = false;
+      m_oddBackslashes = s[n - 1] == '\\' && oddBackslashesBefore(s, n);
+    }
+  }
+  // A space put after the line.
+  void appendBlank() { m_inWord = m_oddBackslashes = false; }
+  bool insideWord() const { return m_inWord; }
+
+private:
+  // Whether the backslashes ending just before `end` are an odd run, counting those the text
+  // before this line ended with when the run reaches the line's start.
+  bool oddBackslashesBefore(const char* s, qsizetype end) const {
+    qsizetype from = end;
+    while (from > 0 && s[from - 1] == '\\') --from;
+    const bool odd = (end - from) % 2 == 1;
+    return from == 0 ? odd != m_oddBackslashes : odd;
+  }
+
+  bool m_inWord = false;
+  bool m_oddBackslashes = false;  // the text ends in an odd run of backslashes
+};
+
+// The positions of CR and LF in a text, in order, each found with memchr (which looks at many
+// bytes at a time) rather than byte by byte.
+class LineBreaks {
+public:
+  LineBreaks(const char* s, qsizetype n) : m_s(s), m_n(n) {}
+  // The first CR or LF at or after `from`; the text's size when there is none.
+  qsizetype next(qsizetype from) {
+    if (m_cr < from) m_cr = find('\r', from);
+    if (m_lf < from) m_lf = find('\n', from);
+    return qMin(m_cr, m_lf);
+  }
+
+private:
+  qsizetype find(char c, qsizetype from) const {
+    const void* at = from < m_n ? std::memchr(m_s + from, c, size_t(m_n - from)) : nullptr;
+    return at ? static_cast<const char*>(at) - m_s : m_n;
+  }
+  const char* m_s;
+  qsizetype m_n;
+  qsizetype m_cr = -1, m_lf = -1;
+};
 
 // Calls `f` for every line of `text` (breaks CR LF, lone CR, lone LF); a break at the very end
 // opens no further line, and an empty text has no lines.
@@ -564,8 +659,8 @@ void forEachLine(const QByteArray& text, F f) {
   const char* s = text.constData();
   const qsizetype n = text.size();
   qsizetype from = 0;
-  for (qsizetype i = 0; i < n; ++i) {
-    if (s[i] != '\r' && s[i] != '\n') continue;
+  LineBreaks breaks(s, n);
+  for (qsizetype i = breaks.next(0); i < n; i = breaks.next(from)) {
     f(s + from, i - from);
     if (s[i] == '\r' && i + 1 < n && s[i + 1] == '\n') ++i;
     from = i + 1;
@@ -583,12 +678,17 @@ QByteArray joinLines(const QByteArray& file) {
   const char* s = file.constData();
   const qsizetype n = file.size();
   qsizetype from = 0;
-  for (qsizetype i = 0; i < n; ++i) {
-    if (s[i] != '\r' && s[i] != '\n') continue;
+  ControlWordTail tail;
+  LineBreaks breaks(s, n);
+  for (qsizetype i = breaks.next(0); i < n; i = breaks.next(from)) {
     out.append(s + from, i - from);
+    tail.append(s + from, i - from);
     if (s[i] == '\r' && i + 1 < n && s[i + 1] == '\n') ++i;
     from = i + 1;
-    if (endsInsideControlWord(out)) out += ' ';
+    if (tail.insideWord()) {
+      out += ' ';
+      tail.appendBlank();
+    }
   }
   out.append(s + from, n - from);
   return out;
@@ -633,12 +733,18 @@ QByteArray importDocument(const QString& path, const QByteArray& fileBytes) {
 
 Import importFile(const QString& path) {
   Import result;
-  const textfile::ReadResult read = projectfiles::readPlainFile(path);
+  // The bytes as they are: the document is Windows-1250 as the file is, so decoding them to
+  // text and encoding that back would only cost two passes.
+  if (const QString notFile = projectfiles::notRegularFileReason(path); !notFile.isEmpty()) {
+    result.error = fileerror::cannotRead(path, notFile);
+    return result;
+  }
+  const textfile::BytesResult read = textfile::readBytes(path);
   if (!read.ok) {
     result.error = read.error;
     return result;
   }
-  result.text = importDocument(path, cp1250::encode(read.text));
+  result.text = importDocument(path, read.bytes);
   result.message = isRtfPath(path) ? kRtfDone : kTextDone;
   result.ok = true;
   return result;

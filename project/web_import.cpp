@@ -51,7 +51,8 @@ QUrl WebDownloader::parseAddress(const QString& address) {
 void WebDownloader::start(const QString& address, const QString& targetFile) {
   cancel();
   m_received = 0;
-  m_tooLarge = m_writeFailed = m_timedOut = false;
+  m_tooLarge = m_writeFailed = m_timedOut = m_redirectLoop = false;
+  m_visited.clear();
   m_reason = Reason::None;
   m_contentType.clear();
   m_serverStatus.clear();
@@ -63,6 +64,7 @@ void WebDownloader::start(const QString& address, const QString& targetFile) {
     return;
   }
   m_host = url.host();
+  m_address = url.toDisplayString();
   // The "tmp" folder is made when it is missing.
   QDir().mkpath(QFileInfo(targetFile).absolutePath());
   m_file = std::make_unique<QSaveFile>(targetFile);
@@ -85,6 +87,18 @@ void WebDownloader::start(const QString& address, const QString& targetFile) {
       m_tooLarge = true;
       m_reply->abort();
     }
+  });
+  // An address that leads back to one already visited would go round until the redirect
+  // limit; it is given up at the first repeat.
+  m_visited = {url.adjusted(QUrl::RemoveFragment)};
+  connect(m_reply, &QNetworkReply::redirected, this, [this](const QUrl& next) {
+    const QUrl target = m_reply->url().resolved(next).adjusted(QUrl::RemoveFragment);
+    if (m_visited.contains(target)) {
+      m_redirectLoop = true;
+      m_reply->abort();
+      return;
+    }
+    m_visited << target;
   });
   connect(m_reply, &QNetworkReply::readyRead, this, &WebDownloader::onReadyRead);
   connect(m_reply, &QNetworkReply::finished, this, &WebDownloader::onFinished);
@@ -123,7 +137,9 @@ void WebDownloader::onFinished() {
   m_deadline.stop();
   const QNetworkReply::NetworkError error = m_reply->error();
   const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-  if (m_tooLarge) m_reason = Reason::TooLarge;
+  if (m_redirectLoop || error == QNetworkReply::TooManyRedirectsError)
+    m_reason = Reason::RedirectLoop;
+  else if (m_tooLarge) m_reason = Reason::TooLarge;
   else if (m_writeFailed) m_reason = Reason::CannotWrite;
   else if (m_timedOut || error == QNetworkReply::OperationCanceledError ||
            error == QNetworkReply::TimeoutError)
@@ -158,6 +174,10 @@ QString WebDownloader::detail() const {
       return QStringLiteral("Serwer %1 nie odpowiada.").arg(m_host);
     case Reason::ServerError:
       return QStringLiteral("Serwer %1 odpowiedział: %2.").arg(m_host, m_serverStatus.trimmed());
+    case Reason::RedirectLoop:
+      return QStringLiteral("Adres %1 przekierowuje w pętli: serwer odsyła dalej, zamiast "
+                            "wysłać stronę.")
+          .arg(m_address);
     case Reason::NoConnection:
       return QStringLiteral("Nie mogę połączyć się z serwerem %1.").arg(m_host);
   }

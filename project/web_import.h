@@ -2,8 +2,8 @@
 // "Otwórz z sieci...": downloads an http or https address into "tmp/fromnet.htm" of the program
 // folder, following redirects, within a size limit, a time without progress and a time for
 // the whole download; never blocks (the outcome arrives as a signal) and can be cancelled. Every failure (a malformed address,
-// no connection, a server error, too large an answer, a server that stops answering, a file
-// that cannot be written) is the one message kFailure. The file is replaced only by a complete
+// no connection, a server error, too large an answer, a server that stops answering, redirects
+// in a loop, a file that cannot be written) is the one message kFailure. The file is replaced only by a complete
 // download; a failed one leaves the previous copy.
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -24,7 +24,10 @@ class WebDownloader : public QObject {
 public:
   enum Outcome { Succeeded, Failed, Cancelled };
   // Why the last download failed; detail() says it in words for the dialog.
-  enum class Reason { None, BadAddress, CannotWrite, TooLarge, TimedOut, ServerError, NoConnection };
+  enum class Reason {
+    None, BadAddress, CannotWrite, TooLarge, TimedOut, ServerError, NoConnection,
+    RedirectLoop  // a redirect leads back to an address already visited, or too many of them
+  };
 
   static inline const QString kFailure = QStringLiteral("Błąd podczas ściągania pliku");
   static inline const QString kDialogCaption = QStringLiteral("Import z sieci");
@@ -86,6 +89,9 @@ private:
   bool m_tooLarge = false;
   bool m_writeFailed = false;
   bool m_timedOut = false;
+  bool m_redirectLoop = false;
+  QList<QUrl> m_visited;   // the addresses of this download, redirects included
+  QString m_address;
   Reason m_reason = Reason::None;
   QString m_host;
   QString m_serverStatus;

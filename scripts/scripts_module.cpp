@@ -78,11 +78,19 @@ ScriptsModule::ScriptsModule(Services& services) : QObject(&services), m_service
     scriptsPage->layout()->addWidget(m_scriptTree);
   });
   services.setStartupStep(StartupStep::Snippets, [this] {
-    m_snippets->setTree(snippets::loadAtStart(m_services.prompter()));
+    bool complete = true;
+    m_snippets->setTree(snippets::loadAtStart(m_services.prompter(), &complete));
     m_snippetsLoaded = true;
+    if (complete) m_partialSnippets.reset();
+    else m_partialSnippets = m_snippets->tree();
   });
   services.addCloseCheck([this] {
-    return !m_snippetsLoaded || snippets::saveAtClose(m_snippets->tree(), m_services.prompter());
+    if (!m_snippetsLoaded) return true;
+    // Files read only in part stay as they are until the user changes the tree.
+    if (m_partialSnippets && *m_partialSnippets == m_snippets->tree()) return true;
+    if (!snippets::saveAtClose(m_snippets->tree(), m_services.prompter())) return false;
+    m_partialSnippets.reset();
+    return true;
   });
 
   m_runEditor = [this](const QString& initialText) {

@@ -8,6 +8,7 @@
 // (QuickListPanel) in Services; the script editor and the automation object find them there.
 #include <QObject>
 #include <functional>
+#include <optional>
 
 #include "scripts/mega_clipboard.h"
 #include "scripts/script_editor.h"
@@ -82,6 +83,9 @@ private:
   // Set once the snippet files were read: before that a close request must not write the
   // empty tree over them.
   bool m_snippetsLoaded = false;
+  // The tree as read from snippet files that could be read only in part: while the tree is
+  // still this, a close request does not write it over the files.
+  std::optional<SnippetTree> m_partialSnippets;
   EditorRunner m_runEditor;
   ExpertRunner m_runExpert;
   NewWindowExpert m_newWindowExpert;

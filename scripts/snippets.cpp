@@ -1,8 +1,10 @@
 #include "scripts/snippets.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include "common/cp1250.h"
 #include "common/line_break_encoding.h"
 #include "common/program_dir.h"
 #include "common/prompter.h"
@@ -57,8 +59,12 @@ SnippetTree* siblingsOf(SnippetTree& tree, const SnippetPath& path) {
 
 }  // namespace
 
-QString invalidLevelMessage(int level, const QString& item) {
-  return QStringLiteral("Invalid level (%1) for item \"%2\"").arg(level).arg(item);
+QString invalidLevelMessage(int line, int level, const QString& item) {
+  return QStringLiteral("Wiersz %1: snippet „%2” ma poziom %3, a może być najwyżej o jeden "
+                        "poziom głębiej niż wiersz przed nim.")
+      .arg(line)
+      .arg(item)
+      .arg(level);
 }
 
 ParseResult parseTree(const QStringList& lines) {
@@ -66,14 +72,16 @@ ParseResult parseTree(const QStringList& lines) {
   // The chain of the last node at each depth: the parent of a node at depth d is chain[d - 1].
   QList<SnippetTree*> levels{&result.tree};
   int previous = -1;
+  int number = 0;
   for (const QString& line : lines) {
+    ++number;
     qsizetype level = 0;
     while (level < line.size() && isIndent(line.at(level))) ++level;
     const QString name = line.mid(level);
     int depth = int(qMin<qsizetype>(level, 1 << 20));
     if (previous < 0) depth = 0;
     if (depth > previous + 1) {
-      result.error = invalidLevelMessage(depth, name);
+      result.error = invalidLevelMessage(number, depth, name);
       break;
     }
     levels.resize(depth + 1);
@@ -126,14 +134,35 @@ LoadResult load(const QString& treePath, const QString& textPath) {
     if (read.ok) {
       ParseResult parsed = parseTree(textlines::split(read.text));
       result.tree = std::move(parsed.tree);
-      if (!parsed.error.isEmpty()) result.error = parsed.error;
+      if (!parsed.error.isEmpty())
+        result.error = QStringLiteral("Błąd w pliku %1. %2")
+                           .arg(QDir::toNativeSeparators(treePath), parsed.error);
     } else {
       result.error = read.error;
     }
   }
+  result.complete = result.error.isEmpty();
   applyTexts(result.tree, texts);
   return result;
 }
+
+namespace {
+
+// Before a file is rewritten with other content, its old bytes go to "<file>.bak": the copy
+// of a file the program could read only in part keeps what the rewrite leaves out. False with
+// the message when the copy cannot be made; nothing is rewritten then.
+bool keepBackup(const QString& path, const QByteArray& newBytes, QString* error) {
+  if (!QFileInfo::exists(path)) return true;
+  const textfile::BytesResult old = textfile::readBytes(path);
+  if (!old.ok) {
+    if (error) *error = old.error;
+    return false;
+  }
+  if (old.bytes == newBytes) return true;
+  return textfile::writeBytes(path + QStringLiteral(".bak"), old.bytes, error);
+}
+
+}  // namespace
 
 bool save(const QString& treePath, const QString& textPath, const SnippetTree& tree,
           QString* error) {
@@ -145,8 +174,12 @@ bool save(const QString& treePath, const QString& textPath, const SnippetTree& t
     if (error) *error = oldTree.error;
     return false;
   }
-  if (!textfile::writeLines(treePath, treeLines(tree), error)) return false;
-  if (!textfile::writeLines(textPath, textLines(tree), error)) {
+  const QByteArray treeBytes = cp1250::encode(textlines::joinCrLf(treeLines(tree)));
+  const QByteArray textBytes = cp1250::encode(textlines::joinCrLf(textLines(tree)));
+  if (!keepBackup(treePath, treeBytes, error) || !keepBackup(textPath, textBytes, error))
+    return false;
+  if (!textfile::writeBytes(treePath, treeBytes, error)) return false;
+  if (!textfile::writeBytes(textPath, textBytes, error)) {
     if (hadTree)
       textfile::writeText(treePath, oldTree.text);
     else
@@ -156,9 +189,14 @@ bool save(const QString& treePath, const QString& textPath, const SnippetTree& t
   return true;
 }
 
-SnippetTree loadAtStart(Prompter& prompter) {
+SnippetTree loadAtStart(Prompter& prompter, bool* complete) {
   LoadResult loaded = load(programdir::file(kTreeFile), programdir::file(kTextFile));
-  if (!loaded.error.isEmpty()) prompter.showMessage(loaded.error);
+  if (complete) *complete = loaded.complete;
+  if (!loaded.error.isEmpty())
+    prompter.showMessage(loaded.error + QStringLiteral(
+        "\n\nPokazuję snippety wczytane do tego miejsca. Pliki snippetów zostają bez zmian, "
+        "dopóki czegoś w snippetach nie zmienisz; przed zapisem zmian ich dotychczasowa treść "
+        "trafi do snippets.lst.bak i snippets.txt.bak."));
   return std::move(loaded.tree);
 }
 

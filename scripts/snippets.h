@@ -27,8 +27,9 @@ namespace snippets {
 inline const QString kTreeFile = QStringLiteral("dane/snippets.lst");
 inline const QString kTextFile = QStringLiteral("dane/snippets.txt");
 
-// "Invalid level (%d) for item \"%s\"" filled in.
-QString invalidLevelMessage(int level, const QString& item);
+// Why line `line` (counted from 1) of a tree file was not read: its level is more than one
+// below the line before it.
+QString invalidLevelMessage(int line, int level, const QString& item);
 
 struct ParseResult {
   SnippetTree tree;  // the nodes read up to an error, with empty texts
@@ -50,17 +51,23 @@ int nodeCount(const SnippetTree& tree);
 struct LoadResult {
   SnippetTree tree;
   QString error;  // the bad-indentation message or a file that exists but cannot be read
+  // False when a file was read only in part or not at all: writing `tree` back would lose the
+  // rest.
+  bool complete = true;
 };
 // A missing tree file gives an empty tree; a missing text file empty texts.
 LoadResult load(const QString& treePath, const QString& textPath);
 // Writes the tree file, then the text file. False with the system's message when either
 // cannot be written; both files are then left as they were, so their lines stay paired.
+// A file whose content changes keeps its old content in "<file>.bak" (snippets.lst.bak,
+// snippets.txt.bak) first.
 bool save(const QString& treePath, const QString& textPath, const SnippetTree& tree,
           QString* error);
 
 // Start-up: the two files of the program folder; the message of a bad tree file or of a file
-// that cannot be read is shown, and the nodes read up to it are kept.
-SnippetTree loadAtStart(Prompter& prompter);
+// that cannot be read is shown, and the nodes read up to it are kept. `complete` is false
+// then: the caller does not write the files back until the user changed the tree.
+SnippetTree loadAtStart(Prompter& prompter, bool* complete = nullptr);
 // A close request: writes the two files of the program folder. When that fails the message is
 // shown and false returned: the window stays open and nothing is lost.
 bool saveAtClose(const SnippetTree& tree, Prompter& prompter);

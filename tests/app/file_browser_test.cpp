@@ -6,12 +6,14 @@
 #include <QLineEdit>
 #include <QDir>
 #include <QFileSystemModel>
+#include <QFile>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "app/document_commands.h"
 #include "tests/support/fake_prompter.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/key_presses.h"
 #include "app/file_browser.h"
 #include "app/file_insertions.h"
@@ -19,6 +21,9 @@
 #include "app/services.h"
 #include "tests/support/temp_program_dir.h"
 #include "app/workspace.h"
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -141,6 +146,81 @@ TEST_F(FileBrowserTest, FilterAndViewStyles) {
   EXPECT_EQ(browser()->currentView()->objectName(), "raport");
   browser()->goUp();
   EXPECT_EQ(browser()->folder(), QDir::cleanPath(program.path()));
+}
+
+// The names of the entries of a folder that were opened since the watch began (inotify).
+class OpenedEntries {
+public:
+  explicit OpenedEntries(const QString& folder) : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    if (m_fd >= 0) ::inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), IN_OPEN | IN_ACCESS);
+  }
+  ~OpenedEntries() {
+    if (m_fd >= 0) ::close(m_fd);
+  }
+  bool watching() const { return m_fd >= 0; }
+  QStringList names() {
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = ::read(m_fd, buffer, sizeof buffer)) > 0;) {
+      for (char* p = buffer; p < buffer + n;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(p);
+        // Events of the folder itself (its listing) carry no name.
+        if (event->len > 0 && !m_names.contains(QFile::decodeName(event->name)))
+          m_names << QFile::decodeName(event->name);
+        p += sizeof(inotify_event) + event->len;
+      }
+    }
+    return m_names;
+  }
+
+private:
+  int m_fd;
+  QStringList m_names;
+};
+
+// Listing a folder never opens its files: not to tell their type or icon (a file without a
+// known extension was read for it, and a file that never ends, as /proc/kmsg, hung the list),
+// and a named pipe is listed like any other entry without anything waiting on it.
+TEST_F(FileBrowserTest, ListingAFolderNeverReadsItsFiles) {
+  const QString folder = QDir::cleanPath(program.file("potoki"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  ASSERT_TRUE(makeFifo(folder + "/potok"));
+  program.writeFile("potoki/bez_rozszerzenia", "<HTML><BODY>strona</BODY></HTML>");
+  program.writeFile("potoki/strona.htm", "<HTML>");
+  program.writeFile("potoki/obrazek.gif", "GIF89a");
+  // If anything opened the pipe for reading, the watchdog frees it after a while and says so.
+  FifoWatchdog watchdog(folder + "/potok", 20);
+  OpenedEntries opened(folder);
+  ASSERT_TRUE(opened.watching());
+
+  browser()->setViewStyle(FileBrowser::ViewStyle::Report);
+  browser()->setFolder(folder);
+  QAbstractItemView* view = browser()->currentView();
+  auto* model = qobject_cast<QFileSystemModel*>(view->model());
+  ASSERT_TRUE(model);
+  view->resize(400, 300);
+  view->show();
+  const QModelIndex root = view->rootIndex();
+  // Every entry with its type, which the model's gatherer thread fills in once it looked at it.
+  const auto listed = [&] {
+    if (model->rowCount(root) != 4) return false;
+    for (int row = 0; row < 4; ++row)
+      if (model->index(row, 2, root).data().toString().isEmpty()) return false;
+    return true;
+  };
+  EXPECT_TRUE(QTest::qWaitFor(listed, 30000));
+  QStringList names;
+  for (int row = 0; row < model->rowCount(root); ++row) {
+    const QModelIndex name = model->index(row, 0, root);
+    names << name.data().toString();
+    name.data(Qt::DecorationRole);
+    if (names.last() == "potok")
+      EXPECT_EQ(model->index(row, 2, root).data().toString(), "Potok (FIFO)");
+  }
+  names.sort();
+  EXPECT_EQ(names, QStringList({"bez_rozszerzenia", "obrazek.gif", "potok", "strona.htm"}));
+  QTest::qWait(200);
+  EXPECT_EQ(opened.names().join(", ").toStdString(), "");
+  EXPECT_FALSE(watchdog.fired());
 }
 
 // A person clicks into the folder box, types a path over the shown one and presses Enter.

@@ -310,6 +310,71 @@ TEST_F(TextFileTest, NewFilesFollowTheUmaskAndLinksStay) {
   EXPECT_EQ(bytesOf("target.html"), QByteArray("new"));
 }
 
+// A file with a second name (a hard link) is written in place: both names keep showing one
+// file with the new bytes, shorter or longer. A file with one name is still replaced whole by
+// the checked copy (a new inode), as before.
+TEST_F(TextFileTest, HardLinkedFilesAreWrittenInPlace) {
+  const auto inode = [this](const QString& name) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(file(name)).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+  };
+  put("a.html", "<P>old and long</P>");
+  ASSERT_EQ(::chmod(QFile::encodeName(file("a.html")).constData(), 0640), 0);
+  ASSERT_EQ(::link(QFile::encodeName(file("a.html")).constData(),
+                   QFile::encodeName(file("b.html")).constData()), 0);
+  ASSERT_TRUE(QFile::link(file("b.html"), file("c.html")));
+  const ino_t linked = inode("a.html");
+  const struct {
+    const char* name;
+    QByteArray bytes;
+  } writes[] = {{"a.html", "<P>new</P>"}, {"b.html", QByteArray(10 << 20, 'x')},
+                {"c.html", "<P>through the symbolic link</P>"}};
+  for (const auto& w : writes) {
+    SCOPED_TRACE(w.name);
+    QString error;
+    ASSERT_TRUE(textfile::writeBytes(file(w.name), w.bytes, &error)) << error.toStdString();
+    EXPECT_EQ(bytesOf("a.html"), w.bytes);
+    EXPECT_EQ(bytesOf("b.html"), w.bytes);
+    EXPECT_EQ(inode("a.html"), linked);
+    EXPECT_EQ(inode("b.html"), linked);
+    EXPECT_EQ(QFileInfo(file("a.html")).permissions() & 0x7777,
+              QFileInfo(file("b.html")).permissions() & 0x7777);
+    EXPECT_EQ(allEntries(m_dir.path()), QStringList({"a.html", "b.html", "c.html"}));
+  }
+  struct stat st {};
+  ASSERT_EQ(::stat(QFile::encodeName(file("a.html")).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+  put("single.html", "old");
+  const ino_t single = inode("single.html");
+  ASSERT_TRUE(textfile::writeText(file("single.html"), "new"));
+  EXPECT_NE(inode("single.html"), single);
+  EXPECT_EQ(bytesOf("single.html"), QByteArray("new"));
+}
+
+// When the in-place step fails, the message says so and names the temporary file that holds
+// the whole new content, which stays for the user.
+TEST_F(TextFileTest, AFailedInPlaceWriteKeepsTheCompleteCopy) {
+  put("a.html", "old");
+  ASSERT_EQ(::link(QFile::encodeName(file("a.html")).constData(),
+                   QFile::encodeName(file("b.html")).constData()), 0);
+  textfile::Faults faults;
+  faults.inPlaceErrno = ENOSPC;
+  QString error;
+  {
+    FaultScope scope(faults);
+    EXPECT_FALSE(textfile::writeBytes(file("a.html"), "new content", &error));
+  }
+  QStringList left = allEntries(m_dir.path());
+  left.removeAll("a.html");
+  left.removeAll("b.html");
+  ASSERT_EQ(left.size(), 1) << left.join(' ').toStdString();
+  const QString copy = m_dir.path() + '/' + left.first();
+  EXPECT_EQ(error, "Nie mogę zapisać pliku " + file("a.html") +
+                       ": brak miejsca na dysku; cała nowa treść jest w pliku " + copy + ".");
+  EXPECT_EQ(bytesOf(left.first()), QByteArray("new content"));
+}
+
 TEST(FileError, SystemErrorsArePolishSentences) {
   const QPair<int, QString> cases[] = {
       {ENOENT, "plik nie istnieje"},        {EACCES, "brak uprawnień"},

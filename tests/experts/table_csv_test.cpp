@@ -143,4 +143,57 @@ TEST(TableCsv, AFileThatWouldMakeAnEnormousGridIsRefused) {
   EXPECT_TRUE(parsed.error.contains("zbyt duża")) << parsed.error.toStdString();
 }
 
+// The grid a file may fill is bounded (10 000 lines, 10 000 fields in a line, 1 000 000 cells),
+// and reading stops at the first line or field beyond a bound: a file of a million empty lines
+// or fields is refused after reading up to the limit, with the limit named, instead of a grid
+// of gigabytes. Grids at the bounds still load.
+TEST(TableCsv, TheGridAFileFillsIsBounded) {
+  const auto lines = [](qsizetype count, const QString& line) {
+    QString text;
+    text.reserve(count * (line.size() + 2));
+    for (qsizetype i = 0; i < count; ++i) text += line + "\r\n";
+    return text;
+  };
+  const QString limits = "(wczytuję najwyżej 10 000 wierszy, 10 000 kolumn i 1 000 000 komórek)";
+  const struct {
+    const char* name;
+    QString text;
+    const char* says;  // nullptr: loads
+    qsizetype rows, columns;
+  } cases[] = {
+      {"a million empty lines", lines(1'000'000, ""), "plik ma ponad 10 000 wierszy"},
+      {"a million fields in one line", QString(999'999, u','), "wiersz 1 pliku ma ponad 10 000 pól"},
+      {"a wide third line", lines(2, "a") + QString(10'000, u','), "wiersz 3 pliku ma ponad 10 000 pól"},
+      {"1001 lines of 1000 fields", lines(1001, QString(999, u',')), "ponad 1 000 000 komórek"},
+      {"10 000 lines", lines(10'000, "x"), nullptr, 10'000, 1},
+      {"10 000 fields", lines(1, QString(9'999, u',')), nullptr, 1, 10'000},
+      {"500 lines of 2000 fields", lines(500, QString(1'999, u',')), nullptr, 500, 2'000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const tablecsv::Parsed parsed = tablecsv::parse(c.text);
+    if (!c.says) {
+      EXPECT_TRUE(parsed.ok) << parsed.error.toStdString();
+      EXPECT_EQ(parsed.rows.size(), c.rows);
+      EXPECT_EQ(parsed.rows.value(0).size(), c.columns);
+      continue;
+    }
+    EXPECT_FALSE(parsed.ok);
+    EXPECT_TRUE(parsed.rows.isEmpty());
+    EXPECT_EQ(parsed.error, "tabela byłaby zbyt duża: " + QString::fromUtf8(c.says) + " " + limits);
+  }
+
+  // Through the file, as "Wczytaj" and vorna-cli read it: the grid stays as it was.
+  QTemporaryDir dir;
+  const QString path = dir.filePath("puste.csv");
+  ASSERT_TRUE(textfile::writeBytes(path, QByteArray(1'000'000, '\n')));
+  TableModel model(1, 1);
+  model.setText(1, 1, "było");
+  QString error;
+  EXPECT_FALSE(tablecsv::load(model, path, &error));
+  EXPECT_EQ(error, "Nie można wczytać pliku " + path +
+                       ": tabela byłaby zbyt duża: plik ma ponad 10 000 wierszy " + limits + ".");
+  EXPECT_EQ(grid(model), QStringList({"|1", "1|było"}));
+}
+
 }  // namespace

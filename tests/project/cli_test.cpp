@@ -3,6 +3,8 @@
 
 #include <QProcess>
 #include <QTemporaryDir>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/cp1250.h"
 #include "project/rtf_import.h"
@@ -190,6 +192,68 @@ TEST_F(Cli, AFullDiskIsAFailure) {
     EXPECT_EQ(r.exitCode, 1) << args.join(' ').toStdString();
     EXPECT_TRUE(QString::fromUtf8(r.err).contains(u8("nie mogę zapisać wyniku")));
   }
+}
+
+// The RTF is never overwritten by its own HTML, whichever name the output is given: the same
+// name, another spelling of it, a symbolic link or a hard link to it.
+TEST_F(Cli, RtfToHtmlRefusesAnOutputThatIsTheInput) {
+  const QByteArray rtf = "{\\rtf1 Ala\\par}";
+  writeFile(file("s.rtf"), rtf);
+  ASSERT_TRUE(QFile::link(file("s.rtf"), file("dowiazanie.html")));
+  ASSERT_EQ(::link(QFile::encodeName(file("s.rtf")).constData(),
+                   QFile::encodeName(file("twarde.html")).constData()), 0);
+  const QString outputs[] = {file("s.rtf"), dir.path() + "/./s.rtf", file("dowiazanie.html"),
+                             file("twarde.html")};
+  for (const QString& output : outputs) {
+    const CliRun r = cli({"rtf2html", file("s.rtf"), output});
+    EXPECT_EQ(r.exitCode, 1) << output.toStdString();
+    EXPECT_EQ(QString::fromUtf8(r.err),
+              u8("vorna-cli: plik wyjściowy %1 to ten sam plik co wejściowy %2; podaj inny plik "
+                 "wyjściowy.\n").arg(output, file("s.rtf")));
+    EXPECT_EQ(readFile(file("s.rtf")), rtf) << output.toStdString();
+  }
+  // Another file of the same content is no reason to refuse.
+  writeFile(file("kopia.rtf"), rtf);
+  EXPECT_EQ(cli({"rtf2html", file("s.rtf"), file("kopia.rtf")}).exitCode, 0);
+  EXPECT_TRUE(readFile(file("kopia.rtf")).startsWith("<HTML><BODY>"));
+}
+
+// A page with a second name (a hard link) is converted under both names: the conversion writes
+// the file in place once the converted copy is complete, and leaves no copy behind.
+TEST_F(Cli, ConversionKeepsHardLinks) {
+  const QByteArray windows = "<P>\xA5\x8C\x8F\xB9\x9C\x9F\r\n";
+  const QByteArray iso = "<P>\xA1\xA6\xAC\xB1\xB6\xBC\r\n";
+  writeFile(file("a.htm"), windows);
+  ASSERT_EQ(::link(QFile::encodeName(file("a.htm")).constData(),
+                   QFile::encodeName(file("b.htm")).constData()), 0);
+  ASSERT_TRUE(QFile::link(file("a.htm"), file("c.htm")));
+  struct stat before {};
+  ASSERT_EQ(::stat(QFile::encodeName(file("a.htm")).constData(), &before), 0);
+
+  const struct {
+    const char* command;
+    QString path;
+    QByteArray expected;
+  } steps[] = {{"iso", file("a.htm"), iso},
+               {"cp1250", file("b.htm"), windows},
+               {"iso", file("c.htm"), iso},
+               {"cp1250", file("c.htm"), windows},
+               // Through Unicode (the page recoded whole), the same.
+               {"utf8", file("a.htm"), u8("<P>ĄŚŹąśź\r\n").toUtf8()},
+               {"iso", file("b.htm"), iso}};
+  for (const auto& step : steps) {
+    const CliRun r = cli({step.command, step.path});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(readFile(file("a.htm")), step.expected) << step.command;
+    EXPECT_EQ(readFile(file("b.htm")), step.expected) << step.command;
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(file("b.htm")).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_nlink, 2u);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+  }
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList({"a.htm", "b.htm", "c.htm"}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
-// The local HTTP server of the web import tests: a page, a redirect, a too-large answer, an
+// The local HTTP server of the web import tests: a page, a redirect, redirects in a loop and
+// without end, a too-large answer, an
 // answer without a length, a trickle, a server that never answers, a missing page, and pages a
 // test adds with their Content-Type.
 #include <QHash>
@@ -48,6 +49,14 @@ private:
       reply(socket, "200 OK", kPage);
     } else if (path == "/przekierowanie") {
       socket->write("HTTP/1.1 302 Found\r\nLocation: /strona\r\nContent-Length: 0\r\n\r\n");
+    } else if (path == "/petla" || path == "/petla2") {
+      // Two addresses that send to each other.
+      socket->write("HTTP/1.1 302 Found\r\nLocation: " +
+                    QByteArray(path == "/petla" ? "/petla2" : "/petla") +
+                    "\r\nContent-Length: 0\r\n\r\n");
+    } else if (path.startsWith("/dalej")) {
+      // Always one further: /dalej, /dalej/, /dalej//, ... never twice the same address.
+      socket->write("HTTP/1.1 302 Found\r\nLocation: " + path + "/\r\nContent-Length: 0\r\n\r\n");
     } else if (path == "/duza") {
       socket->write("HTTP/1.1 200 OK\r\nContent-Length: 100000000\r\nConnection: close\r\n\r\n");
       socket->write(QByteArray(4000, 'x'));

@@ -2,6 +2,7 @@
 #include "tests/support/test_paths.h"
 
 #include <QRandomGenerator>
+#include <cctype>
 
 #include "common/cp1250.h"
 #include "project/rtf_import.h"
@@ -94,6 +95,77 @@ TEST(RtfImport, ALineBreakEndsAControlWord) {
                           " tekst}\\par\r\n}\r\n";
   EXPECT_EQ(importDocument("/x/a.rtf", file),
             "<HTML><BODY>\r\n<P>Zwyk\xB3y tekst\r\n</BODY></HTML>\r\n");
+}
+
+// Where a line break falls decides whether a space takes its place: only inside a control word,
+// which begins with a backslash that is not itself escaped and a letter.
+TEST(RtfImport, ALineBreakEndsOnlyAControlWordItFallsIn) {
+  const struct {
+    QByteArray file, joined;
+  } cases[] = {
+      {"\\b\n1", "\\b 1"},                   // a word without parameter
+      {"\\fs-20\nx", "\\fs-20 x"},           // letters, '-' and digits belong to it
+      {"\\\\b\nx", "\\\\bx"},                // an escaped backslash starts no word
+      {"\\\\\\b\nx", "\\\\\\b x"},           // three backslashes: the last one does
+      {"\\\\\\\\b\nx", "\\\\\\\\bx"},        // four: none does
+      {"\\1a\nx", "\\1ax"},                  // a word begins with a letter
+      {"\\'b3\nx", "\\'b3x"},                // a hex escape is no word
+      {"\\a b\nx", "\\a bx"},                // the word ended at the space
+      {"\\ab\n\ncd", "\\ab cd"},             // an empty line adds nothing more
+      {"\\ab\r\n", "\\ab "},                 // a break at the very end
+      {"\\\n\\\nx", "\\\\x"},                // backslashes across lines pair up
+      {"\\\nb\nx", "\\b x"},                 // a word whose letter is on the next line
+      {"0123\n4567\n89ab", "0123456789ab"},  // hex digits of a picture join without spaces
+  };
+  for (const auto& c : cases) EXPECT_EQ(joinLines(c.file), c.joined) << c.file.toStdString();
+}
+
+// The join agrees with the plain definition (look back from the end of what is joined so far
+// over the run of letters, digits and '-', then count the backslashes before it) on random
+// text made of the bytes that matter.
+TEST(RtfImport, LineJoiningAgreesWithTheDefinitionOnRandomText) {
+  const auto insideWord = [](const QByteArray& out) {
+    qsizetype j = out.size() - 1;
+    const auto wordByte = [](char c) { return std::isalnum(uchar(c)) || c == '-'; };
+    while (j >= 0 && wordByte(out[j])) --j;
+    if (j < 0 || j == out.size() - 1 || out[j] != '\\' || !std::isalpha(uchar(out[j + 1])))
+      return false;
+    qsizetype k = j;
+    while (k >= 0 && out[k] == '\\') --k;
+    return (j - k) % 2 == 1;
+  };
+  const auto reference = [&](const QByteArray& file) {
+    const QList<QByteArray> lines =
+        QByteArray(file).replace("\r\n", "\n").replace('\r', '\n').split('\n');
+    QByteArray out;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      out += lines[i];
+      if (i + 1 < lines.size() && insideWord(out)) out += ' ';
+    }
+    return out;
+  };
+  QRandomGenerator random(27);
+  const char alphabet[] = "\\\\\\ab9-'\r\n {";
+  for (int round = 0; round < 5000; ++round) {
+    QByteArray text;
+    for (int i = random.bounded(40); i > 0; --i) text += alphabet[random.bounded(int(sizeof alphabet) - 1)];
+    const QByteArray expected = reference(text);
+    const QByteArray joined = joinLines(text);
+    ASSERT_EQ(joined, expected) << text.toStdString();
+  }
+}
+
+// A document with a 16 MB picture in lines of 128 hex digits imports as its text. Joining
+// the lines used to look back over every hex digit of the picture at each line break, which
+// took minutes here; now it is one pass.
+TEST(RtfImport, ALargePictureImportsInOnePass) {
+  QByteArray file = kHead + "\\pard\\plain\\f0\\fs20 Przed{\\pict\\pngblip\r\n";
+  const QByteArray hexLine = QByteArray("0123456789abcdef").repeated(8) + "\r\n";
+  file.reserve(file.size() + (qsizetype(16) << 20) + 1024);
+  while (file.size() < (qsizetype(16) << 20)) file += hexLine;
+  file += "}po\\par}\r\n";
+  EXPECT_EQ(importDocument("/x/obraz.rtf", file),
+            "<HTML><BODY>\r\n<P>Przedpo\r\n</BODY></HTML>\r\n");
 }
 
 TEST(RtfImport, TextEndingInsideASequenceStopsThere) {

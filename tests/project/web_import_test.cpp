@@ -134,16 +134,23 @@ TEST_F(WebImport, EachFailureSaysWhyInWords) {
        "Serwer 127.0.0.1 odpowiedział: 404 Not Found."},
       {refused, target(), WebDownloader::Reason::NoConnection,
        "Nie mogę połączyć się z serwerem 127.0.0.1."},
+      {server.url("/petla"), target(), WebDownloader::Reason::RedirectLoop, nullptr},
+      {server.url("/dalej"), target(), WebDownloader::Reason::RedirectLoop, nullptr},
       {server.url("/strona"), "/dev/null/fromnet.htm", WebDownloader::Reason::CannotWrite,
        "Nie mogę zapisać pliku /dev/null/fromnet.htm."},
   };
   for (const Case& c : cases) {
     downloader.start(c.address, c.target);
     const QList<QVariant> o = outcome();
-    EXPECT_EQ(status(o), WebDownloader::Failed) << c.detail;
-    EXPECT_EQ(o.value(2).toString(), u8("Błąd podczas ściągania pliku")) << c.detail;
-    EXPECT_EQ(downloader.reason(), c.reason) << c.detail;
-    EXPECT_EQ(downloader.detail(), u8(c.detail));
+    // A loop is named by the address that was typed.
+    const QString detail = c.detail ? u8(c.detail)
+                                    : u8("Adres %1 przekierowuje w pętli: serwer odsyła dalej, "
+                                         "zamiast wysłać stronę.").arg(c.address);
+    SCOPED_TRACE(detail.toStdString());
+    EXPECT_EQ(status(o), WebDownloader::Failed);
+    EXPECT_EQ(o.value(2).toString(), u8("Błąd podczas ściągania pliku"));
+    EXPECT_EQ(downloader.reason(), c.reason);
+    EXPECT_EQ(downloader.detail(), detail);
   }
   // A success clears the reason and keeps what the server said of the page.
   server.addPage("/utf", "text/html; charset=UTF-8", "x");

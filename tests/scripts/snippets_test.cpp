@@ -42,8 +42,12 @@ TEST(SnippetTreeFile, IndentationCases) {
       // Back several levels at once.
       {{"A", "\tB", "\t\tC", "\t\t\tD", "\tE"}, {"A", "\tB", "\t\tC", "\t\t\tD", "\tE"}, ""},
       // Two levels below a top-level line: reading stops there, the nodes before it stay.
-      {{"A", "\t\tB", "C"}, {"A"}, "Invalid level (2) for item \"B\""},
-      {{"A", "\tB", "\t\t\t\tC"}, {"A", "\tB"}, "Invalid level (4) for item \"C\""},
+      {{"A", "\t\tB", "C"}, {"A"},
+       "Wiersz 2: snippet „B” ma poziom 2, a może być najwyżej o jeden poziom głębiej niż "
+       "wiersz przed nim."},
+      {{"A", "\tB", "\t\t\t\tC"}, {"A", "\tB"},
+       "Wiersz 3: snippet „C” ma poziom 4, a może być najwyżej o jeden poziom głębiej niż "
+       "wiersz przed nim."},
       // Empty names are nodes as well: the text file pairs its lines with them.
       {{"A", "", "\t"}, {"A", "", "\t"}, ""},
       {{}, {}, ""},
@@ -51,7 +55,7 @@ TEST(SnippetTreeFile, IndentationCases) {
   for (const C& c : cases) {
     const auto parsed = snippets::parseTree(c.lines);
     EXPECT_EQ(outline(parsed.tree), c.outline) << c.lines.join('|');
-    EXPECT_EQ(parsed.error, c.error) << c.lines.join('|');
+    EXPECT_EQ(parsed.error, QString::fromUtf8(c.error)) << c.lines.join('|');
   }
 }
 
@@ -122,7 +126,9 @@ TEST_F(SnippetFilesTest, MissingFilesExtraLinesAndABadLevel) {
 
   program.writeFile("dane/snippets.lst", "A\r\n\t\tB\r\nC\r\n");
   loaded = snippets::load(lst(), txt());
-  EXPECT_EQ(loaded.error, "Invalid level (2) for item \"B\"");
+  EXPECT_EQ(loaded.error, u("Błąd w pliku %1. Wiersz 2: snippet „B” ma poziom 2, a może być "
+                             "najwyżej o jeden poziom głębiej niż wiersz przed nim.").arg(lst()));
+  EXPECT_FALSE(loaded.complete);
   EXPECT_EQ(outline(loaded.tree), QStringList({"A"}));
   EXPECT_EQ(loaded.tree[0].text, "a");
 }
@@ -151,6 +157,25 @@ TEST_F(SnippetFilesTest, AFileThatCannotBeWrittenIsReportedAndThePairStaysAsItWa
   EXPECT_FALSE(snippets::save(lst(), txt(), changed, &error));
   EXPECT_TRUE(error.contains("snippets.lst")) << error;
   EXPECT_EQ(program.readFile("dane/snippets.txt"), oldTxt);
+}
+
+// Every rewrite that changes a file keeps the file's content before it in "<file>.bak"; a file
+// written for the first time, or with the same content, leaves no new copy.
+TEST_F(SnippetFilesTest, ARewriteKeepsTheOldFilesAsBackups) {
+  QString error;
+  ASSERT_TRUE(snippets::save(lst(), txt(), {{"A", "a", {}}}, &error));
+  EXPECT_FALSE(QFileInfo::exists(lst() + ".bak"));
+  EXPECT_FALSE(QFileInfo::exists(txt() + ".bak"));
+
+  ASSERT_TRUE(snippets::save(lst(), txt(), {{"A", "a", {}}, {"B", "b", {}}}, &error));
+  EXPECT_EQ(program.readFile("dane/snippets.lst.bak"), "A\r\n");
+  EXPECT_EQ(program.readFile("dane/snippets.txt.bak"), "a\r\n");
+
+  // Only the text changes: only its copy is renewed.
+  ASSERT_TRUE(snippets::save(lst(), txt(), {{"A", "a", {}}, {"B", "bb", {}}}, &error));
+  EXPECT_EQ(program.readFile("dane/snippets.lst.bak"), "A\r\n");
+  EXPECT_EQ(program.readFile("dane/snippets.txt.bak"), "a\r\nb\r\n");
+  EXPECT_EQ(program.readFile("dane/snippets.txt"), "a\r\nbb\r\n");
 }
 
 TEST_F(SnippetFilesTest, DeletingACategoryKeepsTheOthersTextsAfterARestart) {
@@ -249,12 +274,18 @@ TEST(SnippetsAtStartAndClose, ProgramFolderFilesAndMessages) {
   program.writeFile("dane/snippets.txt", "a\r\nb\r\n");
   SnippetTree tree = snippets::loadAtStart(prompter);
   EXPECT_EQ(tree, (SnippetTree{{"A", "a", {}}}));
-  EXPECT_EQ(prompter.messages, QStringList({"Invalid level (2) for item \"B\""}));
+  ASSERT_EQ(prompter.messages.size(), 1);
+  EXPECT_TRUE(prompter.messages[0].startsWith(u("Błąd w pliku ")));
+  EXPECT_TRUE(prompter.messages[0].contains(u("Wiersz 2: snippet „B” ma poziom 2")));
+  EXPECT_TRUE(prompter.messages[0].contains("snippets.lst.bak")) << prompter.messages[0];
 
   tree.append(SnippetNode{"C", "c", {}});
   EXPECT_TRUE(snippets::saveAtClose(tree, prompter));
   EXPECT_EQ(program.readFile("dane/snippets.lst"), "A\r\nC\r\n");
   EXPECT_EQ(program.readFile("dane/snippets.txt"), "a\r\nc\r\n");
+  // The files as they were before this rewrite.
+  EXPECT_EQ(program.readFile("dane/snippets.lst.bak"), "A\r\n\t\tB\r\n");
+  EXPECT_EQ(program.readFile("dane/snippets.txt.bak"), "a\r\nb\r\n");
 
   // A file that cannot be written: the message, and the close is refused.
   QFile::remove(program.file("dane/snippets.txt"));

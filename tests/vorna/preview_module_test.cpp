@@ -384,6 +384,55 @@ TEST_F(WebImportCommandTest, ThePageKeepsTheServedBytesWhateverItDeclares) {
   EXPECT_TRUE(prompter.questions.isEmpty());
 }
 
+// A page in UTF-16 (with a byte-order mark or only its zero bytes) opens as its text in UTF-8,
+// and the user is told it was recoded; what is no text (a picture, broken UTF-16) opens nothing and the
+// message says what it is.
+TEST_F(WebImportCommandTest, Utf16PagesOpenAsTheirTextAndBinaryOnesNotAtAll) {
+  const QString text = u8("<P>Zażółć gęślą jaźń</P>\r\n");
+  QByteArray little("\xFF\xFE"), big;
+  for (const QChar c : text) {
+    little += char(c.unicode() & 0xFF);
+    little += char(c.unicode() >> 8);
+    big += char(c.unicode() >> 8);
+    big += char(c.unicode() & 0xFF);
+  }
+  const QString recoded = u8("Strona jest zapisana w UTF-16: otworzyłem ją przekodowaną na UTF-8 "
+                             "i w UTF-8 zostanie zapisana.");
+  struct Case {
+    const char* path;
+    const char* contentType;
+    QByteArray bytes;
+    QString message;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"/utf16le", "text/html; charset=utf-16", little, recoded, true},
+      {"/utf16be", "text/html", big, recoded, true},
+      {"/obrazek", "image/png", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16),
+       u8("Pobrany plik nie jest tekstem, tylko danymi binarnymi (serwer podał typ image/png), "
+          "więc nie otwieram go w edytorze."),
+       false},
+      {"/zly-utf16", "text/html", little + "x",
+       u8("Pobrany plik wygląda na tekst w UTF-16, ale nie jest poprawnym tekstem UTF-16, więc "
+          "nie otwieram go w edytorze."),
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    server.addPage(c.path, c.contentType, c.bytes);
+    const QString url = server.url(c.path);
+    runner.answer<WebImportDialog>([this, url](WebImportDialog& d) { return take(d, url, prompter); });
+    const int before = workspace().count();
+    prompter.messages.clear();
+    ASSERT_EQ(commands().trigger("file.openFromWeb"), CommandRegistry::Status::Done);
+    EXPECT_EQ(prompter.messages, QStringList{c.message});
+    ASSERT_EQ(workspace().count(), before + (c.opens ? 1 : 0));
+    if (!c.opens) continue;
+    EXPECT_EQ(workspace().active().text(), text);
+    EXPECT_EQ(workspace().format(workspace().activeIndex()).codePage, codepages::CodePage::Utf8);
+  }
+}
+
 TEST_F(WebImportCommandTest, AFailureKeepsTheDialogOpenForACorrectedAddress) {
   runner.answer<WebImportDialog>([this](WebImportDialog& d) {
     EXPECT_FALSE(take(d, "http://www.", prompter));

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -47,6 +49,12 @@ protected:
   }
 
   QWidget* projectPage() { return window.mainPage(MainTab::Project); }
+  // "Importuj RTF" with the file the prompter answers, until its message or error is shown.
+  void importAndWait() {
+    const qsizetype before = prompter.messages.size();
+    ASSERT_EQ(services.commands().trigger("file.importRtf"), CommandRegistry::Status::Done);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return prompter.messages.size() > before; }, 60000));
+  }
   QListWidget* projectList() { return projectPage()->findChild<QListWidget*>("Projekt1"); }
   QPushButton* projectButton(const QString& caption) {
     for (QPushButton* b : projectPage()->findChildren<QPushButton*>())
@@ -263,7 +271,7 @@ TEST_F(ProjectModuleTest, ImportRtfOpensANewNeverSavedDocumentWithTheConvertedTe
                      "{\\colortbl\\red0\\green0\\blue0;}\\deflang1045 "
                      "\\pard\\plain\\f0\\fs24 Ala \\'b9\\par}");
   prompter.openAnswers << rtfFile;
-  c.trigger("file.importRtf");
+  importAndWait();
   ASSERT_EQ(workspace.count(), 1);
   EXPECT_TRUE(workspace.isNeverSaved(0));
   EXPECT_EQ(workspace.active().text(),
@@ -274,7 +282,7 @@ TEST_F(ProjectModuleTest, ImportRtfOpensANewNeverSavedDocumentWithTheConvertedTe
   const QString textFile = dir.filePath("a.txt");
   writeFile(textFile, "a\nb");
   prompter.openAnswers << textFile;
-  c.trigger("file.importRtf");
+  importAndWait();
   ASSERT_EQ(workspace.count(), 2);
   EXPECT_TRUE(workspace.isNeverSaved(1));
   EXPECT_EQ(workspace.active().text(), "<HTML><BODY>\r\na<BR>\r\nb<BR>\r\n</BODY></HTML>\r\n");
@@ -285,8 +293,52 @@ TEST_F(ProjectModuleTest, ImportRtfOpensANewNeverSavedDocumentWithTheConvertedTe
 
   // A file that cannot be read opens nothing.
   prompter.openAnswers << dir.filePath("brak.rtf");
-  c.trigger("file.importRtf");
+  importAndWait();
   EXPECT_EQ(workspace.count(), 2);
+  EXPECT_EQ(prompter.messages.last(),
+            QString("Nie mogę odczytać pliku %1: plik nie istnieje.").arg(dir.filePath("brak.rtf")));
+}
+
+// The file is converted on a thread of its own: the command returns at once, the window's
+// event loop runs on (a progress dialog over the window with "Anuluj" shows when it takes a
+// while), and the document is made on the window's thread when the text is ready. "Anuluj"
+// drops the result.
+TEST_F(ProjectModuleTest, ImportRtfConvertsOffTheWindowsThread) {
+  CommandRegistry& c = services.commands();
+  Workspace& workspace = services.workspace();
+  const QString rtfFile = dir.filePath("obraz.rtf");
+  QByteArray rtf = "{\\rtf1\\ansi\\deflang1045 \\pard\\plain Obraz:{\\pict\\pngblip\r\n";
+  while (rtf.size() < (4 << 20)) rtf += QByteArray("0123456789abcdef").repeated(8) + "\r\n";
+  rtf += "} koniec\\par}\r\n";
+  writeFile(rtfFile, rtf);
+
+  window.show();
+  prompter.openAnswers << rtfFile;
+  ASSERT_EQ(c.trigger("file.importRtf"), CommandRegistry::Status::Done);
+  // Nothing is opened from inside the command: the result comes through the event loop.
+  EXPECT_EQ(workspace.count(), 0);
+  EXPECT_TRUE(prompter.messages.isEmpty());
+  QPointer<QProgressDialog> progress = window.findChild<QProgressDialog*>();
+  ASSERT_TRUE(progress);
+  EXPECT_EQ(progress->labelText(), QString("Importuję plik %1…").arg(rtfFile));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return workspace.count() == 1; }, 120000));
+  EXPECT_TRUE(workspace.active().text().contains("Obraz: koniec"));
+  EXPECT_EQ(prompter.messages, QStringList({"Skończyłem!"}));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return progress.isNull(); }, 10000));
+
+  // Cancelled: nothing opens and nothing is said.
+  prompter.openAnswers << rtfFile;
+  c.trigger("file.importRtf");
+  progress = window.findChild<QProgressDialog*>();
+  ASSERT_TRUE(progress);
+  QPushButton* cancel = progress->findChild<QPushButton*>();
+  ASSERT_TRUE(cancel);
+  EXPECT_EQ(cancel->text(), "Anuluj");
+  cancel->click();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return progress.isNull(); }, 120000));
+  QTest::qWait(50);
+  EXPECT_EQ(workspace.count(), 1);
+  EXPECT_EQ(prompter.messages.size(), 1);
 }
 
 TEST_F(ProjectModuleTest, StatisticsAreFilledWhenTheTabIsShown) {

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -123,6 +124,39 @@ TEST_F(ScriptsWiringTest, SnippetFileThatCannotBeWrittenKeepsTheProgramOpen) {
   ASSERT_TRUE(QDir(program.file(snippets::kTreeFile)).removeRecursively());
   EXPECT_TRUE(window.close());
   EXPECT_EQ(program.readFile(snippets::kTreeFile), kTreeBytes);
+}
+
+// A tree file with a bad line: the nodes before it are shown with a Polish message naming the
+// line, and the files stay byte for byte as they were at every close until the user changes the
+// tree; the first rewrite keeps the old files as "snippets.lst.bak" and "snippets.txt.bak".
+TEST_F(ScriptsWiringTest, ASnippetFileReadInPartIsKeptUntilTheTreeChanges) {
+  const QByteArray badTree = "Daty\r\n\t\t\tDzisiaj\r\nPusty\r\n";
+  program.writeFile(snippets::kTreeFile, badTree);
+  window.startUp({});
+  window.show();
+  ASSERT_EQ(prompter.messages.size(), 1);
+  EXPECT_TRUE(prompter.messages[0].contains(
+      QString::fromUtf8("Wiersz 2: snippet „Dzisiaj” ma poziom 3")))
+      << prompter.messages[0].toStdString();
+  EXPECT_EQ(module().snippets()->tree(), (SnippetTree{{"Daty", "kategoria", {}}}));
+
+  prompter.questionAnswers << 3;  // "&Cofnij": the program keeps running
+  EXPECT_FALSE(window.close());
+  EXPECT_EQ(program.readFile(snippets::kTreeFile), badTree);
+  EXPECT_EQ(program.readFile(snippets::kTextFile), kTextBytes);
+  EXPECT_FALSE(QFileInfo::exists(program.file("dane/snippets.lst.bak")));
+
+  SnippetTree changed = module().snippets()->tree();
+  changed.append({"Nowy", "x", {}});
+  module().snippets()->setTree(changed);
+  prompter.questionAnswers << 3;
+  EXPECT_FALSE(window.close());
+  EXPECT_EQ(program.readFile(snippets::kTreeFile), QByteArray("Daty\r\nNowy\r\n"));
+  EXPECT_EQ(program.readFile(snippets::kTextFile), QByteArray("kategoria\r\nx\r\n"));
+  EXPECT_EQ(program.readFile("dane/snippets.lst.bak"), badTree);
+  EXPECT_EQ(program.readFile("dane/snippets.txt.bak"), kTextBytes);
+  prompter.questionAnswers << 2;
+  EXPECT_TRUE(window.close());
 }
 
 TEST_F(ScriptsWiringTest, CloseBeforeTheSnippetsWereLoadedLeavesTheFiles) {

@@ -188,6 +188,10 @@ void PluginStartGuard::end() {
 
 void PluginStartGuard::programClosedDuringStart() {
   if (!m_starting) return;
+  // The call is over: the program ends in its own time, the watchdog has nothing to watch.
+  m_watching = false;
+  m_heartbeat.stop();
+  m_starting = false;
   m_current.verdict = Verdict::ClosedProgram;
   writeMarker(m_current);
 }

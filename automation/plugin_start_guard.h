@@ -50,9 +50,8 @@ public:
   // Around one InitPlugin.
   void begin(const QString& path);
   void end();
-  // The plug-in being started closes the program: the verdict is kept for the next start.
+  // Instead of end() when the plug-in closed the program: its verdict stays for the next start.
   void programClosedDuringStart();
-  bool isStarting() const { return m_starting; }
 
   QString markerPath() const { return m_folder + QStringLiteral("wtyczka_w_starcie.txt"); }
   QString skipListPath() const { return m_folder + QStringLiteral("wtyczki_pominiete.txt"); }

@@ -181,6 +181,23 @@ TEST_F(PluginTest, ALibraryThatEndedTheLastStartIsSkippedAndToldInTheOneMessage)
   EXPECT_TRUE(prompter.messages[0].startsWith(kLoadFailed)) << prompter.messages[0].toStdString();
 }
 
+// A plug-in closing the program from its InitPlugin (the exit question answered "&Nie"): the
+// start-up stops there, and the marker keeps the verdict for the next start.
+TEST_F(PluginTest, APluginClosingTheProgramAtItsStartStopsTheStartUp) {
+  add(kFixturePlugins + "closer.so", "a_closer.so");
+  add(kFixturePlugins + "recorder.so", "recorder.so");
+  build();
+  prompter.questionAnswers.enqueue(Prompter::No);
+  startPlugins();
+  ASSERT_EQ(prompter.questions.size(), 1);
+  EXPECT_EQ(prompter.questions[0].caption, QString::fromUtf8("Zakończenie programu"));
+  EXPECT_TRUE(window->isClosed());
+  EXPECT_EQ(record(), "");
+  EXPECT_TRUE(prompter.messages.isEmpty());
+  EXPECT_TRUE(program.readFile("dane/wtyczka_w_starcie.txt").startsWith("a_closer.so\n"));
+  EXPECT_TRUE(program.readFile("dane/wtyczka_w_starcie.txt").endsWith("\nzamkniecie\n"));
+}
+
 TEST_F(PluginTest, ButtonMadeAtStartUpCallsTheLibraryAgainAfterItWasUnloaded) {
   add(kFixturePlugins + "recorder.so", "recorder.so");
   build();

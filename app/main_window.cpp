@@ -642,7 +642,7 @@ QToolBar* MainWindow::createToolbar(const QString& name, const QString& caption,
   bool placed = false;
   for (const auto& [where, area] : areas)
     if (where == position) {
-      addDockWidget(area, dock);
+      addRunTimeDock(area, dock);
       placed = true;
     }
   if (position == int(ToolbarPosition::Floating)) {
@@ -656,6 +656,69 @@ QToolBar* MainWindow::createToolbar(const QString& name, const QString& caption,
 
   m_services.extensions().addToolbar(name, dock->toolbar());
   return dock->toolbar();
+}
+
+bool MainWindow::fitsScreen(const QSize& allowed) {
+  layout()->invalidate();
+  const QSize least = minimumSizeHint();
+  return least.width() <= allowed.width() && least.height() <= allowed.height();
+}
+
+QSize MainWindow::roomOnScreen() {
+  const QScreen* screen = this->screen();
+  // A window already larger than a small screen may keep its size, but not grow.
+  return (screen ? screen->availableGeometry().size() : QSize(1024, 768))
+      .expandedTo(minimumSizeHint());
+}
+
+// Bars made at run time line up along their dock area. One that would make the window larger
+// than the screen starts a new line (a row at the top or bottom, a column at the sides); where
+// that does not fit either, it shares the place of the line's last bar as a tab. So however
+// many bars plug-ins make, the window stays within the screen and every bar can be reached.
+void MainWindow::addRunTimeDock(Qt::DockWidgetArea area, PanelDock* dock) {
+  const bool across = area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea;
+  const QSize room = roomOnScreen();
+  // A hidden bar takes no room: the bar shows while it is measured.
+  dock->setVisible(true);
+  QPointer<PanelDock>& last = m_lastRunTimeDock[area];
+  // A bar the user has moved elsewhere no longer marks the line.
+  if (last && (last->isFloating() || dockWidgetArea(last) != area)) last = nullptr;
+  if (last) splitDockWidget(last, dock, across ? Qt::Horizontal : Qt::Vertical);
+  else addDockWidget(area, dock);
+  if (!fitsScreen(room)) {
+    removeDockWidget(dock);
+    addDockWidget(area, dock, across ? Qt::Vertical : Qt::Horizontal);
+    dock->setVisible(true);
+    if (!fitsScreen(room) && last) {
+      removeDockWidget(dock);
+      tabifyDockWidget(last, dock);
+      dock->setVisible(true);
+      return;  // the line goes on from its last bar
+    }
+  }
+  last = dock;
+  // Its buttons come later and may widen it: measured again then.
+  dock->toolbar()->installEventFilter(this);
+}
+
+// A bar that its buttons made too large for the screen shares the place of another bar of its
+// area as a tab.
+void MainWindow::keepRunTimeDockOnScreen(PanelDock* dock) {
+  if (!dock || dock->isFloating()) return;
+  const Qt::DockWidgetArea area = dockWidgetArea(dock);
+  const QSize screen =
+      this->screen() ? this->screen()->availableGeometry().size() : QSize(1024, 768);
+  if (fitsScreen(screen)) return;
+  for (PanelDock* other : findChildren<PanelDock*>()) {
+    if (other == dock || other->isFloating() || dockWidgetArea(other) != area ||
+        !other->objectName().startsWith(QLatin1String("tlb_")) || !other->isVisible())
+      continue;
+    removeDockWidget(dock);
+    tabifyDockWidget(other, dock);
+    dock->setVisible(true);
+    if (m_lastRunTimeDock[area] == dock) m_lastRunTimeDock[area] = other;
+    return;
+  }
 }
 
 void MainWindow::addViewItem(const QString& name, QToolBar* toolbar) {
@@ -823,6 +886,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   event->accept();
+  m_closed = true;
+  // The program ends with its window, whatever other top-level windows (floating bars, the
+  // web engine's) are still about, and also when the window was closed before the event loop
+  // ran (a plug-in closing the program at its start): the quit waits in the queue for it.
+  QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
   // Where the user left the toolbars, for the next run. Not kept is only a convenience lost:
   // it never holds the program open.
   barlayout::write(saveState(kBarLayoutVersion));
@@ -839,6 +907,12 @@ void MainWindow::openFromOutside(const QString& path) { m_documentCommands->open
 void MainWindow::onDocumentCountChanged(int count) { m_commands->setDocumentOpen(count > 0); }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ActionAdded &&
+      watched->objectName().startsWith(QLatin1String("tlb_"))) {
+    QPointer<PanelDock> dock = qobject_cast<PanelDock*>(watched->parent());
+    // After the button is in and the bar has taken its size.
+    QTimer::singleShot(0, this, [this, dock] { keepRunTimeDockOnScreen(dock); });
+  }
   // The hint of whatever is under the mouse goes to the third status panel.
   if (event->type() == QEvent::StatusTip && watched != this) {
     const QString tip = static_cast<QStatusTipEvent*>(event)->tip();

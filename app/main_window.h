@@ -6,6 +6,7 @@
 // surface (app/shell.h), and defines the commands of documents, view and tabs. Other modules
 // see only Services; this header is for the composition root (vorna/) and its tests.
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <functional>
 #include <map>
@@ -40,6 +41,7 @@ public:
   HtmlLexer* syntax() const override { return m_syntax; }
 
   QWidget* widget() override { return this; }
+  bool isClosed() const override { return m_closed; }
   QMenu* menu(MainMenu which) const override;
   // The menu of a shortcut group, by its section name ("Podstawowe", "Edycja", "Tekst", ...).
   QMenu* groupMenu(const QString& section) const;
@@ -95,6 +97,10 @@ private:
   void openFirstDocuments(const QStringList& arguments);
   void onDocumentCountChanged(int count);
   void addViewItem(const QString& name, QToolBar* toolbar);
+  void addRunTimeDock(Qt::DockWidgetArea area, PanelDock* dock);
+  void keepRunTimeDockOnScreen(PanelDock* dock);
+  bool fitsScreen(const QSize& allowed);
+  QSize roomOnScreen();
   // The dock of a built-in toolbar other than "Edycja".
   PanelDock* dockOf(Toolbar which) const;
   // Toolbars at the first show: where the user left them in the last run, or (the first
@@ -132,4 +138,7 @@ private:
   QString m_browsers[3];
   QMenu* m_openMenu = nullptr;
   bool m_arrangedBars = false;
+  bool m_closed = false;
+  // The last bar made at run time in each dock area: the next one joins its line.
+  std::map<Qt::DockWidgetArea, QPointer<PanelDock>> m_lastRunTimeDock;
 };

@@ -35,6 +35,9 @@ public:
 
   // The parent of dialogs and pop-up menus.
   virtual QWidget* widget() = 0;
+  // True once the window was closed for good (the user or a plug-in ended the program): work
+  // still under way, such as the start-up, stops.
+  virtual bool isClosed() const { return false; }
   virtual QMenu* menu(MainMenu which) const = 0;
   virtual QToolBar* toolbar(Toolbar which) const = 0;
   virtual QWidget* sidePage(SideTab which) const = 0;

@@ -15,12 +15,29 @@ namespace {
 QString name() { return QString::fromLatin1(singleinstance::kServiceName); }
 QString objectPath() { return QString::fromLatin1(singleinstance::kObjectPath); }
 
-QDBusMessage callRunningCopy(const QDBusConnection& bus, const QString& interface,
-                             const QString& method, const QVariantList& arguments) {
+QDBusMessage runningCopyCall(const QString& interface, const QString& method,
+                             const QVariantList& arguments) {
   QDBusMessage call = QDBusMessage::createMethodCall(name(), objectPath(), interface, method);
   call.setArguments(arguments);
-  return bus.call(call);
+  return call;
 }
+
+// A copy that does not answer within this time is taken to be busy: what was sent waits in its
+// queue, and it is not waited for.
+constexpr int kAnswerMs = 2000;
+
+QDBusMessage callRunningCopy(const QDBusConnection& bus, const QString& interface,
+                             const QString& method, const QVariantList& arguments) {
+  return bus.call(runningCopyCall(interface, method, arguments), QDBus::Block, kAnswerMs);
+}
+
+// No answer in time: the call reached the copy, which has not come to it yet.
+bool isBusy(const QDBusMessage& reply) {
+  const QDBusError::ErrorType type = QDBusError(reply).type();
+  return type == QDBusError::NoReply || type == QDBusError::Timeout;
+}
+
+QVariant activation() { return QVariant::fromValue(QVariantMap()); }
 
 bool ownerIsGone(const QDBusMessage& reply) {
   const QDBusError::ErrorType type = QDBusError(reply).type();
@@ -93,32 +110,64 @@ SingleInstance::Claim SingleInstance::claim() {
 
 bool SingleInstance::handOver(const QStringList& arguments, bool* vanished) {
   *vanished = false;
+  m_message.clear();
   const QString openInterface = QString::fromLatin1(singleinstance::kInterface);
-  for (int i = 0; i < arguments.size(); ++i) {
-    const QString path = QFileInfo(arguments[i]).absoluteFilePath();
+  QStringList paths;
+  for (const QString& argument : arguments) paths << QFileInfo(argument).absoluteFilePath();
+  for (int i = 0; i < paths.size(); ++i) {
     const QDBusMessage reply =
-        callRunningCopy(m_bus, openInterface, QStringLiteral("OpenFile"), {path});
-    if (reply.type() != QDBusMessage::ReplyMessage) {
-      *vanished = i == 0 && ownerIsGone(reply);
-      QStringList lost;
-      for (int j = i; j < arguments.size(); ++j)
-        lost << QFileInfo(arguments[j]).absoluteFilePath();
-      m_error = QStringLiteral("Nie mogę przekazać plików działającej kopii programu VORNA: %1\n"
-                               "Nie otwarto plików:\n%2")
-                    .arg(reply.errorMessage(), lost.join(QLatin1Char('\n')));
-      return false;
-    }
+        callRunningCopy(m_bus, openInterface, QStringLiteral("OpenFile"), {paths[i]});
+    if (reply.type() == QDBusMessage::ReplyMessage) continue;
+    if (isBusy(reply)) return queueRest(paths.mid(i + 1), paths.mid(i), vanished);
+    *vanished = i == 0 && ownerIsGone(reply);
+    m_error = QStringLiteral("Nie mogę przekazać plików działającej kopii programu VORNA: %1\n"
+                             "Nie otwarto plików:\n%2")
+                  .arg(reply.errorMessage(), paths.mid(i).join(QLatin1Char('\n')));
+    return false;
   }
-  const QDBusMessage reply =
-      callRunningCopy(m_bus, QStringLiteral("org.freedesktop.Application"),
-                      QStringLiteral("Activate"), {QVariant::fromValue(QVariantMap())});
-  if (reply.type() != QDBusMessage::ReplyMessage && arguments.isEmpty()) {
+  const QDBusMessage reply = callRunningCopy(m_bus, QStringLiteral("org.freedesktop.Application"),
+                                             QStringLiteral("Activate"), {activation()});
+  if (reply.type() == QDBusMessage::ReplyMessage) return true;
+  if (isBusy(reply) && arguments.isEmpty()) return queueRest({}, {}, vanished);
+  if (arguments.isEmpty()) {
     // Nothing was handed over, and the running copy did not answer either.
     *vanished = ownerIsGone(reply);
     m_error = QStringLiteral("Nie mogę przywołać działającej kopii programu VORNA: %1")
                   .arg(reply.errorMessage());
     return false;
   }
+  return true;
+}
+
+// The running copy took the call but has not answered in time: it is busy (a long import, a
+// dialog of its own), and the call waits in its queue. The rest follows the same way, without
+// waiting for answers; the bus keeps the order. A call to the bus itself, answered only after
+// it has passed on everything sent before, confirms that nothing is left with this copy.
+bool SingleInstance::queueRest(const QStringList& rest, const QStringList& waiting,
+                               bool* vanished) {
+  const QString openInterface = QString::fromLatin1(singleinstance::kInterface);
+  for (const QString& path : rest)
+    m_bus.send(runningCopyCall(openInterface, QStringLiteral("OpenFile"), {path}));
+  // Unanswered was the activation itself when there were no files.
+  if (!waiting.isEmpty())
+    m_bus.send(runningCopyCall(QStringLiteral("org.freedesktop.Application"),
+                               QStringLiteral("Activate"), {activation()}));
+  const QDBusReply<bool> owned = m_bus.interface()->isServiceRegistered(name());
+  if (!owned.isValid() || !owned.value()) {
+    // Gone with what it was given: the name may be asked for again.
+    *vanished = true;
+    m_error = QStringLiteral("Działająca kopia programu VORNA zakończyła się, zanim przyjęła "
+                             "pliki.\nNie otwarto plików:\n%1")
+                  .arg(waiting.join(QLatin1Char('\n')));
+    return false;
+  }
+  m_message =
+      waiting.isEmpty()
+          ? QStringLiteral("Działająca kopia programu VORNA jest zajęta; pokaże się, gdy "
+                           "skończy bieżącą pracę.")
+          : QStringLiteral("Działająca kopia programu VORNA jest zajęta; przekazano jej pliki, "
+                           "otworzy je, gdy skończy bieżącą pracę:\n%1")
+                .arg(waiting.join(QLatin1Char('\n')));
   return true;
 }
 
@@ -146,6 +195,12 @@ SingleInstance::Start SingleInstance::start(const QStringList& arguments) {
     }
   }
   return Start::Failed;
+}
+
+void SingleInstance::release() {
+  if (!m_bus.isConnected()) return;
+  m_bus.interface()->unregisterService(name());
+  m_bus.unregisterObject(objectPath());
 }
 
 InstanceOpenAdaptor::InstanceOpenAdaptor(InstanceService* service)

@@ -83,6 +83,13 @@ public:
   Start start(const QStringList& arguments);
   // The Polish message of a Failed start, naming the files that were not handed over.
   QString error() const { return m_error; }
+  // After a hand-over to a copy too busy to answer: that the files wait for it (in Polish);
+  // empty after an answered hand-over.
+  QString message() const { return m_message; }
+
+  // Gives the name and the object back at the end, so that a copy started while this one is
+  // tearing down becomes the first one instead of handing its files to a closed program.
+  void release();
 
   // The first copy's target; waiting calls are served now.
   void setTarget(InstanceTarget* target) { m_service->setTarget(target); }
@@ -94,10 +101,14 @@ private:
   // True when every call went through; false with m_error set. `vanished` tells that the owner
   // went away before the first call, so that the name may be asked for again.
   bool handOver(const QStringList& arguments, bool* vanished);
+  // Sends `rest` after a call the running copy has not answered yet; `waiting` are the files
+  // not yet opened, for the message.
+  bool queueRest(const QStringList& rest, const QStringList& waiting, bool* vanished);
 
   QDBusConnection m_bus;
   InstanceService* m_service;
   QString m_error;
+  QString m_message;
 };
 
 class InstanceOpenAdaptor : public QDBusAbstractAdaptor {

@@ -582,6 +582,16 @@ bool Automation::CreateToolbar(int position, const QString& name, int& tlb_id) {
   if (!m_services.hasShell()) return fail(kUnavailable);
   ensureRegistry();
   const int index = int(m_toolbars.size());
+  if (index > kMaxToolbars) {
+    const QString refusal =
+        s("Wtyczki utworzyły już tyle pasków narzędzi, ile program pozwala (%1); pasek „%2” "
+          "nie powstanie.")
+            .arg(kMaxToolbars)
+            .arg(name);
+    // The user hears it once; every refused call returns it to its caller.
+    if (!std::exchange(m_toldToolbarLimit, true)) m_services.prompter().showMessage(refusal);
+    return fail(refusal);
+  }
   QToolBar* bar =
       m_services.shell().createToolbar(QStringLiteral("Plugin%1").arg(index), name, position);
   m_toolbars << QPointer<QToolBar>(bar);

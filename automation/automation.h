@@ -42,6 +42,10 @@ public:
     std::function<void(const QString&, const QString&)> callPlugin;
   };
 
+  // How many toolbars CreateToolbar makes in one run (besides "Wtyczki"): more would only
+  // fill the window with empty bars.
+  static constexpr int kMaxToolbars = 32;
+
   static const QString kWebAddress;
   static const QString kAuthorEmail;
 
@@ -145,4 +149,5 @@ private:
   QList<QPointer<QToolBar>> m_toolbars;
   int m_unplacedItems = 0;
   QSet<int> m_refusedKeys;  // plug-in keys already refused, told once each
+  bool m_toldToolbarLimit = false;
 };

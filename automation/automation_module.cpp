@@ -6,12 +6,15 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cstdio>
 
 #include "app/services.h"
 #include "app/shell.h"
 #include "automation/automation.h"
 #include "automation/plugin_host.h"
 #include "automation/plugin_interface.h"
+#include "automation/plugin_start_guard.h"
+#include "common/prompter.h"
 
 namespace {
 
@@ -42,7 +45,11 @@ void installAutomationModule(Services& services) {
 }
 
 PluginPage::PluginPage(Services& services, PluginHost& host, QWidget* parent)
-    : QWidget(parent), m_services(services), m_host(host), m_list(new QListWidget(this)) {
+    : QWidget(parent),
+      m_services(services),
+      m_host(host),
+      m_list(new QListWidget(this)),
+      m_guard(new PluginStartGuard(services.programFolder() + QStringLiteral("dane/"))) {
   setObjectName(QStringLiteral("pluginPage"));
   m_list->setObjectName(QStringLiteral("plugins"));
   auto* run = new QPushButton(s("Uruchom"), this);
@@ -66,14 +73,62 @@ PluginPage::PluginPage(Services& services, PluginHost& host, QWidget* parent)
   connect(m_list, &QListWidget::itemActivated, this, [this] { runSelected(); });
 }
 
+PluginPage::~PluginPage() { delete m_guard; }
+
 void PluginPage::startUp() {
   m_list->clear();
   const QStringList names = m_host.scan();
   m_list->addItems(names);
+  QStringList problems;
+  // A library that ended the last run during its start is named once, at this start; later
+  // starts skip it quietly (its entry on the page says why).
+  for (const PluginStartGuard::Skipped& skipped : m_guard->learnFromLastRun())
+    if (m_guard->isSkipped(m_host.folder() + skipped.fileName))
+      problems << s("Pominięto wtyczkę %1: %2. Usuń ją z folderu „wtyczki” albo zastąp "
+                  "poprawioną wersją.")
+                    .arg(m_host.folder() + skipped.fileName,
+                         PluginStartGuard::reason(skipped.verdict, m_guard->limitSeconds()));
   // A plug-in that cannot be loaded is reported and the others still start.
-  for (const QString& name : names)
-    m_host.callAndReport(m_host.folder() + name, QStringLiteral("InitPlugin"),
-                         m_services.prompter());
+  for (const QString& name : names) {
+    const QString problem = startOne(name);
+    if (!problem.isEmpty()) problems << problem;
+    if (m_services.hasShell() && m_services.shell().isClosed()) break;
+  }
+  if (problems.isEmpty()) return;
+  // Standard error too: a program started from a terminal says it where it was started.
+  const QString report = problems.join(QStringLiteral("\n\n"));
+  std::fprintf(stderr, "vorna: %s\n", report.toLocal8Bit().constData());
+  if (!(m_services.hasShell() && m_services.shell().isClosed()))
+    m_services.prompter().showMessage(report);
+}
+
+QString PluginPage::startOne(const QString& name) {
+  const QString path = m_host.folder() + name;
+  PluginStartGuard::Verdict verdict;
+  if (m_guard->isSkipped(path, &verdict)) {
+    markSkipped(name, PluginStartGuard::reason(verdict, m_guard->limitSeconds()));
+    return QString();
+  }
+  m_guard->begin(path);
+  const PluginHost::Call result = m_host.call(path, QStringLiteral("InitPlugin"));
+  // A plug-in that closed the program at its start would do it at every start: it is skipped
+  // next time like one that crashed.
+  if (m_services.hasShell() && m_services.shell().isClosed())
+    m_guard->programClosedDuringStart();
+  else
+    m_guard->end();
+  if (result != PluginHost::Call::LoadFailed) return QString();
+  const QString error = m_host.error();
+  return PluginHost::kLoadFailed + QStringLiteral("\n") + path +
+         (error.isEmpty() ? QString() : QStringLiteral("\n") + error);
+}
+
+void PluginPage::markSkipped(const QString& name, const QString& why) {
+  const QList<QListWidgetItem*> items = m_list->findItems(name, Qt::MatchExactly);
+  for (QListWidgetItem* item : items) {
+    item->setForeground(palette().brush(QPalette::Disabled, QPalette::Text));
+    item->setToolTip(s("Pominięta przy starcie: %1.").arg(why));
+  }
 }
 
 void PluginPage::callSelected(const QString& function) {

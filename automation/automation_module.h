@@ -7,6 +7,7 @@
 
 class Automation;
 class PluginHost;
+class PluginStartGuard;
 class QListWidget;
 class Services;
 
@@ -16,9 +17,12 @@ class PluginPage : public QWidget {
   Q_OBJECT
 public:
   PluginPage(Services& services, PluginHost& host, QWidget* parent = nullptr);
+  ~PluginPage() override;
 
   QListWidget* list() const { return m_list; }
-  // Fills `plugins` from the plug-in folder and calls InitPlugin of each, in name order.
+  // Fills `plugins` from the plug-in folder and calls InitPlugin of each, in name order,
+  // under the start guard: a library that ended or froze the program at its last start is
+  // skipped. What went wrong is told in one message.
   void startUp();
   // "Uruchom" and the information button on the selected entry; nothing without one.
   void runSelected();
@@ -26,8 +30,12 @@ public:
 
 private:
   void callSelected(const QString& function);
+  // InitPlugin of one library; its problem for the report, empty when it started.
+  QString startOne(const QString& name);
+  void markSkipped(const QString& name, const QString& why);
 
   Services& m_services;
   PluginHost& m_host;
   QListWidget* m_list;
+  PluginStartGuard* m_guard;
 };

@@ -5,6 +5,7 @@
 
 #include "app/command_line.h"
 #include "app/command_registry.h"
+#include "app/exit_deadline.h"
 #include "app/main_window.h"
 #include "app/services.h"
 #include "app/single_instance.h"
@@ -66,6 +67,8 @@ int main(int argc, char** argv) {
   });
   switch (instance.start(arguments)) {
     case SingleInstance::Start::HandedOver:
+      if (!instance.message().isEmpty())
+        std::fprintf(stderr, "%s\n", instance.message().toLocal8Bit().constData());
       return 0;
     case SingleInstance::Start::Failed:
       std::fprintf(stderr, "%s\n", instance.error().toLocal8Bit().constData());
@@ -107,5 +110,7 @@ int main(int argc, char** argv) {
   const int status = app.exec();
   automationOnBus->setAutomation(nullptr);
   instance.setTarget(nullptr);
+  instance.release();
+  exitdeadline::arm(status);
   return status;
 }

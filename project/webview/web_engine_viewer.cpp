@@ -4,10 +4,12 @@
 #include <QWebEngineSettings>
 
 #include "app/services.h"
+#include "project/webview/preview_web_page.h"
 #include "project/webview/web_engine_start.h"
 
-WebEngineViewer::WebEngineViewer(QWidget* parent) : QWebEngineView(parent) {
+WebEngineViewer::WebEngineViewer(QWidget* parent, Prompter* prompter) : QWebEngineView(parent) {
   setObjectName(QStringLiteral("viewer1"));
+  setPage(new PreviewWebPage(prompter, this));
   QWebEngineSettings* settings = this->settings();
   settings->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
   // A page of the user's disk may link to other files beside it, not reach out on its own.
@@ -34,6 +36,8 @@ WebEngineViewer::WebEngineViewer(QWidget* parent) : QWebEngineView(parent) {
 
 void WebEngineViewer::load(const QUrl& url) {
   m_restoreScroll = false;
+  // A preview the user asks for shows the page's dialogs again.
+  if (auto* page = dynamic_cast<PreviewWebPage*>(this->page())) page->unblockDialogs();
   m_url = url;
   QWebEngineView::load(url);
 }
@@ -49,10 +53,12 @@ void WebEngineViewer::reload(const QUrl& url) {
 void provideWebEngineViewer(Services& services) {
   // Asked when the preview first shows something: an engine that could not start would end the
   // program, so the tab says why instead.
-  static PreviewViewerFactory factory{[](QWidget* parent) -> PreviewViewer* {
+  static PreviewViewerFactory factory;
+  Prompter* prompter = &services.prompter();
+  factory.make = [prompter](QWidget* parent) -> PreviewViewer* {
     const QString problem = webengine::startProblem();
     if (!problem.isEmpty()) return new PlainPreviewViewer(parent, problem);
-    return new WebEngineViewer(parent);
-  }};
+    return new WebEngineViewer(parent, prompter);
+  };
   services.provide<PreviewViewerFactory>(&factory);
 }

@@ -8,11 +8,13 @@
 
 #include "project/preview_viewer.h"
 
+class Prompter;
 class Services;
 
 class WebEngineViewer : public QWebEngineView, public PreviewViewer {
 public:
-  explicit WebEngineViewer(QWidget* parent = nullptr);
+  // The page's script dialogs are asked through `prompter`; without one the page has none.
+  explicit WebEngineViewer(QWidget* parent = nullptr, Prompter* prompter = nullptr);
   QWidget* widget() override { return this; }
   void load(const QUrl& url) override;
   void reload(const QUrl& url) override;

@@ -87,6 +87,7 @@ public:
            running();
   }
   int exitCode() const { return m_process.exitCode(); }
+  QProcess* process() { return &m_process; }
   QProcess::ExitStatus exitStatus() const { return m_process.exitStatus(); }
 
 private:
@@ -188,6 +189,56 @@ TEST(SingleInstance, CopyThatCannotHandItsFilesOverSaysSoAndFails) {
   EXPECT_NE(third.exitCode(), 0);
   EXPECT_TRUE(third.errors().contains("Nie mogę przywołać działającej kopii programu VORNA: "))
       << third.errors().toStdString();
+}
+
+// What a first copy in this process was asked to do.
+class RecordingTarget : public InstanceTarget {
+public:
+  void openFile(const QString& path) override { opened << path; }
+  void activate() override { ++activations; }
+  QStringList openPaths() const override { return opened; }
+  QStringList opened;
+  int activations = 0;
+};
+
+// The first copy is busy (its window's thread does not come to the bus: here the test's own
+// thread, blocked while it waits for the second copy): the second copy does not wait for it,
+// says that its files were handed over, and the first opens them, in order, once it is free.
+TEST(SingleInstance, CopyBusyWithLongWorkGetsTheFilesQueued) {
+  PrivateBus bus;
+  ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon did not start";
+  SingleInstance first(bus.connection());
+  ASSERT_EQ(first.start({}), SingleInstance::Start::First);
+  RecordingTarget target;
+  first.setTarget(&target);
+  Program program;
+
+  struct Case {
+    QStringList files;
+    const char* told;
+  };
+  const Case cases[] = {
+      {{program.page("a"), program.page("b"), program.page("c")},
+       "Działająca kopia programu VORNA jest zajęta; przekazano jej pliki, otworzy je, gdy "
+       "skończy bieżącą pracę:\n"},
+      {{}, "Działająca kopia programu VORNA jest zajęta; pokaże się, gdy skończy bieżącą pracę."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.files.size());
+    target.opened.clear();
+    target.activations = 0;
+    Copy second(bus.address(), program, c.files);
+    // Busy: this thread serves no calls while it waits.
+    QProcess* process = second.process();
+    ASSERT_TRUE(process->waitForFinished(kPatience));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0) << second.errors().toStdString();
+    EXPECT_TRUE(second.errors().contains(QString::fromUtf8(c.told) + c.files.join('\n')))
+        << second.errors().toStdString();
+    // Free again: everything arrives, in order, and the copy is asked to come forward.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return target.activations == 1; }, kPatience));
+    EXPECT_EQ(target.opened, c.files);
+  }
 }
 
 TEST(SingleInstance, StartsWithoutASessionBus) {

@@ -5,8 +5,12 @@
 #include "tests/support/test_paths.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QScreen>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QDateTime>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -122,17 +126,76 @@ TEST_F(PluginTest, ALibraryTheLoaderRefusesIsExplainedInPolish) {
   for (const Case& c : cases) program.writeFile("wtyczki/" + QString(c.name), c.bytes);
   build();
   startPlugins();
-  ASSERT_EQ(prompter.messages.size(), int(std::size(cases)));
+  // One message for the whole start, a paragraph per library.
+  ASSERT_EQ(prompter.messages.size(), 1);
+  const QStringList told = prompter.messages[0].split("\n\n");
+  ASSERT_EQ(told.size(), int(std::size(cases)));
   // The plug-ins start in the order of their names.
   const int order[] = {0, 2, 1};
   for (int i = 0; i < int(std::size(cases)); ++i) {
     const Case& c = cases[order[i]];
     SCOPED_TRACE(c.name);
     const QString path = program.file("wtyczki/" + QString(c.name));
-    EXPECT_EQ(prompter.messages[i], kLoadFailed + "\n" + path + "\n" +
-                                        QString::fromUtf8("Nie mogę załadować biblioteki ") +
-                                        path + ": " + QString::fromUtf8(c.reason) + ".");
+    EXPECT_EQ(told[i], kLoadFailed + "\n" + path + "\n" +
+                           QString::fromUtf8("Nie mogę załadować biblioteki ") + path + ": " +
+                           QString::fromUtf8(c.reason) + ".");
   }
+}
+
+// What a start that ended inside a plug-in's InitPlugin left behind: the marker naming it.
+// That library is skipped, told once together with the other problems of the start, and
+// skipped quietly at the starts after.
+TEST_F(PluginTest, ALibraryThatEndedTheLastStartIsSkippedAndToldInTheOneMessage) {
+  add(kFixturePlugins + "recorder.so", "recorder.so");
+  add(kFixturePlugins + "recorder.so", "b.so");
+  program.writeFile("wtyczki/a_zly.so", "this is no shared object");
+  const QFileInfo b(program.file("wtyczki/b.so"));
+  program.writeFile("dane/wtyczka_w_starcie.txt",
+                    "b.so\n" + QByteArray::number(b.size()) + "\n" +
+                        QByteArray::number(b.lastModified().toMSecsSinceEpoch()) + "\nawaria\n");
+  build();
+  startPlugins();
+  EXPECT_EQ(record(), "recorder.so:InitPlugin(vorna.vorna,3,0);");
+  ASSERT_EQ(prompter.messages.size(), 1);
+  const QStringList told = prompter.messages[0].split("\n\n");
+  ASSERT_EQ(told.size(), 2) << prompter.messages[0].toStdString();
+  EXPECT_EQ(told[0], QString::fromUtf8("Pominięto wtyczkę %1: przy poprzednim uruchomieniu "
+                                       "program zakończył się awaryjnie w czasie jej startu "
+                                       "(InitPlugin). Usuń ją z folderu „wtyczki” albo zastąp "
+                                       "poprawioną wersją.")
+                         .arg(program.file("wtyczki/b.so")));
+  EXPECT_TRUE(told[1].startsWith(kLoadFailed + "\n" + program.file("wtyczki/a_zly.so")));
+  EXPECT_FALSE(QFile::exists(program.file("dane/wtyczka_w_starcie.txt")));
+  // The entry on the page says why it did not start.
+  QListWidgetItem* entry = list()->findItems("b.so", Qt::MatchExactly).value(0);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_TRUE(entry->toolTip().startsWith(QString::fromUtf8("Pominięta przy starcie:")));
+
+  // The next start: skipped without a word about it.
+  prompter.messages.clear();
+  QStringList texts(10);
+  automation->SetMegaItems(texts);
+  startPlugins();
+  EXPECT_EQ(record(), "recorder.so:InitPlugin(vorna.vorna,3,0);");
+  ASSERT_EQ(prompter.messages.size(), 1);
+  EXPECT_TRUE(prompter.messages[0].startsWith(kLoadFailed)) << prompter.messages[0].toStdString();
+}
+
+// A plug-in closing the program from its InitPlugin (the exit question answered "&Nie"): the
+// start-up stops there, and the marker keeps the verdict for the next start.
+TEST_F(PluginTest, APluginClosingTheProgramAtItsStartStopsTheStartUp) {
+  add(kFixturePlugins + "closer.so", "a_closer.so");
+  add(kFixturePlugins + "recorder.so", "recorder.so");
+  build();
+  prompter.questionAnswers.enqueue(Prompter::No);
+  startPlugins();
+  ASSERT_EQ(prompter.questions.size(), 1);
+  EXPECT_EQ(prompter.questions[0].caption, QString::fromUtf8("Zakończenie programu"));
+  EXPECT_TRUE(window->isClosed());
+  EXPECT_EQ(record(), "");
+  EXPECT_TRUE(prompter.messages.isEmpty());
+  EXPECT_TRUE(program.readFile("dane/wtyczka_w_starcie.txt").startsWith("a_closer.so\n"));
+  EXPECT_TRUE(program.readFile("dane/wtyczka_w_starcie.txt").endsWith("\nzamkniecie\n"));
 }
 
 TEST_F(PluginTest, ButtonMadeAtStartUpCallsTheLibraryAgainAfterItWasUnloaded) {
@@ -238,6 +301,45 @@ TEST_F(PluginTest, TheObjectRefusesAnotherIdentifierOrInterfaceVersion) {
   EXPECT_EQ(v->vtbl->GetIDsOfNames(v, unknown, 1, &id), VORNA_FAILED);
   EXPECT_EQ(id, -1);
   EXPECT_EQ(v->vtbl->Release(v), 0u);
+}
+
+// A plug-in making toolbars without end gets a bounded number of them, and the bars, wherever
+// they go, leave the window within the screen.
+TEST_F(PluginTest, ToolbarsMadeAtRunTimeAreBoundedAndKeepTheWindowWithinTheScreen) {
+  build();
+  window->show();
+  const QSize screen = window->screen()->availableGeometry().size();
+  struct Case {
+    ToolbarPosition position;
+    bool across;
+  };
+  const Case cases[] = {{ToolbarPosition::Top, true},   {ToolbarPosition::Bottom, true},
+                        {ToolbarPosition::Middle, true}, {ToolbarPosition::Left, false},
+                        {ToolbarPosition::Right, false}};
+  int made = 0;
+  for (int i = 0; i < 300; ++i) {
+    const Case& c = cases[i % std::size(cases)];
+    int id = -1;
+    if (automation->CreateToolbar(int(c.position), QString("Pasek %1").arg(i), id)) {
+      ++made;
+      EXPECT_EQ(id, made);
+      automation->CreateButton(id, "", "a.so", QString("Przycisk %1").arg(i), "", "");
+    }
+  }
+  EXPECT_EQ(made, Automation::kMaxToolbars);
+  EXPECT_EQ(automation->toolbarCount(), Automation::kMaxToolbars + 1);
+  const QString refusal = QString::fromUtf8(
+      "Wtyczki utworzyły już tyle pasków narzędzi, ile program pozwala (32); pasek „Pasek 299” "
+      "nie powstanie.");
+  EXPECT_EQ(automation->errorMessage(), refusal);
+  // Told once, however many calls were refused.
+  ASSERT_EQ(prompter.messages.size(), 1);
+  EXPECT_TRUE(prompter.messages[0].startsWith(
+      QString::fromUtf8("Wtyczki utworzyły już tyle pasków narzędzi, ile program pozwala (32); "
+                        "pasek „Pasek 32” ")));
+  QApplication::processEvents();
+  EXPECT_LE(window->minimumSizeHint().width(), screen.width());
+  EXPECT_LE(window->minimumSizeHint().height(), screen.height());
 }
 
 // ---------------------------------------------------------------------------------------------

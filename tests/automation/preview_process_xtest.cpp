@@ -74,3 +74,36 @@ TEST_F(PreviewProcess, TheTabStartsTheEngineByKeyAndByAutomationAndTheProgramSta
 }
 
 }  // namespace
+
+// Quitting after the preview: the engine's processes and windows must not keep the program
+// alive, holding the bus name (a later copy would hand its files to a copy nobody sees).
+TEST_F(PreviewProcess, QuittingAfterThePreviewEndsTheProcess) {
+  ASSERT_FALSE(bus.address().isEmpty());
+  program.start(bus.address(), {}, QStringLiteral("xcb"));
+  ASSERT_TRUE(program.ready()) << said().toStdString();
+  ASSERT_EQ(call(bus.address(), "SetActivSelText", {"'<P>niezapisane</P>'"}).exitCode, 0);
+  const QString window = waitForWindow("^VORNA wersja", [&] { return alive(); });
+  ASSERT_FALSE(window.isEmpty()) << said().toStdString();
+  runTool("xdotool", {"windowactivate", "--sync", window});
+  // "Podgląd" (Alt+3), then back to "Edycja" (Alt+1).
+  runTool("xdotool", {"key", "--window", window, "alt+3"});
+  QTest::qWait(4000);  // the engine's processes start and show the page
+  ASSERT_TRUE(alive()) << said().toStdString();
+  runTool("xdotool", {"windowactivate", "--sync", window});
+  runTool("xdotool", {"key", "alt+1"});
+  QTest::qWait(500);
+  runTool("xdotool", {"windowactivate", "--sync", window});
+  runTool("xdotool", {"key", "ctrl+q"});
+  // The question "Zakończenie programu", answered "&Nie".
+  const QString question = waitForWindow("^Zako.*czenie programu$", [&] { return alive(); });
+  ASSERT_FALSE(question.isEmpty()) << said().toStdString();
+  runTool("xdotool", {"windowactivate", "--sync", question});
+  runTool("xdotool", {"key", "alt+n"});
+  EXPECT_TRUE(program.process.waitForFinished(30000))
+      << "the program lives on after quitting: " << said().toStdString();
+  // The name is free: a new copy becomes the first one.
+  Program second;
+  second.start(bus.address());
+  EXPECT_TRUE(second.ready()) << second.errors.toStdString();
+  EXPECT_TRUE(second.errors.contains("first copy")) << second.errors.toStdString();
+}

@@ -3,6 +3,8 @@
 // the window working, and an engine that cannot start is explained on the tab instead.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <Qsci/qsciscintilla.h>
@@ -140,6 +142,72 @@ TEST(WebPreview, TheProgramPreviewsUnsavedTextAndStaysResponsive) {
   services.workspace().active().setText("<P>dalej</P>");
   EXPECT_EQ(services.workspace().active().text(), "<P>dalej</P>\r\n");
   EXPECT_TRUE(prompter.messages.isEmpty());
+}
+
+// A previewed page's script dialogs are asked through the prompter, each offering to block the
+// page's further dialogs: an alert in a loop does not hold the user. No other box comes up.
+TEST(WebPreview, ScriptDialogsOfAPreviewedPageCanBeBlocked) {
+  TempProgramDir program(TempProgramDir::Empty);
+  FakePrompter prompter;
+  FakeDesktopServices desktop;
+  Services services(&prompter, &desktop);
+  MainWindow window(services);
+  provideWebEngineViewer(services);
+  installModules(services);
+  window.show();
+  // A box the engine would show by itself is counted and closed.
+  int ownBoxes = 0;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      ++ownBoxes;
+      modal->close();
+    }
+  });
+  closer.start(20);
+
+  struct Case {
+    const char* script;
+    QList<int> answers;                  // to the choices, in order
+    QList<std::optional<QString>> inputs;  // to the input boxes
+    const char* title;                   // what the page made of them
+    int choices;                         // how many times the user was asked
+  };
+  const Case cases[] = {
+      {"for (var i = 0; i < 200; ++i) alert('Komunikat ' + i); document.title = 'koniec';",
+       {1, 1, 2}, {}, "koniec", 3},
+      {"var r = []; for (var i = 0; i < 200; ++i) r.push(confirm('Pytanie ' + i));"
+       "document.title = r.slice(0, 4).join(',');",
+       {1, 2, 3}, {}, "true,false,false,false", 3},
+      {"var r = []; for (var i = 0; i < 200; ++i) r.push(prompt('Imię?', 'Ala'));"
+       "document.title = r.slice(0, 3).map(String).join(',');",
+       {1}, {QString("Ola"), std::nullopt}, "Ola,null,null", 1},
+  };
+  int page = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    prompter.questions.clear();
+    prompter.inputs.clear();
+    for (int a : c.answers) prompter.questionAnswers.enqueue(a);
+    for (const auto& i : c.inputs) prompter.inputAnswers.enqueue(i);
+    // Each case its own page: a block holds for one address only.
+    const QString path = QDir(program.path()).filePath(QString("strona%1.html").arg(page++));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("<TITLE>start</TITLE><SCRIPT>") + c.script + "</SCRIPT>\r\n");
+    file.close();
+    services.documents().openInNewTab(path);
+    ASSERT_EQ(services.commands().trigger("preview.internal"), CommandRegistry::Status::Done);
+    auto* view = window.mainPage(MainTab::Preview)->findChild<QWebEngineView*>("viewer1");
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->title() == c.title; }, 60000))
+        << view->title().toStdString();
+    EXPECT_EQ(prompter.questions.size(), c.choices);
+    EXPECT_EQ(ownBoxes, 0);
+    window.findChild<QTabWidget*>("glowne")->setCurrentIndex(0);
+  }
+  ASSERT_FALSE(prompter.questions.isEmpty());
+  EXPECT_EQ(prompter.questions[0].caption, QString::fromUtf8("Podgląd: okno strony"));
 }
 
 // A regenerated page (the live preview) comes back where the user had scrolled it to.

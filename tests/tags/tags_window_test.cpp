@@ -314,6 +314,8 @@ TEST_F(TagsWindowTest, SectionIsOfferedWithItsAttributesValuesAndDescription) {
   QTest::keyClick(speedlista(), Qt::Key_Escape);
 
   type("<section ");
+  // The colourer knows it as a tag.
+  QTRY_COMPARE(editor->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, 1L), long(HtmlKnownTag));
   ASSERT_NE(obiekty()->currentItem(), nullptr);
   EXPECT_EQ(obiekty()->currentItem()->text(), "SECTION");
   const QStringList attributes = shippedLines("dane/SECTION.par");

@@ -70,6 +70,14 @@ int headingLevel(const QString& t) {
 
 QString tagText(const QString& name) { return u'<' + name + u'>'; }
 
+// Elements HTML5 dropped: those of the dictionary and the older ones it never listed.
+bool isObsoleteElement(const QString& t) {
+  static const QSet<QString> kOlder = {"ACRONYM", "BLINK",  "KEYGEN", "LAYER",     "ILAYER",
+                                       "LISTING", "MULTICOL", "NEXTID", "NOBR",    "NOEMBED",
+                                       "NOLAYER", "PLAINTEXT", "SPACER", "XMP"};
+  return htmlelements::isObsolete(t) || kOlder.contains(t);
+}
+
 // A custom element's name holds a hyphen; the page defines it, so it is not unknown.
 bool isCustomElement(const QString& name) { return name.contains(u'-'); }
 
@@ -165,7 +173,7 @@ private:
     attributes(tag);
     if (name == u"HEAD" && m_headLine == 1) m_headLine = tag.line;
     if (name == u"TITLE") m_hasTitle = true;
-    if (m_html5 && htmlelements::isObsolete(name))
+    if (m_html5 && isObsoleteElement(name))
       add(tag.line, QStringLiteral("Element %1 jest przestarzały (nie należy do HTML5)")
                         .arg(tagText(name)));
     if (name == u"META") {

@@ -77,6 +77,8 @@ QList<StructureFinding> structureFindings(QStringView text) {
   tidyOptSetBool(doc.get(), TidyShowInfo, no);
   tidyOptSetInt(doc.get(), TidyShowErrors, 1 << 20);
   tidyOptSetBool(doc.get(), TidyQuiet, yes);
+  // Custom elements (a hyphen in the name) are the page's own: parsed as elements, not dropped.
+  tidyOptSetValue(doc.get(), TidyUseCustomTags, "blocklevel");
   // The page's text is already decoded; tidy reads it as UTF-8 whatever its code page was.
   tidyOptSetValue(doc.get(), TidyInCharEncoding, "utf8");
   const QByteArray utf8 = text.toUtf8();

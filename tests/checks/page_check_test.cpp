@@ -184,6 +184,16 @@ TEST(PageCheck, LinesCountEveryKindOfLineBreak) {
   EXPECT_EQ(checks::pageReport(text, "s.htm", smallDictionary).findings, expected);
 }
 
+// The checker library counts lines as the page's own scan does: CR, LF and CR LF each end one.
+TEST(PageCheck, LibraryFindingsCountEveryKindOfLineBreak) {
+  const QString text = kHead + "a\nb\rc\r\n<FOO>x</FOO>\n<B>\r<BAR>\n";
+  const QList<Finding> expected = {{"s.htm", 5, "Nieznany element <FOO>"},
+                                   {"s.htm", 6, "Element <B> nie jest zamknięty"},
+                                   {"s.htm", 7, "Element <BAR> nie jest zamknięty"},
+                                   {"s.htm", 7, "Nieznany element <BAR>"}};
+  EXPECT_EQ(checks::pageReport(text, "s.htm", smallDictionary).findings, expected);
+}
+
 TEST(PageCheck, TooManyFindingsEndInACount) {
   QString text = kHead;
   for (int i = 0; i < checks::kMaxPageFindings + 5; ++i) text += "<IMG>";

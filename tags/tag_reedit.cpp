@@ -63,13 +63,15 @@ QString takeStyle(QString& w) {
 
 bool isBlankChar(QChar c) { return c == u' ' || c == u'\t' || c == u'\n'; }
 
-// Where the attribute `name` stands in `upper` as a whole name: after a blank, and followed by
-// "=", a blank or the end. A name inside another (ID in HIDDEN, LABEL in ARIA-LABEL) or inside
-// a value is passed over, so the attribute files need no particular order. -1 when none.
+// Where the attribute `name` stands in `upper` as a whole name: after a blank (or the closing
+// quote of the value before it), and followed by "=", a blank or the end. A name inside another
+// (ID in HIDDEN, LABEL in ARIA-LABEL) or inside a value is passed over, so the attribute files
+// need no particular order. -1 when none.
 qsizetype findWholeName(const QString& upper, const QString& name) {
   for (qsizetype p = upper.indexOf(name, 1); p >= 0; p = upper.indexOf(name, p + 1)) {
     const qsizetype after = p + name.size();
-    if (!isBlankChar(upper.at(p - 1))) continue;
+    const QChar before = upper.at(p - 1);
+    if (!isBlankChar(before) && before != u'"' && before != u'\'') continue;
     if (after == upper.size() || upper.at(after) == u'=' || isBlankChar(upper.at(after)))
       return p;
   }

@@ -169,7 +169,11 @@ INSTANTIATE_TEST_SUITE_P(
                       {"=5", "=width"}, " "},
         WholeNameCase{"name ending the tag", "D NOWRAP", {"NOWRAP"}, {""}, "NOWRAP"},
         WholeNameCase{"name after a line break", "D\r\nWIDTH=5", {"WIDTH"}, {"=5"}, "\n"},
-        WholeNameCase{"rest of the tag name is no attribute", "D D=1", {"D"}, {"=1"}, ""}));
+        WholeNameCase{"rest of the tag name is no attribute", "D D=1", {"D"}, {"=1"}, ""},
+        WholeNameCase{"right after a quoted value", "D TITLE=\"a\"WIDTH=5", {"WIDTH", "TITLE"},
+                      {"=5", "=\"a\""}, ""},
+        WholeNameCase{"quoted name is a value", "D TITLE=\"ID\"", {"ID", "TITLE"},
+                      {"", "=\"ID\""}, ""}));
 
 TEST(ParseReeditTextTest, StyleWithoutClosingQuoteRunsToTheEnd) {
   const ReeditFields f = parseReeditText(" ALIGN=x Style=\"a: b", {"ALIGN"}, "P");

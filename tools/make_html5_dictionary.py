@@ -38,9 +38,9 @@ ELEMENTS_INC = os.path.join(ROOT, "app", "html_elements.inc")
 
 # Characters of English text that Windows-1250 lacks, written as it can hold them.
 TRANSLITERATION = {
-    "\u00a0": " ", "\u2010": "-", "\u2011": "-", "\u2012": "-", "\u2015": "-",
-    "\u2032": "'", "\u2033": '"', "\u2026": "...", "\u00e6": "ae", "\u00c6": "AE",
-    "\u2192": "->", "\u2190": "<-", "\u2264": "<=", "\u2265": ">=", "\u00d7": "x",
+    "\u2010": "-", "\u2011": "-", "\u2012": "-", "\u2015": "-", "\u2032": "'",
+    "\u2033": '"', "\u00e6": "ae", "\u00c6": "AE", "\u2192": "->", "\u2190": "<-",
+    "\u2264": "<=", "\u2265": ">=",
 }
 
 

@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+#include "app/html_elements.h"
+
 namespace {
 
 const char* const kStartTags[] = {
@@ -21,13 +23,16 @@ const char* const kStartTags[] = {
 const char* const kNoEndTag[] = {"!DOCTYPE", "AREA",   "BASE",    "BASEFONT", "BGSOUND",
                                  "BR",       "COL",    "FRAME",   "HR",       "IMG",
                                  "INPUT",    "ISINDEX", "KEYGEN", "LINK",     "META",
-                                 "NEXTID",   "PARAM",  "PLAINTEXT", "SPACER", "WBR"};
+                                 "NEXTID",   "PARAM",  "PLAINTEXT", "SPACER", "WBR",
+                                 "SOURCE",   "TRACK"};
 
+// The colourer knows its own older names and every element of the shipped dictionary.
 struct TagSets {
   QSet<QString> start;
   QSet<QString> end;
   TagSets() {
     for (const char* n : kStartTags) start.insert(QString::fromLatin1(n));
+    for (const QString& n : htmlelements::all()) start.insert(n);
     end = start;
     for (const char* n : kNoEndTag) end.remove(QString::fromLatin1(n));
   }

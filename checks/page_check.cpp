@@ -1,10 +1,13 @@
 #include "checks/page_check.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 
+#include "app/html_elements.h"
 #include "checks/markup_scan.h"
+#include "checks/structure_check.h"
 
 namespace checks {
 
@@ -67,10 +70,21 @@ int headingLevel(const QString& t) {
 
 QString tagText(const QString& name) { return u'<' + name + u'>'; }
 
+// Elements HTML5 dropped: those of the dictionary and the older ones it never listed.
+bool isObsoleteElement(const QString& t) {
+  static const QSet<QString> kOlder = {"ACRONYM", "BLINK",  "KEYGEN", "LAYER",     "ILAYER",
+                                       "LISTING", "MULTICOL", "NEXTID", "NOBR",    "NOEMBED",
+                                       "NOLAYER", "PLAINTEXT", "SPACER", "XMP"};
+  return htmlelements::isObsolete(t) || kOlder.contains(t);
+}
+
+// A custom element's name holds a hyphen; the page defines it, so it is not unknown.
+bool isCustomElement(const QString& name) { return name.contains(u'-'); }
+
 class PageChecker {
 public:
-  PageChecker(const QString& file, const AttributeLookup& attributes)
-      : m_file(file), m_lookup(attributes) {}
+  PageChecker(const QString& file, const AttributeLookup& attributes, bool html5)
+      : m_file(file), m_lookup(attributes), m_html5(html5) {}
 
   void tag(const Tag& tag) {
     if (tag.end)
@@ -79,19 +93,18 @@ public:
       startTag(tag);
   }
 
-  void finish(Report& report) {
+  void finish(Report& report, const QList<StructureFinding>& structure) {
     // Elements still open at the end (those whose end tag is required).
     for (const Open& o : m_stack)
-      if (!endIsOptional(o.name))
-        add(o.line, QStringLiteral("Element %1 nie jest zamknięty").arg(tagText(o.name)));
+      if (!endIsOptional(o.name)) notClosed(o);
     QList<Open> leftOpen;
     for (auto it = m_closedEarly.cbegin(); it != m_closedEarly.cend(); ++it)
       for (const Early& e : it.value()) leftOpen.append({it.key(), e.openedAt});
     std::sort(leftOpen.begin(), leftOpen.end(), [](const Open& a, const Open& b) {
       return a.line != b.line ? a.line < b.line : a.name < b.name;
     });
-    for (const Open& o : leftOpen)
-      add(o.line, QStringLiteral("Element %1 nie jest zamknięty").arg(tagText(o.name)));
+    for (const Open& o : leftOpen) notClosed(o);
+    addStructure(structure);
     for (const Field& f : m_fields)
       if (f.id.isEmpty() || !m_labelFor.contains(f.id))
         add(f.line, QStringLiteral("Pole formularza %1 bez etykiety (LABEL)").arg(tagText(f.name)));
@@ -122,6 +135,27 @@ private:
   };
 
   void add(int line, const QString& text) { m_findings.append({m_file, line, text}); }
+  // A finding of this scan about the structure. The checker library names the same fault by
+  // another element or on another line (the start of what it closes), so its findings about
+  // an element this scan has already spoken of are left out.
+  void addStructural(int line, const QStringList& elements, const QString& text) {
+    for (const QString& e : elements) m_structural.insert(e);
+    add(line, text);
+  }
+  void notClosed(const Open& o) {
+    addStructural(o.line, {o.name}, QStringLiteral("Element %1 nie jest zamknięty").arg(tagText(o.name)));
+  }
+
+  void addStructure(const QList<StructureFinding>& structure) {
+    for (const StructureFinding& f : structure) {
+      if (f.kind == StructureFinding::UnknownElement) {
+        // The dictionary knows elements newer than the library's list.
+        if (!htmlelements::isKnown(f.element) && !isCustomElement(f.element)) add(f.line, f.text);
+        continue;
+      }
+      if (!m_structural.contains(f.element)) add(f.line, f.text);
+    }
+  }
 
   void push(const QString& name, int line) {
     m_stack.append({name, line});
@@ -139,6 +173,9 @@ private:
     attributes(tag);
     if (name == u"HEAD" && m_headLine == 1) m_headLine = tag.line;
     if (name == u"TITLE") m_hasTitle = true;
+    if (m_html5 && isObsoleteElement(name))
+      add(tag.line, QStringLiteral("Element %1 jest przestarzały (nie należy do HTML5)")
+                        .arg(tagText(name)));
     if (name == u"META") {
       const Attribute* charset = tag.attribute(u"CHARSET");
       const Attribute* content = tag.attribute(u"CONTENT");
@@ -187,13 +224,15 @@ private:
       if (auto early = m_closedEarly.find(name);
           early != m_closedEarly.end() && !early->isEmpty()) {
         const Early e = early->takeLast();
-        add(e.closedAt, QStringLiteral("Źle zagnieżdżone: </%1>, a %2 z wiersza %3 jest jeszcze otwarty")
-                            .arg(e.closer, tagText(name))
-                            .arg(e.openedAt));
+        addStructural(e.closedAt, {e.closer, name},
+                      QStringLiteral("Źle zagnieżdżone: </%1>, a %2 z wiersza %3 jest jeszcze otwarty")
+                          .arg(e.closer, tagText(name))
+                          .arg(e.openedAt));
         return;
       }
       if (!endIsOptional(name) || name == u"P")
-        add(tag.line, QStringLiteral("Znacznik zamykający </%1> bez otwarcia").arg(name));
+        addStructural(tag.line, {name},
+                      QStringLiteral("Znacznik zamykający </%1> bez otwarcia").arg(name));
       return;
     }
     while (m_stack.last().name != name) {
@@ -240,6 +279,8 @@ private:
 
   QString m_file;
   const AttributeLookup& m_lookup;
+  bool m_html5 = false;
+  QSet<QString> m_structural;  // elements this scan's structural findings name
   QList<Finding> m_findings;
   QList<Open> m_stack;
   QHash<QString, int> m_openCount;
@@ -263,12 +304,22 @@ private:
 
 }  // namespace
 
+bool declaresHtml5(QStringView text) {
+  // Blanks and comments may stand before the doctype; the legacy-compatible form counts too.
+  static const QRegularExpression doctype(
+      QStringLiteral("^\\x{FEFF}?\\s*(?:<!--.*?-->\\s*)*<!DOCTYPE\\s+html\\s*"
+                     "(?:SYSTEM\\s+(?:\"about:legacy-compat\"|'about:legacy-compat')\\s*)?>"),
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+  return doctype.match(text.first(std::min<qsizetype>(text.size(), 4096))).hasMatch();
+}
+
 Report pageReport(QStringView text, const QString& file, const AttributeLookup& attributes,
                   const std::atomic<bool>* cancel) {
-  PageChecker checker(file, attributes);
+  PageChecker checker(file, attributes, declaresHtml5(text));
   Report report;
   if (!scanTags(text, [&](const Tag& tag) { checker.tag(tag); }, cancel)) return report;
-  checker.finish(report);
+  if (cancel && cancel->load()) return report;
+  checker.finish(report, structureFindings(text));
   return report;
 }
 

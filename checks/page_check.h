@@ -4,7 +4,9 @@
 // lets a page leave out, such as those of P, LI, TD, TR, OPTION), end tags with nothing to
 // close, attributes the tag dictionary does not list for their tag, repeated IDs, IMG without
 // ALT, form fields without a label, headings that skip a level, and a page without TITLE or a
-// declared code page. One pass over the text; findings in line order of their cause.
+// declared code page. Unknown elements, and faults of structure this scan does not see, come
+// from libtidy (checks/structure_check.h). A page with the HTML5 doctype also gets its
+// obsolete elements (FONT, CENTER, frames...) reported. Findings in line order of their cause.
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -22,6 +24,9 @@ using AttributeLookup = std::function<std::optional<QStringList>(const QString& 
 
 // At most this many findings are listed; one more line then says how many were left out.
 inline constexpr int kMaxPageFindings = 10000;
+
+// Whether the page starts with the doctype of HTML5, "<!DOCTYPE html>".
+bool declaresHtml5(QStringView text);
 
 Report pageReport(QStringView text, const QString& file, const AttributeLookup& attributes,
                   const std::atomic<bool>* cancel = nullptr);

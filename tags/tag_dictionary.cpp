@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "app/html_elements.h"
 #include "common/program_dir.h"
 #include "common/text_file.h"
 #include "common/text_lines.h"
@@ -27,21 +28,10 @@ QString daneFile(const QString& name, const QString& extension) {
 
 }  // namespace
 
-const QStringList& builtInTags() {
-  static const QStringList tags = {
-      "A", "ABBR", "ADDRESS", "APPLET", "AREA", "B", "BASE", "BASEFONT", "BDO", "BGSOUND", "BIG",
-      "BLOCKQUOTE", "BODY", "BR", "BUTTON", "CAPTION", "CENTER", "CITE", "CODE", "COL",
-      "COLGROUP", "DD", "DEL", "DFN", "DIR", "DIV", "DL", "DT", "EM", "EMBED", "FIELDSET",
-      "FONT", "FORM", "FRAME", "FRAMESET", "H1", "H2", "H3", "H4", "H5", "H6", "HEAD", "HR",
-      "HTML", "I", "IFRAME", "IMG", "INPUT", "INS", "ISINDEX", "KBD", "LABEL", "LEGEND", "LI",
-      "LINK", "MAP", "MARQUEE", "MENU", "META", "NOFRAMES", "NOSCRIPT", "OBJECT", "OL",
-      "OPTGROUP", "OPTION", "P", "PARAM", "PRE", "Q", "S", "SAMP", "SCRIPT", "SELECT", "SMALL",
-      "SPAN", "STRIKE", "STRONG", "STYLE", "SUB", "SUP", "TABLE", "TBODY", "TD", "TEXTAREA",
-      "TFOOT", "TH", "THEAD", "TITLE", "TR", "TT", "U", "UL", "VAR"};
-  return tags;
-}
+const QStringList& builtInTags() { return htmlelements::all(); }
 
 QString tagListFile() { return QStringLiteral("dane/tagi.dat"); }
+QString obsoleteListFile() { return QStringLiteral("dane/przestarzale.dat"); }
 QString attributeFile(const QString& tag) { return daneFile(tag, QStringLiteral(".par")); }
 QString descriptionFile(const QString& tag) { return daneFile(tag, QStringLiteral(".ops")); }
 QString valueFile(const QString& attribute) { return daneFile(attribute, QStringLiteral(".val")); }
@@ -85,8 +75,24 @@ int indexOfTag(const QStringList& tags, const QString& name) {
 const QString TagDictionary::kInitialHelp =
     QStringLiteral("Tutaj wyświetlana będzie pomoc do edytowanego znacznika.");
 
+const QString TagDictionary::kObsoleteNote = QStringLiteral(
+    "Znacznik przestarzały: nie należy do obecnego HTML (HTML5), przeglądarki mogą go pominąć.");
+
+namespace {
+
+QStringList builtInObsoleteTags() {
+  QStringList tags;
+  for (const QString& tag : htmlelements::all())
+    if (htmlelements::isObsolete(tag)) tags.append(tag);
+  return tags;
+}
+
+}  // namespace
+
 TagDictionary::TagDictionary()
-    : m_tags(tagdict::builtInTags()), m_description{kInitialHelp} {}
+    : m_tags(tagdict::builtInTags()),
+      m_description{kInitialHelp},
+      m_obsolete(builtInObsoleteTags()) {}
 
 namespace {
 
@@ -115,8 +121,11 @@ bool loadInto(QStringList& target, const QString& relative, WhenMissing ifMissin
 bool TagDictionary::loadTagList(QString* error) {
   QStringList tags = m_tags;
   if (!loadInto(tags, tagdict::tagListFile(), WhenMissing::Keep, error)) return false;
+  QStringList obsolete = builtInObsoleteTags();
+  if (!loadInto(obsolete, tagdict::obsoleteListFile(), WhenMissing::Keep, error)) return false;
   tagdict::sortTags(tags);
   m_tags = std::move(tags);
+  m_obsolete = std::move(obsolete);
   return true;
 }
 
@@ -125,7 +134,16 @@ bool TagDictionary::loadAttributes(const QString& tag, QString* error) {
 }
 
 bool TagDictionary::loadDescription(const QString& tag, QString* error) {
-  return loadInto(m_description, tagdict::descriptionFile(tag), WhenMissing::Keep, error);
+  const QString relative = tagdict::descriptionFile(tag);
+  // Only a description read now gets the note: a kept one is another tag's.
+  const bool exists = tagdict::fileExists(relative);
+  if (!loadInto(m_description, relative, WhenMissing::Keep, error)) return false;
+  if (exists && isObsolete(tag)) m_description.append(kObsoleteNote);
+  return true;
+}
+
+bool TagDictionary::isObsolete(const QString& tag) const {
+  return tagdict::indexOfTag(m_obsolete, tag) >= 0;
 }
 
 bool TagDictionary::loadValues(const QString& attribute, QString* error) {

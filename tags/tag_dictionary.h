@@ -8,13 +8,16 @@
 
 namespace tagdict {
 
-// The 93 tags used when "dane/tagi.dat" does not exist, sorted.
+// The tags used when "dane/tagi.dat" does not exist, sorted: the elements the shipped
+// dictionary describes.
 const QStringList& builtInTags();
 
 // Relative paths below the program folder; empty when the name cannot be part of a file name
 // (an empty name, or one holding a path separator or another character file names exclude),
 // so that "/B" never reaches B.par.
 QString tagListFile();
+// The tags current HTML dropped, one a line; without it the built-in list of obsolete ones.
+QString obsoleteListFile();
 QString attributeFile(const QString& tag);
 QString descriptionFile(const QString& tag);
 QString valueFile(const QString& attribute);
@@ -40,19 +43,24 @@ int indexOfTag(const QStringList& tags, const QString& name);
 class TagDictionary {
 public:
   static const QString kInitialHelp;
+  // The line the quick help adds under the description of an obsolete tag.
+  static const QString kObsoleteNote;
 
   TagDictionary();
 
+  // Also loads the list of obsolete tags beside it.
   bool loadTagList(QString* error = nullptr);
   // The attributes of a tag replace `props`; no file empties it.
   bool loadAttributes(const QString& tag, QString* error = nullptr);
   // The description of a tag replaces the quick-help lines; no file leaves them as they were.
+  // An obsolete tag's description ends with kObsoleteNote.
   bool loadDescription(const QString& tag, QString* error = nullptr);
   // The values of an attribute replace `values`; no file empties it.
   bool loadValues(const QString& attribute, QString* error = nullptr);
 
   // The tag's upper-case form looked up in `obiekty` without regard to case; -1 when none.
   int indexOfTag(const QString& name) const;
+  bool isObsolete(const QString& tag) const;
   bool hasAttributeFile(const QString& tag) const;
 
   const QStringList& tags() const { return m_tags; }
@@ -65,4 +73,5 @@ private:
   QStringList m_attributes;
   QStringList m_values;
   QStringList m_description;
+  QStringList m_obsolete;
 };

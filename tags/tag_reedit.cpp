@@ -61,12 +61,29 @@ QString takeStyle(QString& w) {
   return QStringLiteral("style=\"") + inner + u'"';
 }
 
+bool isBlankChar(QChar c) { return c == u' ' || c == u'\t' || c == u'\n'; }
+
+// Where the attribute `name` stands in `upper` as a whole name: after a blank (or the closing
+// quote of the value before it), and followed by "=", a blank or the end. A name inside another
+// (ID in HIDDEN, LABEL in ARIA-LABEL) or inside a value is passed over, so the attribute files
+// need no particular order. -1 when none.
+qsizetype findWholeName(const QString& upper, const QString& name) {
+  for (qsizetype p = upper.indexOf(name, 1); p >= 0; p = upper.indexOf(name, p + 1)) {
+    const qsizetype after = p + name.size();
+    const QChar before = upper.at(p - 1);
+    if (!isBlankChar(before) && before != u'"' && before != u'\'') continue;
+    if (after == upper.size() || upper.at(after) == u'=' || isBlankChar(upper.at(after)))
+      return p;
+  }
+  return -1;
+}
+
 // The value of an attribute found at p: the first character after the name always, then up
 // to the next space. An attribute standing last with nothing after it (CHECKED at the end of
 // the tag) has no value to take; it stays in the text and reaches the rest, instead of being
 // dropped from the tag on writing back.
 QString takeAttribute(QString& w, const QString& name) {
-  const qsizetype p = w.toUpper().indexOf(name);
+  const qsizetype p = findWholeName(w.toUpper(), name);
   if (p < 0) return QString();
   const qsizetype valueStart = p + name.size();
   if (valueStart >= w.size()) return QString();

@@ -44,8 +44,9 @@ struct ReeditFields {
   QString rest;             // everything else the tag held
 };
 
-// Splits the working text: the style attribute, the attributes found by plain substring
-// matching of the upper-case text (a value runs to the next space), and what is left after
+// Splits the working text: the style attribute, the attributes found as whole names in the
+// upper-case text (after a blank, before "=", a blank or the end; a value runs to the next
+// space), and what is left after
 // the rest of the name (`tagName` characters from the start) is cut off.
 ReeditFields parseReeditText(const QString& working, const QStringList& attributes,
                              const QString& tagName);

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libqscintilla2-qt6-dev libqt6sql6-sqlite
   qt6-webengine-dev qt6-translations-l10n
-  libgif-dev libimagequant-dev
+  libgif-dev libimagequant-dev libtidy-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   dbus dbus-x11 libglib2.0-bin xvfb xauth
   fonts-dejavu-core imagemagick

@@ -11,6 +11,8 @@ The re-edit dialog finds attributes in a tag by plain substring matching, in the
 before it; attributes of the tag itself come before the common ones.
 
 Run from anywhere: python3 tools/make_dictionary.py
+The shipped dictionary is this one extended with current HTML: run
+tools/make_html5_dictionary.py afterwards (it writes these files again with what it adds).
 """
 import os
 import sys

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/html_elements.h"
 #include "app/html_tokenizer.h"
 
 namespace {
@@ -47,7 +48,29 @@ TEST(HtmlTokenizer, KnownTagSetsIgnoreCase) {
   EXPECT_TRUE(isKnownStartTag(u"!doctype"));
   EXPECT_FALSE(isKnownEndTag(u"img"));
   EXPECT_TRUE(isKnownEndTag(u"table"));
-  EXPECT_FALSE(isKnownStartTag(u"section"));
+  EXPECT_FALSE(isKnownStartTag(u"blah"));
+}
+
+// Every element of the shipped dictionary is coloured as a known tag; those without an end tag
+// are not known as end tags.
+TEST(HtmlTokenizer, KnowsEveryElementOfTheDictionary) {
+  ASSERT_GT(htmlelements::all().size(), 93);
+  for (const QString& name : htmlelements::all()) {
+    EXPECT_TRUE(isKnownStartTag(name)) << name.toStdString();
+    EXPECT_TRUE(isKnownStartTag(name.toLower())) << name.toStdString();
+  }
+  struct Case {
+    const char* name;
+    bool endTag;
+  } cases[] = {{"section", true}, {"article", true}, {"nav", true},    {"main", true},
+               {"figure", true},  {"video", true},   {"template", true}, {"source", false},
+               {"track", false},  {"wbr", false},    {"img", false}};
+  for (const Case& c : cases) {
+    EXPECT_TRUE(isKnownStartTag(QString::fromLatin1(c.name))) << c.name;
+    EXPECT_EQ(isKnownEndTag(QString::fromLatin1(c.name)), c.endTag) << c.name;
+  }
+  EXPECT_EQ(render("<section id=a></section>"),
+            "smb:<|key:section|spc: |id:id|smb:=|val:a|smb:>|smb:</|key:section|smb:>");
 }
 
 }  // namespace

@@ -103,6 +103,47 @@ TEST_F(CliChecks, CheckUsesTheShippedTagDictionary) {
   EXPECT_EQ(alsoOk.out.toStdString(), "");
 }
 
+// An HTML5 page in UTF-8 with nothing wrong gives no findings with the shipped dictionary
+// (its elements, their attributes, ROLE, aria- and data-); a misnested element and an unknown
+// one are reported with their lines.
+TEST_F(CliChecks, CheckKnowsHtml5Pages) {
+  const QByteArray head =
+      "<!DOCTYPE html>\n<html lang=\"pl\">\n<head>\n<meta charset=\"utf-8\">\n"
+      "<title>Zażółć gęślą jaźń</title>\n</head>\n<body>\n";
+  const QString good = write(
+      "dobra.html",
+      head +
+          "<header role=\"banner\"><nav aria-label=\"Menu\"><a href=\"#s\" data-x=\"1\">Start</a>"
+          "</nav></header>\n"
+          "<main><article><section id=\"s\" class=\"a\" hidden><h1>Żółw</h1>"
+          "<p>tekst<br>dalej</p></section></article>\n"
+          "<figure><img src=\"a.png\" alt=\"obrazek\" loading=\"lazy\" width=\"10\" height=\"10\">"
+          "<figcaption>Podpis</figcaption></figure>\n"
+          "<video src=\"a.mp4\" controls poster=\"a.png\"><track src=\"a.vtt\" kind=\"captions\">"
+          "</video>\n"
+          "<form action=\"/\" method=\"post\"><label for=\"e\">E-mail</label>"
+          "<input type=\"email\" id=\"e\" name=\"e\" required placeholder=\"a@b.pl\" "
+          "autocomplete=\"email\"><button type=\"submit\">Wyślij</button></form>\n"
+          "</main>\n<footer><p>&copy; 2026</p></footer>\n</body>\n</html>\n");
+  const CliRun ok = cli({"check", good});
+  EXPECT_EQ(ok.out.toStdString(), "");
+  EXPECT_EQ(ok.exitCode, 0) << ok.err.toStdString();
+
+  const QString bad = write("zla.html", head +
+                                            "<section>\n"
+                                            "<p><b><i>tekst</b></i></p>\n"
+                                            "<foo>x</foo>\n"
+                                            "<center>stary</center>\n"
+                                            "</section>\n</body>\n</html>\n");
+  const CliRun r = cli({"check", bad});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.out.toStdString(),
+            QString(bad + ":9: Źle zagnieżdżone: </B>, a <I> z wiersza 9 jest jeszcze otwarty\n" +
+                    bad + ":10: Nieznany element <FOO>\n" +
+                    bad + ":11: Element <CENTER> jest przestarzały (nie należy do HTML5)\n")
+                .toStdString());
+}
+
 TEST_F(CliChecks, WrongCallsAndMissingFiles) {
   const CliRun help = cli({"--help"});
   EXPECT_TRUE(help.out.contains("  links PROJEKT.kpr|PLIK ")) << help.out.toStdString();

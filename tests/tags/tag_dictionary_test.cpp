@@ -22,10 +22,12 @@ protected:
 
 TEST_F(TagDictionaryTest, MissingTagListGivesTheBuiltInTags) {
   ASSERT_TRUE(m_dict.loadTagList());
-  EXPECT_EQ(m_dict.tags().size(), 93);
+  EXPECT_GT(m_dict.tags().size(), 93);
   EXPECT_EQ(m_dict.tags(), tagdict::builtInTags());
   EXPECT_EQ(m_dict.tags().first(), "A");
-  EXPECT_EQ(m_dict.tags().last(), "VAR");
+  EXPECT_EQ(m_dict.tags().last(), "WBR");
+  for (const char* tag : {"SECTION", "ARTICLE", "NAV", "MAIN", "VIDEO", "FONT", "VAR"})
+    EXPECT_GE(m_dict.tags().indexOf(tag), 0) << tag;
   QStringList sorted = m_dict.tags();
   tagdict::sortTags(sorted);
   EXPECT_EQ(sorted, m_dict.tags());
@@ -81,6 +83,45 @@ TEST_F(TagDictionaryTest, MissingDescriptionKeepsThePreviousOne) {
   ASSERT_TRUE(m_dict.loadDescription("IMG"));
   ASSERT_TRUE(m_dict.loadDescription("B"));
   EXPECT_EQ(m_dict.description(), QStringList({"Obrazek.", "Druga linia"}));
+}
+
+struct ObsoleteCase {
+  const char* what;
+  QByteArray obsoleteList;  // empty: no przestarzale.dat
+  const char* tag;
+  bool noted;
+};
+
+class ObsoleteNoteTest : public TagDictionaryTest,
+                         public testing::WithParamInterface<ObsoleteCase> {};
+
+// The quick help of a tag current HTML dropped ends with the note; others are as in the file.
+TEST_P(ObsoleteNoteTest, EndsTheDescriptionOfAnObsoleteTag) {
+  const ObsoleteCase& c = GetParam();
+  if (!c.obsoleteList.isEmpty()) write("dane/przestarzale.dat", c.obsoleteList);
+  write(QStringLiteral("dane/%1.ops").arg(c.tag), "Opis.\r\n");
+  ASSERT_TRUE(m_dict.loadTagList());
+  ASSERT_TRUE(m_dict.loadDescription(c.tag));
+  QStringList expected{"Opis."};
+  if (c.noted) expected.append(TagDictionary::kObsoleteNote);
+  EXPECT_EQ(m_dict.description(), expected) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ObsoleteNoteTest,
+    testing::Values(ObsoleteCase{"built-in list: FONT", "", "FONT", true},
+                    ObsoleteCase{"built-in list: frames", "", "FRAMESET", true},
+                    ObsoleteCase{"built-in list: lower case", "", "marquee", true},
+                    ObsoleteCase{"built-in list: SECTION is current", "", "SECTION", false},
+                    ObsoleteCase{"built-in list: DIV is current", "", "DIV", false},
+                    ObsoleteCase{"file replaces the list", "DIV\r\n", "DIV", true},
+                    ObsoleteCase{"file replaces the list", "DIV\r\n", "FONT", false}));
+
+TEST_F(TagDictionaryTest, MissingDescriptionOfAnObsoleteTagAddsNoNote) {
+  write("dane/IMG.ops", "Obrazek.\r\n");
+  ASSERT_TRUE(m_dict.loadDescription("IMG"));
+  ASSERT_TRUE(m_dict.loadDescription("CENTER"));
+  EXPECT_EQ(m_dict.description(), QStringList{"Obrazek."});
 }
 
 TEST_F(TagDictionaryTest, TextIsWindows1250) {

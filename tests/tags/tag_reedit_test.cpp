@@ -135,13 +135,45 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTrip{"an empty line of the attribute file matches nothing", "<B ID=x>", 2,
                   {"", "ID"}, {{"", ""}, {"ID", "=x"}}, "", "", "<B ID=x>"}));
 
-TEST(ParseReeditTextTest, NameInsideAnotherNameIsMatchedAsPlainText) {
-  // Listed first, ALIGN is found inside VALIGN and takes its value.
-  const ReeditFields f = parseReeditText("D VALIGN=top ALIGN=left", {"ALIGN", "VALIGN"}, "TD");
-  EXPECT_EQ(f.rows[0].value, "=top");
-  EXPECT_EQ(f.rows[1].value, "");
-  EXPECT_EQ(f.rest, "V ALIGN=left");
+// An attribute is found only as a whole name, so a name listed before a longer one holding it
+// (ID before HIDDEN, ALIGN before VALIGN, LABEL before ARIA-LABEL) or standing inside a value
+// does not take what belongs to the other.
+struct WholeNameCase {
+  const char* what;
+  QString working;
+  QStringList attributes;
+  QStringList values;
+  QString rest;
+};
+
+class WholeNameTest : public testing::TestWithParam<WholeNameCase> {};
+
+TEST_P(WholeNameTest, FindsEachAttributeOnlyUnderItsOwnName) {
+  const WholeNameCase& c = GetParam();
+  const ReeditFields f = parseReeditText(c.working, c.attributes, "TD");
+  ASSERT_EQ(f.rows.size(), c.values.size()) << c.what;
+  for (int i = 0; i < c.values.size(); ++i)
+    EXPECT_EQ(f.rows[i].value, c.values[i]) << c.what << " row " << i;
+  EXPECT_EQ(f.rest, c.rest) << c.what;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WholeNameTest,
+    testing::Values(
+        WholeNameCase{"shorter name listed first", "D VALIGN=top ALIGN=left", {"ALIGN", "VALIGN"},
+                      {"=left", "=top"}, " "},
+        WholeNameCase{"ID before HIDDEN", "D HIDDEN ID=a", {"ID", "HIDDEN"}, {"=a", " "}, ""},
+        WholeNameCase{"LABEL before ARIA-LABEL", "D ARIA-LABEL=x LABEL=y",
+                      {"LABEL", "ARIA-LABEL"}, {"=y", "=x"}, " "},
+        WholeNameCase{"name inside a value", "D TITLE=width WIDTH=5", {"WIDTH", "TITLE"},
+                      {"=5", "=width"}, " "},
+        WholeNameCase{"name ending the tag", "D NOWRAP", {"NOWRAP"}, {""}, "NOWRAP"},
+        WholeNameCase{"name after a line break", "D\r\nWIDTH=5", {"WIDTH"}, {"=5"}, "\n"},
+        WholeNameCase{"rest of the tag name is no attribute", "D D=1", {"D"}, {"=1"}, ""},
+        WholeNameCase{"right after a quoted value", "D TITLE=\"a\"WIDTH=5", {"WIDTH", "TITLE"},
+                      {"=5", "=\"a\""}, ""},
+        WholeNameCase{"quoted name is a value", "D TITLE=\"ID\"", {"ID", "TITLE"},
+                      {"", "=\"ID\""}, ""}));
 
 TEST(ParseReeditTextTest, StyleWithoutClosingQuoteRunsToTheEnd) {
   const ReeditFields f = parseReeditText(" ALIGN=x Style=\"a: b", {"ALIGN"}, "P");

@@ -304,6 +304,48 @@ TEST_F(TagsWindowTest, EnterReleasedInTheTagListInsertsTheTag) {
   EXPECT_TRUE(editor->hasFocus());
 }
 
+// An element of current HTML is offered like the HTML 4 ones: in the tag panel and the tag
+// completion, with its attributes (global and ARIA ones included), their values and the quick
+// help.
+TEST_F(TagsWindowTest, SectionIsOfferedWithItsAttributesValuesAndDescription) {
+  EXPECT_TRUE(entries(obiekty()).contains("SECTION"));
+  window.commands().trigger("tags.tagList");
+  EXPECT_TRUE(entries(speedlista()).contains("SECTION"));
+  QTest::keyClick(speedlista(), Qt::Key_Escape);
+
+  type("<section ");
+  // The colourer knows it as a tag.
+  QTRY_COMPARE(editor->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, 1L), long(HtmlKnownTag));
+  ASSERT_NE(obiekty()->currentItem(), nullptr);
+  EXPECT_EQ(obiekty()->currentItem()->text(), "SECTION");
+  const QStringList attributes = shippedLines("dane/SECTION.par");
+  for (const char* name : {"ID", "CLASS", "ROLE", "ARIA-LABEL", "ARIA-LABELLEDBY", "HIDDEN"})
+    EXPECT_TRUE(attributes.contains(name)) << name;
+  EXPECT_EQ(entries(props()), attributes);
+  EXPECT_EQ(helpText(), shippedLines("dane/SECTION.ops").join('\n'));
+  EXPECT_TRUE(helpText().startsWith("<SECTION> - The section element"));
+
+  key(Qt::Key_Space, Qt::ShiftModifier);
+  ASSERT_TRUE(speedlista()->isVisible());
+  EXPECT_EQ(speedlista()->mode(), CompletionList::Attributes);
+  EXPECT_EQ(entries(speedlista()), attributes);
+  speedlista()->setCurrentRow(attributes.indexOf("ROLE"));
+  QTest::keyClick(speedlista(), Qt::Key_Return);
+  EXPECT_EQ(ops().text(), "<section ROLE=\r\n");
+  ASSERT_TRUE(speedlista()->isVisible());
+  EXPECT_EQ(speedlista()->mode(), CompletionList::Values);
+  EXPECT_EQ(entries(speedlista()), shippedLines("dane/ROLE.val"));
+  EXPECT_TRUE(entries(speedlista()).contains("region"));
+}
+
+// The shipped description of an obsolete tag stays as it is; the quick help adds the note.
+TEST_F(TagsWindowTest, QuickHelpOfAnObsoleteTagSaysSo) {
+  type("<FONT ");
+  EXPECT_EQ(helpText(), (shippedLines("dane/FONT.ops") << TagDictionary::kObsoleteNote).join('\n'));
+  type("><DIV ");
+  EXPECT_EQ(helpText(), shippedLines("dane/DIV.ops").join('\n'));
+}
+
 TEST_F(TagsWindowTest, UnreadableAttributeFileIsReportedAndTheListKept) {
   type("<P ");
   const QStringList before = entries(props());
@@ -376,13 +418,13 @@ TEST_F(ReeditCommandTest, EditedCellsAndListValuesAreWrittenBackInFileOrder) {
 }
 
 TEST_F(ReeditCommandTest, StyleAndRestEndWithLineBreaks) {
-  setText("<P STYLE=\"color: red\" ALIGN=left onResize=\"x()\">t", 2);
+  setText("<P STYLE=\"color: red\" ALIGN=left onZoom=\"x()\">t", 2);
   ASSERT_TRUE(reedit([&](ReeditDialog& d) {
     EXPECT_EQ(d.styleEditor()->toPlainText(), "style=\"color: red\"");
-    EXPECT_EQ(d.restEditor()->toPlainText(), "  onResize=\"x()\"");
+    EXPECT_EQ(d.restEditor()->toPlainText(), "  onZoom=\"x()\"");
     return true;
   }));
-  EXPECT_EQ(ops().text(), "<P ALIGN=left style=\"color: red\"\r\n   onResize=\"x()\"\r\n>t\r\n");
+  EXPECT_EQ(ops().text(), "<P ALIGN=left style=\"color: red\"\r\n   onZoom=\"x()\"\r\n>t\r\n");
 }
 
 // What is left of a P with a style before ALIGN is the one space between them: "Skrypt" shows
@@ -467,6 +509,27 @@ TEST_F(TagsWindowTest, TagNamesArePublished) {
   EXPECT_FALSE(names->names().isEmpty());
 }
 
+// The grid of a SECTION lists its attributes; each, ARIA ones included, gets its own value
+// though ID stands before HIDDEN and LABEL-like names in the file.
+TEST_F(ReeditCommandTest, SectionGridTakesEachAttributeUnderItsOwnName) {
+  setText("<section id=a aria-label=x role=region hidden>", 3);
+  ASSERT_TRUE(reedit([&](ReeditDialog& d) {
+    QTableWidget* grid = d.grid();
+    EXPECT_EQ(d.tagField()->text(), "section");
+    EXPECT_EQ(grid->rowCount(), shippedLines("dane/SECTION.par").size());
+    EXPECT_EQ(grid->item(rowOf(grid, "ID"), 1)->text(), "=a");
+    EXPECT_EQ(grid->item(rowOf(grid, "ARIA-LABEL"), 1)->text(), "=x");
+    EXPECT_EQ(grid->item(rowOf(grid, "ROLE"), 1)->text(), "=region");
+    EXPECT_EQ(grid->item(rowOf(grid, "ARIA-HIDDEN"), 1)->text(), "");
+    EXPECT_EQ(grid->item(rowOf(grid, "HIDDEN"), 1)->text(), "");
+    EXPECT_EQ(d.restEditor()->toPlainText(), "   hidden");
+    grid->setCurrentCell(rowOf(grid, "ROLE"), 1);
+    EXPECT_EQ(entries(d.valueList()), shippedLines("dane/ROLE.val"));
+    return true;
+  }));
+  EXPECT_EQ(ops().text(), "<section ID=a ROLE=region ARIA-LABEL=x    hidden\r\n>\r\n");
+}
+
 TEST_F(ReeditCommandTest, CancelLeavesTheTextWithTheNameSelected) {
   setText("<TABLE BORDER=1>", 4);
   ASSERT_TRUE(reedit([](ReeditDialog& d) {
@@ -478,7 +541,7 @@ TEST_F(ReeditCommandTest, CancelLeavesTheTextWithTheNameSelected) {
 }
 
 TEST_F(ReeditCommandTest, ClearingAnEditorAsksFirst) {
-  setText("<A HREF=x onResize=y>", 3);
+  setText("<A HREF=x onZoom=y>", 3);
   ASSERT_TRUE(reedit([&](ReeditDialog& d) {
     prompter.questionAnswers.enqueue(Prompter::No);
     d.clearEditor(d.restEditor());

@@ -254,9 +254,13 @@ bool Automation::SaveAll() {
 bool Automation::ActivSave(int, int& b) {
   begin("ActivSave");
   if (!needDocument()) return false;
-  const SaveStatus status = m_services.documents().save();
+  Workspace& workspace = m_services.workspace();
+  const QPointer<QsciScintilla> document = workspace.activeEditor();
+  const QString path = workspace.activePath();
+  const SaveStatus status = m_services.documents().saveDocument(document);
+  if (status == SaveStatus::Gone) return fail(DocumentCommands::closedDuringDialogMessage(path));
   if (status == SaveStatus::Failed) return fail(s("Nie udało się zapisać dokumentu."));
-  b = m_services.workspace().isNeverSaved(m_services.workspace().activeIndex()) ? 0 : 1;
+  b = workspace.isNeverSaved(workspace.indexOfEditor(document)) ? 0 : 1;
   return done();
 }
 
@@ -271,14 +275,26 @@ bool Automation::ActivSaveAs(const QString& a, int& b) {
   return done();
 }
 
+SaveStatus Automation::saveShown(int index) {
+  Workspace& workspace = m_services.workspace();
+  // Both documents are followed by their editors: the save may open a dialog, during which
+  // documents may be closed and the others' indexes move.
+  const QPointer<QsciScintilla> remembered = workspace.activeEditor();
+  const QPointer<QsciScintilla> document = workspace.editor(index);
+  const QString path = workspace.path(index);
+  workspace.setActive(index);
+  const SaveStatus status = m_services.documents().saveDocument(document);
+  if (remembered && workspace.indexOfEditor(remembered) >= 0)
+    workspace.setActive(workspace.indexOfEditor(remembered));
+  if (status == SaveStatus::Gone) fail(DocumentCommands::closedDuringDialogMessage(path));
+  return status;
+}
+
 bool Automation::SaveFile(int& a, int& b) {
   begin("SaveFile");
   if (!validIndex(a)) return false;
-  Workspace& workspace = m_services.workspace();
-  const int remembered = workspace.activeIndex();
-  workspace.setActive(a);
-  const SaveStatus status = m_services.documents().save();
-  workspace.setActive(remembered);
+  const SaveStatus status = saveShown(a);
+  if (status == SaveStatus::Gone) return false;
   if (status == SaveStatus::Failed) return fail(s("Nie udało się zapisać dokumentu."));
   b = 0;
   return done();
@@ -297,10 +313,10 @@ bool Automation::SaveFileAs(int a, const QString& b, int c) {
 void Automation::closeDocument(int index, bool save) {
   Workspace& workspace = m_services.workspace();
   if (save) {
-    const int remembered = workspace.activeIndex();
-    workspace.setActive(index);
-    const SaveStatus status = m_services.documents().save();
-    workspace.setActive(remembered);
+    const QPointer<QsciScintilla> document = workspace.editor(index);
+    const SaveStatus status = saveShown(index);
+    if (status == SaveStatus::Gone) return;
+    index = workspace.indexOfEditor(document);
     // A document whose save did not happen is kept: closing it would lose its text.
     if (status != SaveStatus::Saved || workspace.isNeverSaved(index)) {
       fail(s("Dokument „%1” nie został zapisany, więc pozostał otwarty.")

@@ -21,6 +21,7 @@
 class QAction;
 class QToolBar;
 class Services;
+enum class SaveStatus;
 
 class Automation : public QObject {
   Q_OBJECT
@@ -136,6 +137,9 @@ private:
   void fitDock(QToolBar* bar);
   // Closes document `index`, saving it first when `save`; false when the save did not happen.
   void closeDocument(int index, bool save);
+  // Saves document `index` with it shown as the active one, then shows the one that was active
+  // before; a document closed meanwhile is recorded as the failure.
+  SaveStatus saveShown(int index);
 
   Services& m_services;
   Hooks m_hooks;

@@ -94,7 +94,11 @@ QString EditorOperations::text() const {
   return all + textlines::kCrLf;
 }
 
-void EditorOperations::setText(const QString& text) { setTextUtf8(toCrLf(text).toUtf8()); }
+void EditorOperations::setText(const QString& text) {
+  setTextUtf8(toCrLf(text).toUtf8(), Entry::Change);
+}
+
+void EditorOperations::loadText(const QString& text) { setTextUtf8(toCrLf(text).toUtf8()); }
 
 long EditorOperations::changeReportMask() {
   return QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE;
@@ -102,13 +106,18 @@ long EditorOperations::changeReportMask() {
 
 namespace {
 
-// Empties the control for a new text of `bytes` bytes, without undo history or change reports.
-// Keeping the position index up to date during a large insertion costs far more than building
-// it once afterwards; reserving the room at once saves the buffer's regrowth (which would hold
-// two copies of the page for a moment).
-void beginLoad(QsciScintilla* editor, qsizetype bytes) {
+// Empties the control for a new text of `bytes` bytes, without undo history. A load reports
+// nothing; a change keeps the control reporting what is about to happen (the deletion of the old
+// text and each appended piece), which costs nothing per character. Keeping the position index
+// up to date during a large insertion costs far more than building it once afterwards;
+// reserving the room at once saves the buffer's regrowth (which would hold two copies of the
+// page for a moment).
+void beginLoad(QsciScintilla* editor, qsizetype bytes, EditorOperations::Entry entry) {
   editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0L);
-  editor->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, 0L);
+  editor->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK,
+                        entry == EditorOperations::Entry::Change
+                            ? EditorOperations::changeReportMask()
+                            : 0L);
   editor->SendScintilla(QsciScintillaBase::SCI_RELEASELINECHARACTERINDEX,
                         long(QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16));
   editor->SendScintilla(QsciScintillaBase::SCI_CLEARALL);
@@ -147,17 +156,17 @@ bool readCp1250Pieces(QIODevice& device, Take take) {
 
 }  // namespace
 
-void EditorOperations::setTextUtf8(const QByteArray& bytes) {
+void EditorOperations::setTextUtf8(const QByteArray& bytes, Entry entry) {
   const bool undo = m_editor->SendScintilla(QsciScintillaBase::SCI_GETUNDOCOLLECTION);
-  beginLoad(m_editor, bytes.size());
+  beginLoad(m_editor, bytes.size(), entry);
   m_editor->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, (unsigned long)bytes.size(),
                           bytes.constData());
   endLoad(m_editor, undo);
 }
 
-bool EditorOperations::setTextCp1250(QIODevice& device) {
+bool EditorOperations::setTextCp1250(QIODevice& device, Entry entry) {
   if (device.isSequential()) {
-    setTextUtf8(cp1250::toUtf8WithCrLf(device.readAll()));
+    setTextUtf8(cp1250::toUtf8WithCrLf(device.readAll()), entry);
     return true;
   }
   // The exact size first, so the control's buffer is allocated once.
@@ -167,7 +176,7 @@ bool EditorOperations::setTextCp1250(QIODevice& device) {
     return false;
   if (!device.seek(start)) return false;
   const bool undo = m_editor->SendScintilla(QsciScintillaBase::SCI_GETUNDOCOLLECTION);
-  beginLoad(m_editor, size);
+  beginLoad(m_editor, size, entry);
   const bool ok = readCp1250Pieces(device, [&](const QByteArray& piece) {
     m_editor->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, (unsigned long)piece.size(),
                             piece.constData());

@@ -191,13 +191,13 @@ bool Workspace::loadFile(int index, const QString& file, QString* error,
     if (!reader.seek(0)) return failed();
     if (longest > longlines::kOfferAbove && breakLongLines(longest)) {
       // The page is held whole while its long lines are broken; the document then differs
-      // from its file.
+      // from its file, so it comes in as a change.
       const QByteArray whole = reader.read(reader.size());
       if (whole.size() != reader.size()) return failed();
       QByteArray broken = longlines::breakAtTags(whole);
       QBuffer bytes(&broken);
       bytes.open(QIODevice::ReadOnly);
-      return operations(index).setTextCp1250(bytes);
+      return operations(index).replaceTextCp1250(bytes);
     }
   }
   if (!operations(index).setTextCp1250(reader)) return failed();

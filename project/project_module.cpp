@@ -200,7 +200,7 @@ void defineDocumentCommands(Services& services) {
     QBuffer buffer;
     buffer.setData(import.text);
     buffer.open(QIODevice::ReadOnly);
-    workspace.operations(index).setTextCp1250(buffer);
+    workspace.operations(index).replaceTextCp1250(buffer);
     services.prompter().showMessage(import.message);
   });
   if (!services.hasShell()) return;
@@ -452,7 +452,7 @@ void defineWebImport(Services& services) {
     QBuffer buffer;
     buffer.setData(page.bytes);
     buffer.open(QIODevice::ReadOnly);
-    workspace.operations(index).setTextCp1250(buffer);
+    workspace.operations(index).replaceTextCp1250(buffer);
   });
   if (!services.hasShell()) return;
   QMenu* files = services.shell().menu(MainMenu::Files);

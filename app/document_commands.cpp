@@ -78,12 +78,13 @@ void DocumentCommands::open() {
 
 bool DocumentCommands::openInNewTab(const QString& path) {
   const int index = m_workspace.newDocumentTab(path);
+  const Document document(m_workspace.editor(index));
   QString error;
   if (m_workspace.loadFile(index, path, &error,
                            [&](qsizetype longest) { return offerBreakingLines(path, longest); }))
     return true;
   // A tab for a file that could not be read would only invite saving an empty text over it.
-  m_workspace.remove(index);
+  m_workspace.remove(indexOf(document));
   m_prompter->showMessage(error);
   return false;
 }

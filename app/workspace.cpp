@@ -5,6 +5,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QEvent>
+#include <QPointer>
 #include <QListWidget>
 #include <QTabWidget>
 
@@ -189,7 +190,15 @@ bool Workspace::loadFile(int index, const QString& file, QString* error,
     const qsizetype longest = longlines::longestLine(reader);
     if (longest < 0) return failed();
     if (!reader.seek(0)) return failed();
-    if (longest > longlines::kOfferAbove && breakLongLines(longest)) {
+    const QPointer<QsciScintilla> document = editor(index);
+    const bool breakLines = longest > longlines::kOfferAbove && breakLongLines(longest);
+    // The offer may be a dialog, during which the document may be closed and others moved.
+    index = indexOfEditor(document);
+    if (!document || index < 0) {
+      if (error) *error = QStringLiteral("Dokument został zamknięty, zanim wczytano do niego plik.");
+      return false;
+    }
+    if (breakLines) {
       // The page is held whole while its long lines are broken; the document then differs
       // from its file, so it comes in as a change.
       const QByteArray whole = reader.read(reader.size());

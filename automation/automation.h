@@ -135,6 +135,11 @@ private:
   void giveKey(QAction* item, int combination, const QString& dllname, const QString& funcname);
   void ensureRegistry();
   void fitDock(QToolBar* bar);
+  // Sets the whole text of document `index` (a change); a text with a line longer than
+  // longlines::kOfferAbove is first offered to be broken at tags. False when the document was
+  // closed during that question.
+  bool setDocumentText(int index, const QString& text);
+  static QString longLinesQuestion(const QString& path, qsizetype longest);
   // Closes document `index`, saving it first when `save`; false when the save did not happen.
   void closeDocument(int index, bool save);
   // Saves document `index` with it shown as the active one, then shows the one that was active

@@ -106,17 +106,17 @@ QString DocumentCommands::longLinesQuestion(const QString& path, qsizetype longe
 }
 
 QString DocumentCommands::unencodableQuestion(const QString& path, char32_t first,
-                                              qsizetype count) {
+                                              qsizetype count, const QString& codePage) {
   const QString code = QString::number(quint32(first), 16).toUpper().rightJustified(4, u'0');
   // Short lines: the question box does not wrap.
   return QStringLiteral(
              "Dokument %1\n"
-             "zawiera znaki, których nie ma w stronie kodowej Windows-1250:\n"
+             "zawiera znaki, których nie ma w stronie kodowej %6:\n"
              "pierwszy to „%2” (U+%3), a wszystkich jest %4.\n"
              "Czy zapisać je jako kody HTML (na przykład %5)?\n"
              "„Cofnij” przerywa zapisywanie.")
       .arg(path, QString::fromUcs4(&first, 1), code, QString::number(count),
-           cp1250::reference(first));
+           cp1250::reference(first), codePage);
 }
 
 QString DocumentCommands::closedDuringDialogMessage(const QString& path) {
@@ -139,12 +139,13 @@ SaveStatus DocumentCommands::saveTo(const Document& document, const QString& pat
   const QString shownPath = m_workspace.path(indexOf(document));
   // Text pasted from elsewhere may hold characters the page's code page lacks; they are never
   // written as '?' behind the user's back.
-  const cp1250::Unencodable unencodable =
-      m_workspace.operations(indexOf(document)).unencodable();
+  const codepages::CodePage page = m_workspace.format(indexOf(document)).codePage;
+  const Unencodable unencodable = m_workspace.operations(indexOf(document)).unencodable(page);
   if (unencodable.count > 0) {
+    const QString name = codepages::name(page);
     const int answer = m_prompter->askQuestion(
-        QStringLiteral("Znaki spoza Windows-1250"),
-        unencodableQuestion(path, unencodable.first, unencodable.count), true, false, true);
+        QStringLiteral("Znaki spoza ") + name,
+        unencodableQuestion(path, unencodable.first, unencodable.count, name), true, false, true);
     if (goneDuringDialog(document, shownPath)) return SaveStatus::Gone;
     if (answer != Prompter::Yes) {
       // Not saved: a close or the exit question must not lose the text.

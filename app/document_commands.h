@@ -52,7 +52,8 @@ public:
   static QString closedDuringDialogMessage(const QString& path);
 
   // The question asked before saving a text with characters outside Windows-1250.
-  static QString unencodableQuestion(const QString& path, char32_t first, qsizetype count);
+  static QString unencodableQuestion(const QString& path, char32_t first, qsizetype count,
+                                     const QString& codePage = QStringLiteral("Windows-1250"));
   // The question before a page with a very long line is opened, and asking it: true breaks
   // the long lines at tags ("&Tak"), false opens the page as it is ("&Nie").
   static QString longLinesQuestion(const QString& path, qsizetype longest);

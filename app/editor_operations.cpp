@@ -137,19 +137,31 @@ void endLoad(QsciScintilla* editor, bool undo) {
 }
 
 // Reads the device in pieces converted to UTF-8 with CR LF breaks; a CR that ends a piece waits
-// for the next one, where an LF may follow it. Calls `take` with each converted piece.
+// for the next one, where an LF may follow it, and so does the start of a UTF-8 sequence cut by
+// the piece's end. Calls `take` with each converted piece.
 template <typename Take>
-bool readCp1250Pieces(QIODevice& device, Take take) {
+bool readPieces(QIODevice& device, codepages::CodePage page, Take take) {
   constexpr qint64 kPiece = 1 << 20;
-  bool heldCr = false;
+  QByteArray held;
   for (;;) {
     QByteArray bytes = device.read(kPiece);
     const bool end = device.atEnd();
     if (bytes.isEmpty() && !end) return false;
-    if (heldCr) bytes.prepend('\r');
-    heldCr = !end && bytes.endsWith('\r');
-    if (heldCr) bytes.chop(1);
-    if (!bytes.isEmpty()) take(cp1250::toUtf8WithCrLf(bytes));
+    if (!held.isEmpty()) bytes.prepend(held);
+    held.clear();
+    if (!end) {
+      qsizetype keep = bytes.size();
+      if (keep > 0 && bytes[keep - 1] == '\r') --keep;
+      if (page == codepages::CodePage::Utf8) {
+        // Back over the continuation bytes to the lead byte of a sequence that may be cut.
+        qsizetype lead = keep;
+        while (lead > 0 && keep - lead < 4 && (uchar(bytes[lead - 1]) & 0xC0) == 0x80) --lead;
+        if (lead > 0 && uchar(bytes[lead - 1]) >= 0xC0) keep = lead - 1;
+      }
+      held = bytes.mid(keep);
+      bytes.truncate(keep);
+    }
+    if (!bytes.isEmpty()) take(codepages::toEditor(bytes, page));
     if (end) return true;
   }
 }
@@ -165,19 +177,23 @@ void EditorOperations::setTextUtf8(const QByteArray& bytes, Entry entry) {
 }
 
 bool EditorOperations::setTextCp1250(QIODevice& device, Entry entry) {
+  return setTextFromFile(device, codepages::CodePage::Windows1250, entry);
+}
+
+bool EditorOperations::setTextFromFile(QIODevice& device, codepages::CodePage page, Entry entry) {
   if (device.isSequential()) {
-    setTextUtf8(cp1250::toUtf8WithCrLf(device.readAll()), entry);
+    setTextUtf8(codepages::toEditor(device.readAll(), page), entry);
     return true;
   }
   // The exact size first, so the control's buffer is allocated once.
   const qint64 start = device.pos();
   qsizetype size = 0;
-  if (!readCp1250Pieces(device, [&](const QByteArray& piece) { size += piece.size(); }))
+  if (!readPieces(device, page, [&](const QByteArray& piece) { size += piece.size(); }))
     return false;
   if (!device.seek(start)) return false;
   const bool undo = m_editor->SendScintilla(QsciScintillaBase::SCI_GETUNDOCOLLECTION);
   beginLoad(m_editor, size, entry);
-  const bool ok = readCp1250Pieces(device, [&](const QByteArray& piece) {
+  const bool ok = readPieces(device, page, [&](const QByteArray& piece) {
     m_editor->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, (unsigned long)piece.size(),
                             piece.constData());
   });
@@ -188,14 +204,35 @@ bool EditorOperations::setTextCp1250(QIODevice& device, Entry entry) {
 }
 
 QByteArray EditorOperations::textCp1250(bool references) const {
+  return singleByteText(codepages::CodePage::Windows1250, references);
+}
+
+QByteArray EditorOperations::singleByteText(codepages::CodePage page, bool references) const {
   const long size = m_editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
   // The control's buffer made contiguous; valid until the next change.
   const auto* data = reinterpret_cast<const char*>(
       m_editor->SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
-  QByteArray bytes = references ? cp1250::fromUtf8WithReferences(data, size)
-                                : cp1250::fromUtf8(data, size);
+  const SingleByteCodePage& single = *codepages::singleByte(page);
+  QByteArray bytes = references ? single.fromUtf8WithReferences(data, size)
+                                : single.fromUtf8(data, size);
   if (!bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r')) bytes += "\r\n";
   return bytes;
+}
+
+QByteArray EditorOperations::fileBytes(const codepages::TextFormat& format, bool references) const {
+  if (format.codePage != codepages::CodePage::Utf8 && format.lineEnd == codepages::LineEnd::CrLf)
+    return singleByteText(format.codePage, references);
+  const long size = m_editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+  const auto* data = reinterpret_cast<const char*>(
+      m_editor->SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+  return codepages::fromEditor(data, size, format, references);
+}
+
+Unencodable EditorOperations::unencodable(codepages::CodePage page) const {
+  const long size = m_editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+  const auto* data = reinterpret_cast<const char*>(
+      m_editor->SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+  return codepages::findUnencodable(data, size, page);
 }
 
 cp1250::Unencodable EditorOperations::unencodable() const {

@@ -5,6 +5,7 @@
 // None of the position operations copies the document: they cost the same on 100 KB and 50 MB.
 #include <QString>
 
+#include "common/code_pages.h"
 #include "common/cp1250.h"
 class QIODevice;
 
@@ -41,6 +42,8 @@ public:
   // into the control, so no other copy of the text exists at any time. False when the device
   // could not be read; the document is then left empty.
   bool setTextCp1250(QIODevice& device, Entry entry = Entry::Load);
+  // The same from a file in any of the code pages of a page.
+  bool setTextFromFile(QIODevice& device, codepages::CodePage page, Entry entry = Entry::Load);
   // The same bytes as a replacement of the text (an import): a change.
   bool replaceTextCp1250(QIODevice& device) { return setTextCp1250(device, Entry::Change); }
 
@@ -55,6 +58,11 @@ public:
   QByteArray textCp1250(bool references = false) const;
   // The characters of the text that Windows-1250 has no byte for.
   cp1250::Unencodable unencodable() const;
+  // The text as a file of the format holds it. Single-byte pages end with a line end, as
+  // textCp1250(); a UTF-8 page is written as it stands.
+  QByteArray fileBytes(const codepages::TextFormat& format, bool references = false) const;
+  // The characters of the text the code page has no byte for (none for UTF-8).
+  Unencodable unencodable(codepages::CodePage page) const;
 
   int selStart() const;
   void setSelStart(int position);
@@ -92,5 +100,7 @@ public:
   static QString byteRangeText(const QsciScintilla* editor, long start, long end);
 
 private:
+  QByteArray singleByteText(codepages::CodePage page, bool references) const;
+
   QsciScintilla* m_editor;
 };

@@ -469,6 +469,8 @@ void MainWindow::setStatusText(int panel, const QString& text) {
   else if (panel >= 0 && panel < 2) m_statusPanels[panel]->setText(text);
 }
 
+void MainWindow::addStatusWidget(QWidget* widget) { statusBar()->addPermanentWidget(widget); }
+
 QString MainWindow::statusText(int panel) const {
   if (panel == 2) return static_cast<HintPanel*>(m_statusPanels[2])->hint();
   return panel >= 0 && panel < 2 ? m_statusPanels[panel]->text() : QString();

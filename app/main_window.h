@@ -56,6 +56,7 @@ public:
 
   void setStatusText(int panel, const QString& text) override;
   QString statusText(int panel) const override;
+  void addStatusWidget(QWidget* widget) override;
 
   bool isPanelShown(int key) const override;
   void setPanelShown(int key, bool shown) override;

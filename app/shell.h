@@ -45,6 +45,8 @@ public:
   // Status bar: 0 "Wiersz:", 1 "Znak:", 2 the hint panel.
   virtual void setStatusText(int panel, const QString& text) = 0;
   virtual QString statusText(int panel) const = 0;
+  // A widget kept at the right end of the status bar.
+  virtual void addStatusWidget(QWidget* widget) = 0;
 
   // Visibility of the toolbars and the quick-help panel by configuration key number 0..12,
   // with the check marks of their "&Widok" items.

@@ -176,8 +176,69 @@ int Workspace::newDocumentTab(const QString& path) {
   return index;
 }
 
+namespace {
+
+// Reads a file once from its start, as far as needed: the first line end, and whether all of it
+// is UTF-8 when `checkUtf8` is set.
+struct FileScan {
+  codepages::Utf8Check utf8;
+  std::optional<codepages::LineEnd> lineEnd;
+};
+
+bool scanFile(QIODevice& file, bool checkUtf8, FileScan* scan) {
+  constexpr qint64 kPiece = 1 << 20;
+  bool crEnded = false;  // the last piece ended with a CR
+  while (checkUtf8 || !scan->lineEnd) {
+    const QByteArray piece = file.read(kPiece);
+    const bool end = file.atEnd();
+    if (piece.isEmpty() && !end) return false;
+    if (checkUtf8) scan->utf8.feed(piece);
+    if (!scan->lineEnd && crEnded)
+      scan->lineEnd = piece.startsWith('\n') ? codepages::LineEnd::CrLf : codepages::LineEnd::Cr;
+    if (!scan->lineEnd) {
+      const qsizetype cr = piece.indexOf('\r'), lf = piece.indexOf('\n');
+      if (lf >= 0 && (cr < 0 || lf < cr)) scan->lineEnd = codepages::LineEnd::Lf;
+      else if (cr >= 0 && cr + 1 < piece.size())
+        scan->lineEnd = piece[cr + 1] == '\n' ? codepages::LineEnd::CrLf : codepages::LineEnd::Cr;
+      else if (cr >= 0) crEnded = true;
+    }
+    if (end) break;
+  }
+  scan->utf8.finish();
+  return true;
+}
+
+}  // namespace
+
+std::optional<codepages::Detection> Workspace::detectFormat(
+    QIODevice& file, std::optional<codepages::CodePage> codePage) const {
+  const QByteArray head = file.read(codepages::kDeclarationBytes);
+  const codepages::Declaration declared = codepages::findDeclaration(head);
+  const auto declaredPage = declared.found() ? codepages::fromLabel(declared.label) : std::nullopt;
+  // Only UTF-8 needs every byte looked at: a declaration of it may lie, and without any
+  // declaration the bytes decide.
+  const bool checkUtf8 = !head.startsWith(codepages::kUtf8Bom) &&
+                         (!declaredPage || *declaredPage == codepages::CodePage::Utf8);
+  FileScan scan;
+  if (!file.seek(0) || !scanFile(file, checkUtf8, &scan) || !file.seek(0)) return std::nullopt;
+  codepages::Detection found = codepages::detect(head, scan.utf8, m_defaultCodePage);
+  if (codePage) {
+    // Chosen by the user: a BOM is still not part of the text.
+    found.format.codePage = *codePage;
+    found.format.bom = found.format.bom && *codePage == codepages::CodePage::Utf8;
+    found.declarationDisagrees = false;
+  }
+  const codepages::LineEnd fileEnd = scan.lineEnd.value_or(codepages::LineEnd::CrLf);
+  const bool keepOwn = m_lineEndRule == LineEndRule::AsInFile ||
+                       (m_lineEndRule == LineEndRule::ByCodePage &&
+                        found.format.codePage == codepages::CodePage::Utf8);
+  found.format.lineEnd = keepOwn ? fileEnd : codepages::LineEnd::CrLf;
+  return found;
+}
+
 bool Workspace::loadFile(int index, const QString& file, QString* error,
-                         const std::function<bool(qsizetype longest)>& breakLongLines) {
+                         const std::function<bool(qsizetype longest)>& breakLongLines,
+                         std::optional<codepages::CodePage> codePage) {
   // The file is read in pieces that go straight into the control, so a large page is never
   // held twice; the checked reader refuses pipes, devices and files too large.
   textfile::PieceReader reader(file);
@@ -186,10 +247,19 @@ bool Workspace::loadFile(int index, const QString& file, QString* error,
     if (error) *error = reader.error();
     return false;
   };
+  std::optional<codepages::Detection> detected = detectFormat(reader, codePage);
+  if (!detected) return failed();
+  const codepages::Detection& detection = *detected;
+  const qint64 textStart = detection.format.bom ? codepages::kUtf8Bom.size() : 0;
+  const codepages::CodePage page = detection.format.codePage;
+  const auto remember = [&] {
+    m_formats.insert(editor(index), {detection.format, detection.declarationDisagrees});
+    emit formatChanged(index);
+  };
   if (breakLongLines) {
     const qsizetype longest = longlines::longestLine(reader);
     if (longest < 0) return failed();
-    if (!reader.seek(0)) return failed();
+    if (!reader.seek(textStart)) return failed();
     const QPointer<QsciScintilla> document = editor(index);
     const bool breakLines = longest > longlines::kOfferAbove && breakLongLines(longest);
     // The offer may be a dialog, during which the document may be closed and others moved.
@@ -201,23 +271,67 @@ bool Workspace::loadFile(int index, const QString& file, QString* error,
     if (breakLines) {
       // The page is held whole while its long lines are broken; the document then differs
       // from its file, so it comes in as a change.
-      const QByteArray whole = reader.read(reader.size());
-      if (whole.size() != reader.size()) return failed();
+      const QByteArray whole = reader.read(reader.size() - textStart);
+      if (whole.size() != reader.size() - textStart) return failed();
       QByteArray broken = longlines::breakAtTags(whole);
       QBuffer bytes(&broken);
       bytes.open(QIODevice::ReadOnly);
-      return operations(index).replaceTextCp1250(bytes);
+      remember();
+      return operations(index).setTextFromFile(bytes, page, EditorOperations::Entry::Change);
     }
   }
-  if (!operations(index).setTextCp1250(reader)) return failed();
+  if (!reader.seek(textStart)) return failed();
+  if (!operations(index).setTextFromFile(reader, page)) return failed();
+  editor(index)->SendScintilla(QsciScintillaBase::SCI_SETSAVEPOINT);
+  remember();
   emit matchesFile(index);
   return true;
 }
 
+bool Workspace::loadBytes(int index, const QByteArray& bytes,
+                          std::optional<codepages::CodePage> codePage) {
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  const std::optional<codepages::Detection> detection = detectFormat(buffer, codePage);
+  if (!detection) return false;
+  buffer.seek(detection->format.bom ? codepages::kUtf8Bom.size() : 0);
+  // An import is a change: the document holds what no file of its holds.
+  if (!operations(index).setTextFromFile(buffer, detection->format.codePage,
+                                         EditorOperations::Entry::Change))
+    return false;
+  m_formats.insert(editor(index), {detection->format, detection->declarationDisagrees});
+  emit formatChanged(index);
+  return true;
+}
+
 bool Workspace::saveToFile(int index, const QString& file, QString* error, bool references) {
-  const bool ok = textfile::writeBytes(file, operations(index).textCp1250(references), error);
-  if (ok) emit matchesFile(index);
+  const bool ok =
+      textfile::writeBytes(file, operations(index).fileBytes(format(index), references), error);
+  if (!ok) return false;
+  editor(index)->SendScintilla(QsciScintillaBase::SCI_SETSAVEPOINT);
+  emit matchesFile(index);
   return ok;
+}
+
+codepages::TextFormat Workspace::format(int index) const {
+  const auto it = m_formats.constFind(editor(index));
+  if (it != m_formats.constEnd()) return it->format;
+  return codepages::TextFormat{m_defaultCodePage, false, codepages::LineEnd::CrLf};
+}
+
+void Workspace::setFormat(int index, const codepages::TextFormat& format) {
+  if (!editor(index)) return;
+  m_formats[editor(index)] = {format, false};
+  emit formatChanged(index);
+}
+
+bool Workspace::isUnchanged(int index) const {
+  return editor(index) && !editor(index)->SendScintilla(QsciScintillaBase::SCI_GETMODIFY);
+}
+
+bool Workspace::declarationDisagrees(int index) const {
+  return m_formats.value(editor(index)).declarationDisagrees;
 }
 
 void Workspace::remove(int index) {
@@ -225,6 +339,7 @@ void Workspace::remove(int index) {
   QWidget* editor = m_tabs->widget(index);
   delete m_list->takeItem(index);
   m_tabs->removeTab(index);
+  m_formats.remove(static_cast<QsciScintilla*>(editor));
   delete editor;
   emit countChanged(count());
 }

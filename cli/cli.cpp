@@ -8,6 +8,7 @@
 #include "checks/link_check.h"
 #include "checks/page_check.h"
 #include "common/cp1250.h"
+#include "project/page_conversion.h"
 #include "common/text_file.h"
 #include "experts/table_csv.h"
 #include "experts/table_model.h"
@@ -44,7 +45,11 @@ QString helpText() {
       "  iso PLIK...                zamienia polskie litery plików z Windows-1250 na ISO-8859-2\n"
       "                             (pliki są zapisywane w miejscu)\n"
       "  cp1250 PLIK...             zamienia polskie litery plików z ISO-8859-2 na Windows-1250\n"
-      "                             (pliki są zapisywane w miejscu)\n"
+      "                             (pliki są zapisywane w miejscu); strony w UTF-8 (iso i\n"
+      "                             cp1250) są przekodowywane w całości, a ich deklaracja\n"
+      "                             strony kodowej poprawiana\n"
+      "  utf8 PLIK...               przekodowuje strony z ich strony kodowej (deklarowanej,\n"
+      "                             inaczej Windows-1250) na UTF-8, w miejscu\n"
       "  rtf2html WEJŚCIE [WYJŚCIE] tekst dokumentu HTML, który otwiera \"Importuj RTF\"\n"
       "                             (Windows-1250, wiersze zakończone CR LF); bez pliku\n"
       "                             WYJŚCIE na standardowe wyjście\n"
@@ -96,12 +101,39 @@ QString editorText(const QString& text) {
   return out;
 }
 
+// A page converted through Unicode; characters the code page lacks are said.
+bool convertPageFile(const QString& file, codepages::CodePage to, Output& err) {
+  const codepage::PageFileResult result = codepage::convertPageFile(file, to);
+  if (!result.ok) {
+    failure(err, result.message);
+    return false;
+  }
+  if (result.references > 0)
+    err.writeText(QStringLiteral("vorna-cli: %1: znaków spoza %2 jest %3, zapisałem je jako kody "
+                                 "HTML (na przykład &#8364;).\n")
+                      .arg(file, codepages::name(to), QString::number(result.references)));
+  return true;
+}
+
 int convertFiles(const QStringList& files, codepage::Mode mode, Output& err) {
   if (files.isEmpty()) return usage(err, QStringLiteral("nie podano plików do zamiany."));
+  const codepages::CodePage to = mode == codepage::Mode::ToIso ? codepages::CodePage::Iso8859_2
+                                                               : codepages::CodePage::Windows1250;
   for (const QString& file : files) {
+    if (codepage::isUtf8Page(file)) {
+      if (!convertPageFile(file, to, err)) return Failure;
+      continue;
+    }
     const codepage::FileResult result = codepage::convertFile(mode, file);
     if (!result.ok()) return failure(err, result.message);
   }
+  return Ok;
+}
+
+int convertToUtf8(const QStringList& files, Output& err) {
+  if (files.isEmpty()) return usage(err, QStringLiteral("nie podano plików do zamiany."));
+  for (const QString& file : files)
+    if (!convertPageFile(file, codepages::CodePage::Utf8, err)) return Failure;
   return Ok;
 }
 
@@ -224,6 +256,7 @@ int run(const QStringList& arguments, Output& out, Output& err) {
   }
   if (command == u"iso") return convertFiles(args, codepage::Mode::ToIso, err);
   if (command == u"cp1250") return convertFiles(args, codepage::Mode::ToWindows, err);
+  if (command == u"utf8") return convertToUtf8(args, err);
   if (command == u"rtf2html") return rtfToHtml(args, out, err);
   if (command == u"strip-tags") return stripTags(args, out, err);
   if (command == u"stats") return stats(args, out, err);

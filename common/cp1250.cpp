@@ -1,212 +1,44 @@
 #include "common/cp1250.h"
 
-#include <array>
-#include <memory>
-
 namespace cp1250 {
-namespace {
 
-// The upper half of the code page. The five undefined bytes map to the C1 control of the same
-// value so that any byte sequence survives a decode and encode.
-constexpr std::array<char16_t, 128> kHigh = {
-    0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021,  // 0x80
-    0x0088, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,  // 0x88
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 0x90
-    0x0098, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A,  // 0x98
-    0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7,  // 0xA0
-    0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B,  // 0xA8
-    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7,  // 0xB0
-    0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C,  // 0xB8
-    0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7,  // 0xC0
-    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E,  // 0xC8
-    0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7,  // 0xD0
-    0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,  // 0xD8
-    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,  // 0xE0
-    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F,  // 0xE8
-    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,  // 0xF0
-    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,  // 0xF8
-};
-
-struct Tables {
-  std::array<char16_t, 256> toUnicode{};
-  // Byte per UTF-16 unit; 0 means "not in the code page" (U+0000 itself is handled apart).
-  std::array<unsigned char, 65536> fromUnicode{};
-
-  Tables() {
-    for (int b = 0; b < 128; ++b) toUnicode[b] = char16_t(b);
-    for (int b = 128; b < 256; ++b) toUnicode[b] = kHigh[b - 128];
-    for (int b = 1; b < 256; ++b) fromUnicode[toUnicode[b]] = static_cast<unsigned char>(b);
-  }
-};
-
-const Tables& tables() {
-  static const std::unique_ptr<Tables> instance = std::make_unique<Tables>();
-  return *instance;
-}
-
-}  // namespace
-
-QChar toUnicode(unsigned char byte) { return QChar(tables().toUnicode[byte]); }
+QChar toUnicode(unsigned char byte) { return QChar(windows1250Page().toUnicode(byte)); }
 
 bool fromUnicode(QChar ch, unsigned char* byte) {
   const char16_t u = ch.unicode();
-  const unsigned char b = u == 0 ? 0 : tables().fromUnicode[u];
+  const unsigned char b = u == 0 ? 0 : windows1250Page().fromUnicode(u);
   if (u != 0 && b == 0) return false;
   if (byte) *byte = b;
   return true;
 }
 
-QString decode(const QByteArray& bytes) {
-  const auto& table = tables().toUnicode;
-  QString text(bytes.size(), Qt::Uninitialized);
-  auto* out = reinterpret_cast<char16_t*>(text.data());
-  const auto* in = reinterpret_cast<const unsigned char*>(bytes.constData());
-  const qsizetype n = bytes.size();
-  for (qsizetype i = 0; i < n; ++i) out[i] = table[in[i]];
-  return text;
-}
+QString decode(const QByteArray& bytes) { return windows1250Page().decode(bytes); }
 
-QByteArray encode(const QString& text) {
-  const auto& table = tables().fromUnicode;
-  QByteArray bytes(text.size(), Qt::Uninitialized);
-  const auto* in = reinterpret_cast<const char16_t*>(text.constData());
-  char* out = bytes.data();
-  const qsizetype n = text.size();
-  qsizetype o = 0;
-  for (qsizetype i = 0; i < n; ++i) {
-    const char16_t u = in[i];
-    if (u < 0x80) {
-      out[o++] = char(u);
-      continue;
-    }
-    const unsigned char b = table[u];
-    if (b != 0) {
-      out[o++] = char(b);
-      continue;
-    }
-    // One '?' per character: a surrogate pair stands for a single character.
-    if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(in[i + 1])) ++i;
-    out[o++] = '?';
-  }
-  bytes.truncate(o);
-  return bytes;
-}
+QByteArray encode(const QString& text) { return windows1250Page().encode(text); }
 
 bool canEncode(const QString& text) {
-  const auto& table = tables().fromUnicode;
+  const SingleByteCodePage& page = windows1250Page();
   for (const QChar ch : text) {
     const char16_t u = ch.unicode();
-    if (u >= 0x80 && table[u] == 0) return false;
+    if (u >= 0x80 && page.fromUnicode(u) == 0) return false;
   }
   return true;
 }
 
 QByteArray toUtf8WithCrLf(const QByteArray& bytes) {
-  const auto& table = tables().toUnicode;
-  const auto* in = reinterpret_cast<const unsigned char*>(bytes.constData());
-  const qsizetype n = bytes.size();
-  // The exact size first: a large page then costs one allocation of its own size.
-  qsizetype size = n;
-  for (qsizetype i = 0; i < n; ++i) {
-    const unsigned char b = in[i];
-    if (b >= 0x80) size += table[b] < 0x800 ? 1 : 2;
-    else if (b == '\r') size += (i + 1 < n && in[i + 1] == '\n') ? 0 : 1;
-    else if (b == '\n') size += (i > 0 && in[i - 1] == '\r') ? 0 : 1;
-  }
-  QByteArray out(size, Qt::Uninitialized);
-  auto* o = reinterpret_cast<unsigned char*>(out.data());
-  for (qsizetype i = 0; i < n; ++i) {
-    const unsigned char b = in[i];
-    if (b < 0x80) {
-      if (b == '\r' || b == '\n') {
-        *o++ = '\r';
-        *o++ = '\n';
-        if (b == '\r' && i + 1 < n && in[i + 1] == '\n') ++i;
-      } else {
-        *o++ = b;
-      }
-      continue;
-    }
-    const char16_t u = table[b];
-    if (u < 0x800) {
-      *o++ = static_cast<unsigned char>(0xC0 | (u >> 6));
-      *o++ = static_cast<unsigned char>(0x80 | (u & 0x3F));
-    } else {
-      *o++ = static_cast<unsigned char>(0xE0 | (u >> 12));
-      *o++ = static_cast<unsigned char>(0x80 | ((u >> 6) & 0x3F));
-      *o++ = static_cast<unsigned char>(0x80 | (u & 0x3F));
-    }
-  }
-  return out;
+  return windows1250Page().toUtf8WithCrLf(bytes);
 }
-
-namespace {
-
-// Walks UTF-8 text: `byte` gets every character the code page holds (malformed sequences as
-// one '?' per byte), `other` every code point it lacks.
-template <typename Byte, typename Other>
-void walkUtf8(const char* data, qsizetype size, Byte byte, Other other) {
-  const auto& table = tables().fromUnicode;
-  const auto* in = reinterpret_cast<const unsigned char*>(data);
-  qsizetype i = 0;
-  while (i < size) {
-    const unsigned char b = in[i];
-    if (b < 0x80) {
-      byte(char(b));
-      ++i;
-      continue;
-    }
-    int length = 0;
-    char32_t code = 0;
-    if ((b & 0xE0) == 0xC0) length = 2, code = b & 0x1F;
-    else if ((b & 0xF0) == 0xE0) length = 3, code = b & 0x0F;
-    else if ((b & 0xF8) == 0xF0) length = 4, code = b & 0x07;
-    bool valid = length > 0 && i + length <= size;
-    for (int k = 1; valid && k < length; ++k) {
-      if ((in[i + k] & 0xC0) != 0x80) valid = false;
-      else code = (code << 6) | (in[i + k] & 0x3F);
-    }
-    if (!valid) {
-      byte('?');
-      ++i;
-      continue;
-    }
-    i += length;
-    const unsigned char mapped = code < 0x10000 ? table[code] : 0;
-    if (mapped) byte(char(mapped));
-    else other(code);
-  }
-}
-
-void appendReference(QByteArray& out, char32_t code) {
-  out += "&#";
-  out += QByteArray::number(quint32(code));
-  out += ';';
-}
-
-}  // namespace
 
 QByteArray fromUtf8(const char* data, qsizetype size) {
-  QByteArray out(size, Qt::Uninitialized);
-  char* o = out.data();
-  walkUtf8(data, size, [&](char c) { *o++ = c; }, [&](char32_t) { *o++ = '?'; });
-  out.truncate(o - out.data());
-  return out;
+  return windows1250Page().fromUtf8(data, size);
 }
 
 QByteArray fromUtf8WithReferences(const char* data, qsizetype size) {
-  QByteArray out;
-  out.reserve(size);
-  walkUtf8(data, size, [&](char c) { out += c; }, [&](char32_t code) { appendReference(out, code); });
-  return out;
+  return windows1250Page().fromUtf8WithReferences(data, size);
 }
 
 Unencodable findUnencodableUtf8(const char* data, qsizetype size) {
-  Unencodable found;
-  walkUtf8(data, size, [](char) {}, [&](char32_t code) {
-    if (found.count++ == 0) found.first = code;
-  });
-  return found;
+  return windows1250Page().findUnencodableUtf8(data, size);
 }
 
 Unencodable findUnencodable(const QString& text) {

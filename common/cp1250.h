@@ -6,6 +6,8 @@
 #include <QChar>
 #include <QString>
 
+#include "common/single_byte.h"
+
 namespace cp1250 {
 
 QChar toUnicode(unsigned char byte);
@@ -27,10 +29,7 @@ QByteArray fromUtf8(const char* data, qsizetype size);
 
 // Characters outside the code page: the first one (a whole code point, so an emoji is one) and
 // how many there are.
-struct Unencodable {
-  char32_t first = 0;
-  qsizetype count = 0;
-};
+using Unencodable = ::Unencodable;
 Unencodable findUnencodableUtf8(const char* data, qsizetype size);
 Unencodable findUnencodable(const QString& text);
 // As fromUtf8 / encode, but every code point outside the code page becomes an HTML numeric

@@ -444,15 +444,12 @@ void defineWebImport(Services& services) {
       services.prompter().showMessage(page.error);
       return;
     }
-    // The served bytes go into the editor as they are, whatever the page declares: a document
-    // has one code page, so a save writes back exactly the bytes that came. (A page declaring
-    // one charset often holds another; reading it in the declared one would change its bytes.)
+    // The page is read in the code page its server names, else in the one it declares or its
+    // bytes show, and the document keeps that code page, so a save writes back the bytes that
+    // came. A charset that the bytes cannot be read in (UTF-8 over other bytes) is not taken.
     Workspace& workspace = services.workspace();
     const int index = workspace.newDocumentTab(Workspace::kNewDocument);
-    QBuffer buffer;
-    buffer.setData(page.bytes);
-    buffer.open(QIODevice::ReadOnly);
-    workspace.operations(index).replaceTextCp1250(buffer);
+    workspace.loadBytes(index, page.bytes, webimport::servedCodePage(dialog.contentType(), page.bytes));
   });
   if (!services.hasShell()) return;
   QMenu* files = services.shell().menu(MainMenu::Files);

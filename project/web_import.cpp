@@ -242,4 +242,19 @@ QString decodePage(const QByteArray& page, Charset charset) {
   return cp1250::decode(page);
 }
 
+std::optional<codepages::CodePage> servedCodePage(const QByteArray& contentType,
+                                                  const QByteArray& page) {
+  const qsizetype at = contentType.toLower().indexOf("charset=");
+  if (at < 0) return std::nullopt;
+  QByteArray label = contentType.mid(at + 8);
+  label = label.left(label.indexOf(';') < 0 ? label.size() : label.indexOf(';'));
+  label.replace('"', "").replace('\'', "");
+  const std::optional<codepages::CodePage> named = codepages::fromLabel(label);
+  if (named != codepages::CodePage::Utf8) return named;
+  codepages::Utf8Check check;
+  check.feed(page.startsWith(codepages::kUtf8Bom) ? QByteArrayView(page).sliced(3) : QByteArrayView(page));
+  check.finish();
+  return check.valid() ? named : std::nullopt;
+}
+
 }  // namespace webimport

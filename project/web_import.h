@@ -14,6 +14,9 @@
 #include <QTimer>
 #include <QUrl>
 #include <memory>
+#include <optional>
+
+#include "common/code_pages.h"
 
 
 class WebDownloader : public QObject {
@@ -100,5 +103,8 @@ enum class Charset { Windows1250, Iso88592, Utf8 };
 Charset declaredCharset(const QByteArray& contentType, const QByteArray& page);
 // The page's text in that character set.
 QString decodePage(const QByteArray& page, Charset charset);
+// The code page a server's Content-Type names, when the page's bytes can be read in it.
+std::optional<codepages::CodePage> servedCodePage(const QByteArray& contentType,
+                                                  const QByteArray& page);
 
 }  // namespace webimport

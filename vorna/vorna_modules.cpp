@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QPointer>
 
+#include "app/code_page_module.h"
 #include "app/file_browser.h"
 #include "app/markup_module.h"
 #include "app/recovery_keeper.h"
@@ -59,6 +60,7 @@ void installChecks(Services& services) {
 
 void installModules(Services& services) {
   installRecovery(services);
+  installCodePageModule(services);
   installFileBrowser(services);
   installMarkupModule(services);
   installConfigModule(services);

@@ -72,6 +72,55 @@ TEST_F(Cli, ConvertsFilesInPlaceBothWays) {
   EXPECT_EQ(readFile(file("a.htm")), windows);
 }
 
+// Pages between the three code pages: utf8 takes a page from the code page it declares (else
+// Windows-1250), iso and cp1250 take a UTF-8 page whole; declarations follow, line ends stay.
+TEST_F(Cli, ConvertsPagesToAndFromUtf8) {
+  const QByteArray utf8Letters = u8("ĄŚŹąśź ł").toUtf8();
+  const QByteArray windowsLetters = "\xA5\x8C\x8F\xB9\x9C\x9F \xB3";
+  const QByteArray isoLetters = "\xA1\xA6\xAC\xB1\xB6\xBC \xB3";
+  const QByteArray isoMeta = "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-2\">";
+  const struct {
+    const char* name;
+    const char* command;
+    QByteArray before;
+    QByteArray after;
+    const char* err;
+  } cases[] = {
+      {"Windows-1250 without declaration to UTF-8", "utf8", "<p>" + windowsLetters + "\n",
+       "<p>" + utf8Letters + "\n", ""},
+      {"declared ISO-8859-2 to UTF-8", "utf8", isoMeta + "\r\n<p>" + isoLetters + "\r\n",
+       "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\r\n<p>" +
+           utf8Letters + "\r\n", ""},
+      {"declared Windows-1250 to UTF-8", "utf8", "<meta charset=\"Windows-1250\"><p>" + windowsLetters,
+       "<meta charset=\"utf-8\"><p>" + utf8Letters, ""},
+      {"UTF-8 stays as it is", "utf8", "\xEF\xBB\xBF<p>" + utf8Letters, "\xEF\xBB\xBF<p>" + utf8Letters, ""},
+      {"UTF-8 to Windows-1250", "cp1250", "<meta charset=utf-8>\n<p>" + utf8Letters + "\n",
+       "<meta charset=windows-1250>\n<p>" + windowsLetters + "\n", ""},
+      {"UTF-8 with BOM to ISO-8859-2", "iso", "\xEF\xBB\xBF<p>" + utf8Letters, "<p>" + isoLetters, ""},
+      {"UTF-8 with a character ISO-8859-2 lacks", "iso", u8("<p>€ ą").toUtf8(), "<p>&#8364; \xB1",
+       "znaków spoza ISO-8859-2 jest 1, zapisałem je jako kody HTML (na przykład &#8364;).\n"},
+      {"Windows-1250 to ISO-8859-2 as before", "iso", "<p>" + windowsLetters + "\r\n",
+       "<p>" + isoLetters + "\r\n", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFile(file("p.html"), c.before);
+    const CliRun r = cli({c.command, file("p.html")});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(readFile(file("p.html")), c.after);
+    EXPECT_EQ(QString::fromUtf8(r.err),
+              *c.err ? u8("vorna-cli: %1: ").arg(file("p.html")) + u8(c.err) : QString());
+  }
+  // There and back again gives the same bytes.
+  const QByteArray page = "<meta charset=windows-1250>\r\n<p>" + windowsLetters + "\r\n";
+  writeFile(file("r.html"), page);
+  EXPECT_EQ(cli({"utf8", file("r.html")}).exitCode, 0);
+  EXPECT_EQ(cli({"cp1250", file("r.html")}).exitCode, 0);
+  EXPECT_EQ(readFile(file("r.html")), page);
+  EXPECT_EQ(cli({"utf8"}).exitCode, 2);
+  EXPECT_EQ(cli({"utf8", file("brak.html")}).exitCode, 1);
+}
+
 TEST_F(Cli, StopsAtTheFirstFileThatFails) {
   writeFile(file("a.htm"), "\xB9");
   writeFile(file("c.htm"), "\xB9");

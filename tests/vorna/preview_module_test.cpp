@@ -340,9 +340,10 @@ TEST_F(WebImportCommandTest, ThePageOpensAsANeverSavedDocument) {
   EXPECT_TRUE(prompter.messages.isEmpty());
 }
 
-// Whatever a page declares, its bytes arrive unchanged: the editor reads them in the program's
-// code page and "Zapisz jako" writes back exactly what the server sent. A page that declares
-// UTF-8 but holds Windows-1250 shows its Polish letters right.
+// Whatever a page declares, its bytes arrive unchanged: the editor reads them in the code page
+// the server names (else the page's declaration, else its bytes) and "Zapisz jako" writes back
+// exactly what the server sent. A page that declares UTF-8 but holds Windows-1250 is read in
+// Windows-1250 and shows its Polish letters right.
 TEST_F(WebImportCommandTest, ThePageKeepsTheServedBytesWhateverItDeclares) {
   struct Case {
     const char* path;
@@ -356,6 +357,8 @@ TEST_F(WebImportCommandTest, ThePageKeepsTheServedBytesWhateverItDeclares) {
       {"/iso", "text/html",
        "<META http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-2\">\r\n"
        "\xA1\xA6\xAC\xB1\xB6\xBC\r\n"},
+      {"/utf8-lf", "text/html; charset=UTF-8",
+       u8("<!DOCTYPE html>\n<meta charset=\"utf-8\">\n<p>Zażółć</p>\n").toUtf8()},
   };
   QTemporaryDir saved;
   for (const Case& c : cases) {
@@ -372,6 +375,11 @@ TEST_F(WebImportCommandTest, ThePageKeepsTheServedBytesWhateverItDeclares) {
   }
   EXPECT_EQ(workspace().operations(0).text(),
             u8("<META charset=utf-8>\r\n<P>Zażółć gęślą jaźń</P>\r\n"));
+  EXPECT_EQ(workspace().operations(1).text(), u8("<P>Zażółć gęślą jaźń Ę</P>\r\n"));
+  EXPECT_TRUE(workspace().operations(2).text().endsWith(u8("ĄŚŹąśź\r\n")));
+  EXPECT_EQ(workspace().format(1).codePage, codepages::CodePage::Utf8);
+  EXPECT_EQ(workspace().format(2).codePage, codepages::CodePage::Iso8859_2);
+  EXPECT_EQ(workspace().format(3).lineEnd, codepages::LineEnd::Lf);
   EXPECT_TRUE(prompter.messages.isEmpty());
   EXPECT_TRUE(prompter.questions.isEmpty());
 }

@@ -124,10 +124,15 @@ void beginLoad(QsciScintilla* editor, qsizetype bytes, EditorOperations::Entry e
   editor->SendScintilla(QsciScintillaBase::SCI_ALLOCATE, (unsigned long)bytes + 4096);
 }
 
-void endLoad(QsciScintilla* editor, bool undo) {
+void endLoad(QsciScintilla* editor, bool undo, EditorOperations::Entry entry) {
   editor->SendScintilla(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX,
                         long(QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16));
+  // An empty history is the control's "unmodified" state. A change must leave the document
+  // modified (a reopen of its file then asks first), so it gets one undo step of its own that
+  // changes no text: the history holds nothing of the text, old or new.
   editor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+  if (entry == EditorOperations::Entry::Change)
+    editor->SendScintilla(QsciScintillaBase::SCI_ADDUNDOACTION, 0L, 0L);
   editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, long(undo));
   editor->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK,
                         EditorOperations::changeReportMask());
@@ -173,7 +178,7 @@ void EditorOperations::setTextUtf8(const QByteArray& bytes, Entry entry) {
   beginLoad(m_editor, bytes.size(), entry);
   m_editor->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, (unsigned long)bytes.size(),
                           bytes.constData());
-  endLoad(m_editor, undo);
+  endLoad(m_editor, undo, entry);
 }
 
 bool EditorOperations::setTextCp1250(QIODevice& device, Entry entry) {
@@ -199,7 +204,7 @@ bool EditorOperations::setTextFromFile(QIODevice& device, codepages::CodePage pa
   });
   // A read that failed half way leaves no part of a page behind.
   if (!ok) m_editor->SendScintilla(QsciScintillaBase::SCI_CLEARALL);
-  endLoad(m_editor, undo);
+  endLoad(m_editor, undo, entry);
   return ok;
 }
 

@@ -84,6 +84,12 @@ TEST_F(TextChangesRecoveryTest, EveryReplacementOfTheWholeTextReachesRecoveryAnd
          prompter.openAnswers.enqueue(program.file("tekst.rtf"));
          services.commands().trigger("file.importRtf");
        }},
+      {"Import ze strony",
+       [&] {
+         // What the web import does with the bytes the server sent.
+         const int index = workspace().newDocumentTab(Workspace::kNewDocument);
+         ASSERT_TRUE(workspace().loadBytes(index, "<p>ze strony</p>\r\n"));
+       }},
       {"Zamień wszystkie",
        [&] {
          EditorOperations ops = workspace().active();
@@ -100,6 +106,8 @@ TEST_F(TextChangesRecoveryTest, EveryReplacementOfTheWholeTextReachesRecoveryAnd
     const QByteArray now = activeTextUtf8();
     ASSERT_NE(now, QByteArray("<p>ąśź</p>\r\n"));
     EXPECT_TRUE(recoveryTexts().contains(now)) << now.toStdString();
+    // Marked changed: reopening the file, say, must ask before it throws the text away.
+    EXPECT_FALSE(workspace().isUnchanged(workspace().activeIndex()));
     // The document changed in place is heard of; an import makes a new document.
     if (workspace().activeEditor() == before) EXPECT_TRUE(heard.count() > 0 || heard.wait(2000));
     while (workspace().count() > 0) workspace().remove(0);
@@ -113,6 +121,8 @@ TEST_F(TextChangesRecoveryTest, LoadingIsNoChange) {
   openPage("strona.htm", "<p>ąśź</p>\r\n");
   openPage("druga.htm", "<p>b</p>\r\n");
   EXPECT_TRUE(recoveryTexts().isEmpty());
+  EXPECT_TRUE(workspace().isUnchanged(0));
+  EXPECT_TRUE(workspace().isUnchanged(1));
 }
 
 }  // namespace

@@ -181,6 +181,10 @@ bool runOne(Automation& a, Input& in, uint8_t code) {
 
 }  // namespace
 
+// The font configuration library keeps its caches to the end of the process, and LeakSanitizer
+// reports them at exit; only that system library is let through.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   application();
   Input in(data, size);

@@ -40,13 +40,18 @@ public:
     for (int i = 0; i < length && !atEnd(); ++i) bytes += char(byte());
     return QString::fromUtf8(bytes);
   }
-  // A path inside the fuzz folder, or the name of a never-saved document.
+  // A path inside the fuzz folder (the folder itself for an empty name): nothing is read or
+  // written anywhere else.
   QString path() {
     QString name = text();
-    if (name.isEmpty()) return Workspace::kNewDocument;
     name.replace(QLatin1Char('/'), QLatin1Char('_')).remove(QChar(0));
     if (name == QLatin1String(".") || name == QLatin1String("..")) name = QStringLiteral("_");
     return fuzz::folder() + QLatin1Char('/') + name;
+  }
+  // A file to open: a path as above, or the name of a never-saved document.
+  QString openPath() {
+    const QString file = path();
+    return file.endsWith(QLatin1Char('/')) ? Workspace::kNewDocument : file;
   }
 
 private:
@@ -73,9 +78,10 @@ public:
   std::optional<QFont> chooseFont(const QFont&) override { return std::nullopt; }
 
 private:
+  // A file in the fuzz folder, or nothing chosen.
   QString answerPath() {
     const QString path = m_input.path();
-    return path == Workspace::kNewDocument ? QString() : path;
+    return path.endsWith(QLatin1Char('/')) ? QString() : path;
   }
   Input& m_input;
 };
@@ -130,7 +136,7 @@ bool runOne(Automation& a, Input& in, uint8_t code) {
     case 7: return a.GetOpenText(in.number(), s1);
     case 8: return a.SetOpenText(in.number(), in.text());
     case 9: return a.SetProjectList(in.text());
-    case 10: return a.OpenFile(in.path());
+    case 10: return a.OpenFile(in.openPath());
     case 11: return a.GetPath(s1);
     case 12: return a.GetActivSelStart(i1);
     case 13: return a.SetActivSelStart(in.number());

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <Qsci/qsciscintilla.h>
 
 #include "common/cp1250.h"
 #include "common/dialog_folders.h"
@@ -84,12 +85,13 @@ void DocumentCommands::open() {
 
 bool DocumentCommands::openInNewTab(const QString& path) {
   const int index = m_workspace.newDocumentTab(path);
+  const Document document(m_workspace.editor(index));
   QString error;
   if (m_workspace.loadFile(index, path, &error,
                            [&](qsizetype longest) { return offerBreakingLines(path, longest); }))
     return true;
   // A tab for a file that could not be read would only invite saving an empty text over it.
-  m_workspace.remove(index);
+  m_workspace.remove(indexOf(document));
   m_prompter->showMessage(error);
   return false;
 }
@@ -124,16 +126,34 @@ QString DocumentCommands::unencodableQuestion(const QString& path, char32_t firs
            cp1250::reference(first), codePage);
 }
 
-SaveStatus DocumentCommands::saveIndexTo(int index, const QString& path) {
+QString DocumentCommands::closedDuringDialogMessage(const QString& path) {
+  return QStringLiteral("Dokument „%1” został zamknięty, gdy było otwarte okno dotyczące go, "
+                        "więc nic z nim nie zrobiono.")
+      .arg(path);
+}
+
+int DocumentCommands::indexOf(const Document& document) const {
+  return document ? m_workspace.indexOfEditor(document) : -1;
+}
+
+bool DocumentCommands::goneDuringDialog(const Document& document, const QString& path) {
+  if (indexOf(document) >= 0) return false;
+  m_prompter->showMessage(closedDuringDialogMessage(path));
+  return true;
+}
+
+SaveStatus DocumentCommands::saveTo(const Document& document, const QString& path) {
+  const QString shownPath = m_workspace.path(indexOf(document));
   // Text pasted from elsewhere may hold characters the page's code page lacks; they are never
   // written as '?' behind the user's back.
-  const codepages::CodePage page = m_workspace.format(index).codePage;
-  const Unencodable unencodable = m_workspace.operations(index).unencodable(page);
+  const codepages::CodePage page = m_workspace.format(indexOf(document)).codePage;
+  const Unencodable unencodable = m_workspace.operations(indexOf(document)).unencodable(page);
   if (unencodable.count > 0) {
     const QString name = codepages::name(page);
     const int answer = m_prompter->askQuestion(
         QStringLiteral("Znaki spoza ") + name,
         unencodableQuestion(path, unencodable.first, unencodable.count, name), true, false, true);
+    if (goneDuringDialog(document, shownPath)) return SaveStatus::Gone;
     if (answer != Prompter::Yes) {
       // Not saved: a close or the exit question must not lose the text.
       m_writeFailed = true;
@@ -141,57 +161,76 @@ SaveStatus DocumentCommands::saveIndexTo(int index, const QString& path) {
     }
   }
   QString error;
-  if (m_workspace.saveToFile(index, path, &error, unencodable.count > 0)) return SaveStatus::Saved;
+  if (m_workspace.saveToFile(indexOf(document), path, &error, unencodable.count > 0))
+    return SaveStatus::Saved;
   m_writeFailed = true;
   m_prompter->showMessage(error);
   return SaveStatus::Failed;
 }
 
-SaveStatus DocumentCommands::saveWithDialog(int index, const QString& title) {
+SaveStatus DocumentCommands::saveWithDialog(const Document& document, const QString& title) {
+  const int index = indexOf(document);
+  const QString shownPath = m_workspace.path(index);
   FileDialogRequest request;
   request.title = title;
   request.filters = saveFilters();
   request.defaultSuffix = QStringLiteral("html");
   request.directory = folderOf(index);
   const QString path = dialogfolders::saveFile(*m_prompter, request, dialogfolders::Kind::Pages);
+  if (goneDuringDialog(document, shownPath)) return SaveStatus::Gone;
   if (path.isEmpty()) return SaveStatus::Cancelled;
-  const SaveStatus status = saveIndexTo(index, path);
+  const SaveStatus status = saveTo(document, path);
   if (status != SaveStatus::Saved) return status;
-  m_workspace.setPath(index, path);
+  m_workspace.setPath(indexOf(document), path);
   return SaveStatus::Saved;
+}
+
+SaveStatus DocumentCommands::saveDocument(QsciScintilla* editor) {
+  const Document document(editor);
+  const int index = indexOf(document);
+  if (index < 0) return SaveStatus::Cancelled;
+  if (!m_workspace.isNeverSaved(index)) return saveTo(document, m_workspace.path(index));
+  return saveWithDialog(document, kSaveTitle);
 }
 
 SaveStatus DocumentCommands::save() {
   if (!m_workspace.hasActive()) return SaveStatus::Cancelled;
-  const int index = m_workspace.activeIndex();
-  if (!m_workspace.isNeverSaved(index))
-    return saveIndexTo(index, m_workspace.path(index));
-  return saveWithDialog(index, kSaveTitle);
+  return saveDocument(m_workspace.activeEditor());
 }
 
 SaveStatus DocumentCommands::saveAs() {
   if (!m_workspace.hasActive()) return SaveStatus::Cancelled;
   const int index = m_workspace.activeIndex();
-  return saveWithDialog(index, kSaveTitle + m_workspace.path(index));
+  return saveWithDialog(Document(m_workspace.editor(index)), kSaveTitle + m_workspace.path(index));
 }
 
 SaveStatus DocumentCommands::saveAll() {
-  for (int i = 0; i < m_workspace.count(); ++i) {
-    if (!m_workspace.isNeverSaved(i)) {
+  // The documents as they stand now; one closed during another's dialog is no longer there to
+  // be saved, and one closed during its own dialog is skipped with a word.
+  QList<Document> documents;
+  for (int i = 0; i < m_workspace.count(); ++i) documents << Document(m_workspace.editor(i));
+  for (const Document& document : documents) {
+    const int index = indexOf(document);
+    if (index < 0) continue;
+    if (!m_workspace.isNeverSaved(index)) {
       // Commands over several files stop at the first failure.
-      const SaveStatus status = saveIndexTo(i, m_workspace.path(i));
+      const SaveStatus status = saveTo(document, m_workspace.path(index));
+      if (status == SaveStatus::Gone) continue;
       if (status != SaveStatus::Saved) return status;
       continue;
     }
+    const QString shownPath = m_workspace.path(index);
     FileDialogRequest request;
-    request.title = m_workspace.path(i);
+    request.title = shownPath;
     request.filters = saveFilters();
     request.defaultSuffix = QStringLiteral("html");
     const QString path = dialogfolders::saveFile(*m_prompter, request, dialogfolders::Kind::Pages);
+    if (goneDuringDialog(document, shownPath)) continue;
     if (path.isEmpty()) continue;
-    const SaveStatus status = saveIndexTo(i, path);
+    const SaveStatus status = saveTo(document, path);
+    if (status == SaveStatus::Gone) continue;
     if (status != SaveStatus::Saved) return status;
-    m_workspace.setPath(i, path);
+    m_workspace.setPath(indexOf(document), path);
   }
   m_prompter->showMessage(QStringLiteral("Skończyłem zapisywać pliki."));
   return SaveStatus::Saved;
@@ -199,17 +238,19 @@ SaveStatus DocumentCommands::saveAll() {
 
 void DocumentCommands::close() {
   if (!m_workspace.hasActive()) return;
+  const Document document(m_workspace.activeEditor());
+  const QString shownPath = m_workspace.activePath();
   const int answer =
       m_prompter->askQuestion(QStringLiteral("Zamykanie dokumentu"),
                               QStringLiteral("Czy chcesz zapisać ten dokument przed zamknięciem?"));
-  const int index = m_workspace.activeIndex();
+  if (goneDuringDialog(document, shownPath)) return;
   if (answer == Prompter::Yes) {
     // A cancelled save dialog still closes; a write that failed keeps the text open.
     m_writeFailed = false;
-    save();
-    if (!m_writeFailed) m_workspace.remove(index);
+    const SaveStatus status = saveDocument(document);
+    if (status != SaveStatus::Gone && !m_writeFailed) m_workspace.remove(indexOf(document));
   } else if (answer == Prompter::No) {
-    m_workspace.remove(index);
+    m_workspace.remove(indexOf(document));
   }
   if (m_workspace.count() > 0) m_workspace.setActive(0);
 }

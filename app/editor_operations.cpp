@@ -94,7 +94,11 @@ QString EditorOperations::text() const {
   return all + textlines::kCrLf;
 }
 
-void EditorOperations::setText(const QString& text) { setTextUtf8(toCrLf(text).toUtf8()); }
+void EditorOperations::setText(const QString& text) {
+  setTextUtf8(toCrLf(text).toUtf8(), Entry::Change);
+}
+
+void EditorOperations::loadText(const QString& text) { setTextUtf8(toCrLf(text).toUtf8()); }
 
 long EditorOperations::changeReportMask() {
   return QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE;
@@ -102,23 +106,33 @@ long EditorOperations::changeReportMask() {
 
 namespace {
 
-// Empties the control for a new text of `bytes` bytes, without undo history or change reports.
-// Keeping the position index up to date during a large insertion costs far more than building
-// it once afterwards; reserving the room at once saves the buffer's regrowth (which would hold
-// two copies of the page for a moment).
-void beginLoad(QsciScintilla* editor, qsizetype bytes) {
+// Empties the control for a new text of `bytes` bytes, without undo history. A load reports
+// nothing; a change keeps the control reporting what is about to happen (the deletion of the old
+// text and each appended piece), which costs nothing per character. Keeping the position index
+// up to date during a large insertion costs far more than building it once afterwards;
+// reserving the room at once saves the buffer's regrowth (which would hold two copies of the
+// page for a moment).
+void beginLoad(QsciScintilla* editor, qsizetype bytes, EditorOperations::Entry entry) {
   editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0L);
-  editor->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, 0L);
+  editor->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK,
+                        entry == EditorOperations::Entry::Change
+                            ? EditorOperations::changeReportMask()
+                            : 0L);
   editor->SendScintilla(QsciScintillaBase::SCI_RELEASELINECHARACTERINDEX,
                         long(QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16));
   editor->SendScintilla(QsciScintillaBase::SCI_CLEARALL);
   editor->SendScintilla(QsciScintillaBase::SCI_ALLOCATE, (unsigned long)bytes + 4096);
 }
 
-void endLoad(QsciScintilla* editor, bool undo) {
+void endLoad(QsciScintilla* editor, bool undo, EditorOperations::Entry entry) {
   editor->SendScintilla(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX,
                         long(QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16));
+  // An empty history is the control's "unmodified" state. A change must leave the document
+  // modified (a reopen of its file then asks first), so it gets one undo step of its own that
+  // changes no text: the history holds nothing of the text, old or new.
   editor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+  if (entry == EditorOperations::Entry::Change)
+    editor->SendScintilla(QsciScintillaBase::SCI_ADDUNDOACTION, 0L, 0L);
   editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, long(undo));
   editor->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK,
                         EditorOperations::changeReportMask());
@@ -159,21 +173,21 @@ bool readPieces(QIODevice& device, codepages::CodePage page, Take take) {
 
 }  // namespace
 
-void EditorOperations::setTextUtf8(const QByteArray& bytes) {
+void EditorOperations::setTextUtf8(const QByteArray& bytes, Entry entry) {
   const bool undo = m_editor->SendScintilla(QsciScintillaBase::SCI_GETUNDOCOLLECTION);
-  beginLoad(m_editor, bytes.size());
+  beginLoad(m_editor, bytes.size(), entry);
   m_editor->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, (unsigned long)bytes.size(),
                           bytes.constData());
-  endLoad(m_editor, undo);
+  endLoad(m_editor, undo, entry);
 }
 
-bool EditorOperations::setTextCp1250(QIODevice& device) {
-  return setTextFromFile(device, codepages::CodePage::Windows1250);
+bool EditorOperations::setTextCp1250(QIODevice& device, Entry entry) {
+  return setTextFromFile(device, codepages::CodePage::Windows1250, entry);
 }
 
-bool EditorOperations::setTextFromFile(QIODevice& device, codepages::CodePage page) {
+bool EditorOperations::setTextFromFile(QIODevice& device, codepages::CodePage page, Entry entry) {
   if (device.isSequential()) {
-    setTextUtf8(codepages::toEditor(device.readAll(), page));
+    setTextUtf8(codepages::toEditor(device.readAll(), page), entry);
     return true;
   }
   // The exact size first, so the control's buffer is allocated once.
@@ -183,14 +197,14 @@ bool EditorOperations::setTextFromFile(QIODevice& device, codepages::CodePage pa
     return false;
   if (!device.seek(start)) return false;
   const bool undo = m_editor->SendScintilla(QsciScintillaBase::SCI_GETUNDOCOLLECTION);
-  beginLoad(m_editor, size);
+  beginLoad(m_editor, size, entry);
   const bool ok = readPieces(device, page, [&](const QByteArray& piece) {
     m_editor->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, (unsigned long)piece.size(),
                             piece.constData());
   });
   // A read that failed half way leaves no part of a page behind.
   if (!ok) m_editor->SendScintilla(QsciScintillaBase::SCI_CLEARALL);
-  endLoad(m_editor, undo);
+  endLoad(m_editor, undo, entry);
   return ok;
 }
 

@@ -23,16 +23,29 @@ public:
   void setSelText(const QString& text);
   // Every line, the last one included, followed by CR LF.
   QString text() const;
-  // Replaces the whole text; not entered into the undo history.
+
+  // Two ways of putting a whole text into the control, neither entered into the undo history:
+  //  - a load (a file read from disk, a recovered copy, a script given to its editor) makes the
+  //    document hold what it was loaded from, so no change is reported;
+  //  - a replacement (an import, a conversion, a text set from outside) is a change like any
+  //    other: the listeners (textChanged(), the recovery keeper) hear of it through one
+  //    reported deletion and one reported insertion per piece, whatever the text's size.
+  enum class Entry { Load, Change };
+
+  // Replaces the whole text as a change.
   void setText(const QString& text);
-  // The same from UTF-8 bytes whose line breaks are CR LF already (the fast way of loading).
-  void setTextUtf8(const QByteArray& bytes);
-  // The same from Windows-1250 bytes read from a device (a file), converted piece by piece
-  // straight into the control, so no other copy of the text exists at any time. False when
-  // the device could not be read; the document is then left empty.
-  bool setTextCp1250(QIODevice& device);
+  // Loads a text: no change is reported.
+  void loadText(const QString& text);
+  // Loads UTF-8 bytes whose line breaks are CR LF already (the fast way of loading).
+  void setTextUtf8(const QByteArray& bytes, Entry entry = Entry::Load);
+  // Loads Windows-1250 bytes read from a device (a file), converted piece by piece straight
+  // into the control, so no other copy of the text exists at any time. False when the device
+  // could not be read; the document is then left empty.
+  bool setTextCp1250(QIODevice& device, Entry entry = Entry::Load);
   // The same from a file in any of the code pages of a page.
-  bool setTextFromFile(QIODevice& device, codepages::CodePage page);
+  bool setTextFromFile(QIODevice& device, codepages::CodePage page, Entry entry = Entry::Load);
+  // The same bytes as a replacement of the text (an import): a change.
+  bool replaceTextCp1250(QIODevice& device) { return setTextCp1250(device, Entry::Change); }
 
   // The changes the control reports to the editor's owners: those about to happen. The control
   // turns a report of a change that happened into a character offset counted from the start of

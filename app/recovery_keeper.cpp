@@ -66,6 +66,9 @@ void RecoveryKeeper::track(QsciScintilla* editor) {
   // The documents report only the changes about to be made (insertions and deletions), which
   // is all this needs: one lookup per change.
   connect(editor, &QsciScintillaBase::SCN_MODIFIED, this, [this, editor] { changed(editor); });
+  // Work that silences the reports while it runs (a replace-all) says once at its end that the
+  // text changed.
+  connect(editor, &QsciScintilla::textChanged, this, [this, editor] { changed(editor); });
   connect(editor, &QObject::destroyed, this, [this, editor] { forget(editor); });
 }
 

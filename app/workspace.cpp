@@ -5,6 +5,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QEvent>
+#include <QPointer>
 #include <QListWidget>
 #include <QTabWidget>
 
@@ -259,16 +260,24 @@ bool Workspace::loadFile(int index, const QString& file, QString* error,
     const qsizetype longest = longlines::longestLine(reader);
     if (longest < 0) return failed();
     if (!reader.seek(textStart)) return failed();
-    if (longest > longlines::kOfferAbove && breakLongLines(longest)) {
+    const QPointer<QsciScintilla> document = editor(index);
+    const bool breakLines = longest > longlines::kOfferAbove && breakLongLines(longest);
+    // The offer may be a dialog, during which the document may be closed and others moved.
+    index = indexOfEditor(document);
+    if (!document || index < 0) {
+      if (error) *error = QStringLiteral("Dokument został zamknięty, zanim wczytano do niego plik.");
+      return false;
+    }
+    if (breakLines) {
       // The page is held whole while its long lines are broken; the document then differs
-      // from its file.
+      // from its file, so it comes in as a change.
       const QByteArray whole = reader.read(reader.size() - textStart);
       if (whole.size() != reader.size() - textStart) return failed();
       QByteArray broken = longlines::breakAtTags(whole);
       QBuffer bytes(&broken);
       bytes.open(QIODevice::ReadOnly);
       remember();
-      return operations(index).setTextFromFile(bytes, page);
+      return operations(index).setTextFromFile(bytes, page, EditorOperations::Entry::Change);
     }
   }
   if (!reader.seek(textStart)) return failed();
@@ -287,7 +296,10 @@ bool Workspace::loadBytes(int index, const QByteArray& bytes,
   const std::optional<codepages::Detection> detection = detectFormat(buffer, codePage);
   if (!detection) return false;
   buffer.seek(detection->format.bom ? codepages::kUtf8Bom.size() : 0);
-  if (!operations(index).setTextFromFile(buffer, detection->format.codePage)) return false;
+  // An import is a change: the document holds what no file of its holds.
+  if (!operations(index).setTextFromFile(buffer, detection->format.codePage,
+                                         EditorOperations::Entry::Change))
+    return false;
   m_formats.insert(editor(index), {detection->format, detection->declarationDisagrees});
   emit formatChanged(index);
   return true;

@@ -17,6 +17,7 @@
 #include "app/editor_operations.h"
 #include "app/extension_points.h"
 #include "app/file_browser.h"
+#include "app/long_lines.h"
 #include "app/services.h"
 #include "app/shell.h"
 #include "app/workspace.h"
@@ -120,8 +121,42 @@ bool Automation::GetActivText(QString& a) {
 bool Automation::SetActivText(const QString& a) {
   begin("SetActivText");
   if (!needDocument()) return false;
-  m_services.workspace().active().setText(a);
-  return done();
+  return setDocumentText(m_services.workspace().activeIndex(), a) && done();
+}
+
+QString Automation::longLinesQuestion(const QString& path, qsizetype longest) {
+  return s("Tekst podany dla dokumentu %1 ma wiersz długi na %2 znaków. Edytor pracuje z tak "
+           "długimi wierszami bardzo wolno.\n\nPodzielić długie wiersze wewnątrz znaczników "
+           "(przed znakiem „>”, po którym zaczyna się następny znacznik)? Strona wygląda w "
+           "przeglądarce tak samo.")
+      .arg(path)
+      .arg(longest);
+}
+
+bool Automation::setDocumentText(int index, const QString& text) {
+  Workspace& workspace = m_services.workspace();
+  // A page of one enormous line would keep the window busy for minutes while the control lays
+  // the line out: its long lines may be broken at tags first, as when such a file is opened.
+  QByteArray bytes = text.toUtf8();
+  const qsizetype longest = longlines::longestLine(bytes);
+  if (longest <= longlines::kOfferAbove) {
+    workspace.operations(index).setText(text);
+    return true;
+  }
+  const QPointer<QsciScintilla> document = workspace.editor(index);
+  const QString path = workspace.path(index);
+  const bool breakLines =
+      m_services.prompter().askQuestion(s("Bardzo długi wiersz"), longLinesQuestion(path, longest),
+                                        true, true, false) == Prompter::Yes;
+  // The question is a dialog: the document may have been closed meanwhile.
+  if (!document || workspace.indexOfEditor(document) < 0)
+    return fail(DocumentCommands::closedDuringDialogMessage(path));
+  EditorOperations ops(document);
+  if (breakLines)
+    ops.setText(QString::fromUtf8(longlines::breakAtTags(bytes)));
+  else
+    ops.setText(text);
+  return true;
 }
 
 bool Automation::GetActivSelStart(int& a) {
@@ -200,8 +235,7 @@ bool Automation::GetOpenText(int nr, QString& a) {
 bool Automation::SetOpenText(int nr, const QString& a) {
   begin("SetOpenText");
   if (!validIndex(nr)) return false;
-  m_services.workspace().operations(nr).setText(a);
-  return done();
+  return setDocumentText(nr, a) && done();
 }
 
 bool Automation::GetOpenList(QString& a) {
@@ -236,9 +270,14 @@ bool Automation::OpenFile(const QString& a) {
   }
   const int index = workspace.newDocumentTab(a);
   QString error;
-  if (!workspace.loadFile(index, a, &error)) {
+  // A page with a very long line is offered to be broken, as when the user opens it.
+  const auto offer = [this, &a](qsizetype longest) {
+    return m_services.documents().offerBreakingLines(a, longest);
+  };
+  const QPointer<QsciScintilla> document = workspace.editor(index);
+  if (!workspace.loadFile(index, a, &error, offer)) {
     // A tab for a file that could not be read would only invite saving an empty text over it.
-    workspace.remove(index);
+    if (document) workspace.remove(workspace.indexOfEditor(document));
     return fail(error);
   }
   return done();
@@ -254,9 +293,13 @@ bool Automation::SaveAll() {
 bool Automation::ActivSave(int, int& b) {
   begin("ActivSave");
   if (!needDocument()) return false;
-  const SaveStatus status = m_services.documents().save();
+  Workspace& workspace = m_services.workspace();
+  const QPointer<QsciScintilla> document = workspace.activeEditor();
+  const QString path = workspace.activePath();
+  const SaveStatus status = m_services.documents().saveDocument(document);
+  if (status == SaveStatus::Gone) return fail(DocumentCommands::closedDuringDialogMessage(path));
   if (status == SaveStatus::Failed) return fail(s("Nie udało się zapisać dokumentu."));
-  b = m_services.workspace().isNeverSaved(m_services.workspace().activeIndex()) ? 0 : 1;
+  b = workspace.isNeverSaved(workspace.indexOfEditor(document)) ? 0 : 1;
   return done();
 }
 
@@ -271,14 +314,26 @@ bool Automation::ActivSaveAs(const QString& a, int& b) {
   return done();
 }
 
+SaveStatus Automation::saveShown(int index) {
+  Workspace& workspace = m_services.workspace();
+  // Both documents are followed by their editors: the save may open a dialog, during which
+  // documents may be closed and the others' indexes move.
+  const QPointer<QsciScintilla> remembered = workspace.activeEditor();
+  const QPointer<QsciScintilla> document = workspace.editor(index);
+  const QString path = workspace.path(index);
+  workspace.setActive(index);
+  const SaveStatus status = m_services.documents().saveDocument(document);
+  if (remembered && workspace.indexOfEditor(remembered) >= 0)
+    workspace.setActive(workspace.indexOfEditor(remembered));
+  if (status == SaveStatus::Gone) fail(DocumentCommands::closedDuringDialogMessage(path));
+  return status;
+}
+
 bool Automation::SaveFile(int& a, int& b) {
   begin("SaveFile");
   if (!validIndex(a)) return false;
-  Workspace& workspace = m_services.workspace();
-  const int remembered = workspace.activeIndex();
-  workspace.setActive(a);
-  const SaveStatus status = m_services.documents().save();
-  workspace.setActive(remembered);
+  const SaveStatus status = saveShown(a);
+  if (status == SaveStatus::Gone) return false;
   if (status == SaveStatus::Failed) return fail(s("Nie udało się zapisać dokumentu."));
   b = 0;
   return done();
@@ -297,10 +352,10 @@ bool Automation::SaveFileAs(int a, const QString& b, int c) {
 void Automation::closeDocument(int index, bool save) {
   Workspace& workspace = m_services.workspace();
   if (save) {
-    const int remembered = workspace.activeIndex();
-    workspace.setActive(index);
-    const SaveStatus status = m_services.documents().save();
-    workspace.setActive(remembered);
+    const QPointer<QsciScintilla> document = workspace.editor(index);
+    const SaveStatus status = saveShown(index);
+    if (status == SaveStatus::Gone) return;
+    index = workspace.indexOfEditor(document);
     // A document whose save did not happen is kept: closing it would lose its text.
     if (status != SaveStatus::Saved || workspace.isNeverSaved(index)) {
       fail(s("Dokument „%1” nie został zapisany, więc pozostał otwarty.")

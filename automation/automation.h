@@ -21,6 +21,7 @@
 class QAction;
 class QToolBar;
 class Services;
+enum class SaveStatus;
 
 class Automation : public QObject {
   Q_OBJECT
@@ -138,8 +139,16 @@ private:
   void giveKey(QAction* item, int combination, const QString& dllname, const QString& funcname);
   void ensureRegistry();
   void fitDock(QToolBar* bar);
+  // Sets the whole text of document `index` (a change); a text with a line longer than
+  // longlines::kOfferAbove is first offered to be broken at tags. False when the document was
+  // closed during that question.
+  bool setDocumentText(int index, const QString& text);
+  static QString longLinesQuestion(const QString& path, qsizetype longest);
   // Closes document `index`, saving it first when `save`; false when the save did not happen.
   void closeDocument(int index, bool save);
+  // Saves document `index` with it shown as the active one, then shows the one that was active
+  // before; a document closed meanwhile is recorded as the failure.
+  SaveStatus saveShown(int index);
 
   Services& m_services;
   Hooks m_hooks;

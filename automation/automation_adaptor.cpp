@@ -2,15 +2,33 @@
 
 #include <QDBusMessage>
 
+#include "automation/call_bounds.h"
+
 AutomationAdaptor::AutomationAdaptor(InstanceService* service,
                                      std::function<void(const QString&)> openWhileStarting)
     : QDBusAbstractAdaptor(service),
       m_service(service),
       m_openWhileStarting(std::move(openWhileStarting)) {}
 
+bool AutomationAdaptor::ready() {
+  m_refusal.clear();
+  if (!m_automation) return false;
+  // A call too large is refused before anything is done with it.
+  if (m_service->calledFromDBus())
+    m_refusal = callbounds::refusalOfArguments(m_service->message().arguments());
+  return m_refusal.isEmpty();
+}
+
+bool AutomationAdaptor::sendable(const QStringList& texts) {
+  m_refusal = callbounds::refusalOfReply(texts);
+  return m_refusal.isEmpty();
+}
+
 void AutomationAdaptor::reportFailure() {
-  const QString message = m_automation ? m_automation->errorMessage()
-                                       : QString::fromUtf8("Program VORNA jeszcze się uruchamia.");
+  const QString message =
+      !m_refusal.isEmpty() ? m_refusal
+      : m_automation       ? m_automation->errorMessage()
+                           : QString::fromUtf8("Program VORNA jeszcze się uruchamia.");
   m_service->failCurrentCall(QString::fromLatin1(kErrorName), message);
 }
 
@@ -29,15 +47,23 @@ void AutomationAdaptor::setLastErrCode(int value) {
 QString AutomationAdaptor::listItems() const {
   QString items;
   if (m_automation) m_automation->getListItems(items);
-  return items;
+  const QString refusal = callbounds::refusalOfReply({items});
+  if (refusal.isEmpty()) return items;
+  m_service->failCurrentCall(QString::fromLatin1(kErrorName), refusal);
+  return QString();
 }
 void AutomationAdaptor::setListItems(const QString& value) {
-  if (m_automation) m_automation->setListItems(value);
+  if (!ready()) {
+    if (!m_refusal.isEmpty()) reportFailure();
+    return;
+  }
+  m_automation->setListItems(value);
 }
 
 QString AutomationAdaptor::GetActivSeltext(const QString& a) {
   QString a_value = a;
-  const bool ok = ready() && m_automation->GetActivSeltext(a_value);
+  const bool ok = ready() && m_automation->GetActivSeltext(a_value) &&
+                  sendable({a_value});
   if (!ok) reportFailure();
   return a_value;
 }
@@ -49,7 +75,8 @@ void AutomationAdaptor::SetActivSelText(const QString& a) {
 
 QString AutomationAdaptor::GetOpenList(const QString& a) {
   QString a_value = a;
-  const bool ok = ready() && m_automation->GetOpenList(a_value);
+  const bool ok = ready() && m_automation->GetOpenList(a_value) &&
+                  sendable({a_value});
   if (!ok) reportFailure();
   return a_value;
 }
@@ -57,7 +84,8 @@ QString AutomationAdaptor::GetOpenList(const QString& a) {
 QString AutomationAdaptor::GetProjectList(const QString& a, const QString& b, QString& b_out) {
   QString a_value = a;
   QString b_value = b;
-  const bool ok = ready() && m_automation->GetProjectList(a_value, b_value);
+  const bool ok = ready() && m_automation->GetProjectList(a_value, b_value) &&
+                  sendable({a_value, b_value});
   if (!ok) reportFailure();
   b_out = b_value;
   return a_value;
@@ -65,7 +93,8 @@ QString AutomationAdaptor::GetProjectList(const QString& a, const QString& b, QS
 
 QString AutomationAdaptor::GetActivText(const QString& a) {
   QString a_value = a;
-  const bool ok = ready() && m_automation->GetActivText(a_value);
+  const bool ok = ready() && m_automation->GetActivText(a_value) &&
+                  sendable({a_value});
   if (!ok) reportFailure();
   return a_value;
 }
@@ -84,7 +113,8 @@ int AutomationAdaptor::GetOpenCount(int a) {
 
 QString AutomationAdaptor::GetOpenText(int nr, const QString& a) {
   QString a_value = a;
-  const bool ok = ready() && m_automation->GetOpenText(nr, a_value);
+  const bool ok = ready() && m_automation->GetOpenText(nr, a_value) &&
+                  sendable({a_value});
   if (!ok) reportFailure();
   return a_value;
 }
@@ -104,13 +134,14 @@ void AutomationAdaptor::OpenFile(const QString& a) {
     if (m_openWhileStarting) m_openWhileStarting(a);
     return;
   }
-  const bool ok = m_automation->OpenFile(a);
+  const bool ok = ready() && m_automation->OpenFile(a);
   if (!ok) reportFailure();
 }
 
 QString AutomationAdaptor::GetPath(const QString& a) {
   QString a_value = a;
-  const bool ok = ready() && m_automation->GetPath(a_value);
+  const bool ok = ready() && m_automation->GetPath(a_value) &&
+                  sendable({a_value});
   if (!ok) reportFailure();
   return a_value;
 }
@@ -152,7 +183,8 @@ int AutomationAdaptor::ActivClose(int a, int b, int c, int& b_out, int& c_out) {
 
 QString AutomationAdaptor::ActivGetName(const QString& a) {
   QString a_value = a;
-  const bool ok = ready() && m_automation->ActivGetName(a_value);
+  const bool ok = ready() && m_automation->ActivGetName(a_value) &&
+                  sendable({a_value});
   if (!ok) reportFailure();
   return a_value;
 }
@@ -182,28 +214,32 @@ int AutomationAdaptor::CloseProgram(int a, int b, int& b_out) {
 
 QString AutomationAdaptor::GetStyl(const QString& a) {
   QString a_value = a;
-  const bool ok = ready() && m_automation->GetStyl(a_value);
+  const bool ok = ready() && m_automation->GetStyl(a_value) &&
+                  sendable({a_value});
   if (!ok) reportFailure();
   return a_value;
 }
 
 QString AutomationAdaptor::GetScript(const QString& a) {
   QString a_value = a;
-  const bool ok = ready() && m_automation->GetScript(a_value);
+  const bool ok = ready() && m_automation->GetScript(a_value) &&
+                  sendable({a_value});
   if (!ok) reportFailure();
   return a_value;
 }
 
 QString AutomationAdaptor::GetWebAdress(const QString& a) {
   QString a_value = a;
-  const bool ok = ready() && m_automation->GetWebAdress(a_value);
+  const bool ok = ready() && m_automation->GetWebAdress(a_value) &&
+                  sendable({a_value});
   if (!ok) reportFailure();
   return a_value;
 }
 
 QString AutomationAdaptor::GetAutorEmail(const QString& a) {
   QString a_value = a;
-  const bool ok = ready() && m_automation->GetAutorEmail(a_value);
+  const bool ok = ready() && m_automation->GetAutorEmail(a_value) &&
+                  sendable({a_value});
   if (!ok) reportFailure();
   return a_value;
 }
@@ -213,7 +249,8 @@ QString AutomationAdaptor::Pytaj(const QString& a, const QString& b, int c, int 
   QString a_value = a;
   QString b_value = b;
   int f_value = f;
-  const bool ok = ready() && m_automation->Pytaj(a_value, b_value, c, d, e, f_value);
+  const bool ok = ready() && m_automation->Pytaj(a_value, b_value, c, d, e, f_value) &&
+                  sendable({a_value, b_value});
   if (!ok) reportFailure();
   b_out = b_value;
   f_out = f_value;
@@ -225,7 +262,8 @@ QString AutomationAdaptor::GetBrowsers(const QString& a, const QString& b, const
   QString a_value = a;
   QString b_value = b;
   QString c_value = c;
-  const bool ok = ready() && m_automation->GetBrowsers(a_value, b_value, c_value);
+  const bool ok = ready() && m_automation->GetBrowsers(a_value, b_value, c_value) &&
+                  sendable({a_value, b_value, c_value});
   if (!ok) reportFailure();
   b_out = b_value;
   c_out = c_value;
@@ -268,14 +306,16 @@ void AutomationAdaptor::CreateButton(int tlb_id, const QString& glyph, const QSt
 
 QString AutomationAdaptor::GetFileList(const QString& a) {
   QString a_value = a;
-  const bool ok = ready() && m_automation->GetFileList(a_value);
+  const bool ok = ready() && m_automation->GetFileList(a_value) &&
+                  sendable({a_value});
   if (!ok) reportFailure();
   return a_value;
 }
 
 QString AutomationAdaptor::GetDirName(const QString& a) {
   QString a_value = a;
-  const bool ok = ready() && m_automation->GetDirName(a_value);
+  const bool ok = ready() && m_automation->GetDirName(a_value) &&
+                  sendable({a_value});
   if (!ok) reportFailure();
   return a_value;
 }
@@ -313,7 +353,8 @@ int AutomationAdaptor::CreateToolbar(int position, const QString& name, int tlb_
 
 QString AutomationAdaptor::GetExecutor(const QString& a) {
   QString a_value = a;
-  const bool ok = ready() && m_automation->GetExecutor(a_value);
+  const bool ok = ready() && m_automation->GetExecutor(a_value) &&
+                  sendable({a_value});
   if (!ok) reportFailure();
   return a_value;
 }
@@ -366,7 +407,7 @@ QString AutomationAdaptor::GetMegaItems(const QString& a0, const QString& a1, co
   QString a8_value = a8;
   QString a9_value = a9;
   QStringList texts;
-  const bool ok = ready() && m_automation->GetMegaItems(texts);
+  const bool ok = ready() && m_automation->GetMegaItems(texts) && sendable(texts);
   if (ok) {
     a0_value = texts.value(0);
     a1_value = texts.value(1);
@@ -403,7 +444,8 @@ void AutomationAdaptor::SetMegaItems(const QString& a0, const QString& a1, const
 QString AutomationAdaptor::RunExpert(const QString& a, const QString& b, QString& b_out) {
   QString a_value = a;
   QString b_value = b;
-  const bool ok = ready() && m_automation->RunExpert(a_value, b_value);
+  const bool ok = ready() && m_automation->RunExpert(a_value, b_value) &&
+                  sendable({a_value, b_value});
   if (!ok) reportFailure();
   b_out = b_value;
   return a_value;

@@ -5,6 +5,9 @@
 // same names, and a failed operation is a D-Bus error "vorna.Ivorna.Error" carrying the
 // operation's message. LastOp, LastErrCode and ListItems are properties.
 //
+// What one call may carry is bounded (automation/call_bounds.h): a call with larger arguments, or
+// whose reply would be larger or hold the character 0, gets that error with a Polish message.
+//
 // Only the session bus is used: it already admits nobody but the user who runs the program.
 #include <QDBusAbstractAdaptor>
 #include <QPointer>
@@ -336,10 +339,16 @@ public slots:
   QString RunExpert(const QString& a, const QString& b, QString& b_out);
 
 private:
-  bool ready() const { return m_automation != nullptr; }
+  // True when there is an Automation and the call's arguments are within the bound of
+  // automation/call_bounds.h.
+  bool ready();
+  // True when the texts may go back as the reply; otherwise the refusal is recorded.
+  bool sendable(const QStringList& texts);
+  // Answers the call with the refusal, or else with the operation's own message.
   void reportFailure();
 
   InstanceService* m_service;
   QPointer<Automation> m_automation;
   std::function<void(const QString&)> m_openWhileStarting;
+  QString m_refusal;
 };

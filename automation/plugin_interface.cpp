@@ -9,6 +9,8 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
+#include <utility>
 
 #include "automation/automation.h"
 #include "plugins/vorna_plugin.h"
@@ -32,16 +34,57 @@ int32_t failed(Automation* host) {
 
 QString in(const char* text) { return text ? QString::fromUtf8(text) : QString(); }
 
-char* copyText(const QString& text) {
-  const QByteArray bytes = text.toUtf8();
+// A text passed in with its length; false (with the message) when it cannot be read.
+bool inBytes(const char* text, size_t length, QString* out) {
+  // A page larger than this is no page (and its UTF-16 form would not fit a QString).
+  constexpr size_t kLongest = size_t(1) << 30;
+  if (!text && length > 0) {
+    g_message = QByteArray("Podano długość tekstu, ale nie podano tekstu.");
+    return false;
+  }
+  if (length > kLongest) {
+    g_message = QByteArray("Tekst jest za długi: ma ") + QByteArray::number(quint64(length)) +
+                " bajtów, a przyjmuję najwyżej " + QByteArray::number(quint64(kLongest)) + ".";
+    return false;
+  }
+  *out = QString::fromUtf8(text, qsizetype(length));
+  return true;
+}
+
+// A copy of the UTF-8 bytes of a text, followed by a 0, for the plug-in to free.
+char* copyText(const QByteArray& bytes) {
   char* copy = static_cast<char*>(std::malloc(size_t(bytes.size()) + 1));
   if (copy) std::memcpy(copy, bytes.constData(), size_t(bytes.size()) + 1);
   return copy;
 }
 
-// An [in, out] text: the plug-in's own text is left to it; the result is a new copy.
-void giveText(char** slot, const QString& text) {
-  if (slot) *slot = copyText(text);
+// The [in, out] texts of an operation that worked: the plug-in's own texts are left to it, the
+// results are new copies. A zero-terminated text cannot hold the character 0: when one of the
+// results does, none is given and the operation fails, rather than hand over part of a text
+// (a plug-in that writes back what it was given would lose the rest of the document).
+int32_t give(std::initializer_list<std::pair<char**, QString>> results) {
+  for (const auto& result : results) {
+    if (!result.second.contains(QChar(0))) continue;
+    g_message = QByteArray(
+        "Tekst zawiera znak o kodzie 0, którego tekst zakończony zerem nie przeniesie w całości, "
+        "więc nie został przekazany. Operacje „…Bytes” przekazują go cały.");
+    return VORNA_FAILED;
+  }
+  for (const auto& result : results)
+    if (result.first) *result.first = copyText(result.second.toUtf8());
+  return VORNA_OK;
+}
+
+// A result text with its length in bytes.
+int32_t giveBytes(char** slot, size_t* length, const QString& text) {
+  if (!slot || !length) {
+    g_message = QByteArray("Nie podano miejsca na tekst albo na jego długość.");
+    return VORNA_FAILED;
+  }
+  const QByteArray bytes = text.toUtf8();
+  *slot = copyText(bytes);
+  *length = *slot ? size_t(bytes.size()) : 0;
+  return VORNA_OK;
 }
 
 struct Object {
@@ -169,8 +212,7 @@ int32_t c_GetActivSeltext(vorna_ivorna*, char** a) {
   if (!host) return noHost();
   QString a_v = in(a ? *a : nullptr);
   if (!host->GetActivSeltext(a_v)) return failed(host);
-  giveText(a, a_v);
-  return VORNA_OK;
+  return give({{a, a_v}});
 }
 
 int32_t c_SetActivSelText(vorna_ivorna*, const char* a) {
@@ -185,8 +227,7 @@ int32_t c_GetOpenList(vorna_ivorna*, char** a) {
   if (!host) return noHost();
   QString a_v = in(a ? *a : nullptr);
   if (!host->GetOpenList(a_v)) return failed(host);
-  giveText(a, a_v);
-  return VORNA_OK;
+  return give({{a, a_v}});
 }
 
 int32_t c_GetProjectList(vorna_ivorna*, char** a, char** b) {
@@ -195,9 +236,7 @@ int32_t c_GetProjectList(vorna_ivorna*, char** a, char** b) {
   QString a_v = in(a ? *a : nullptr);
   QString b_v = in(b ? *b : nullptr);
   if (!host->GetProjectList(a_v, b_v)) return failed(host);
-  giveText(a, a_v);
-  giveText(b, b_v);
-  return VORNA_OK;
+  return give({{a, a_v}, {b, b_v}});
 }
 
 int32_t c_GetActivText(vorna_ivorna*, char** a) {
@@ -205,8 +244,7 @@ int32_t c_GetActivText(vorna_ivorna*, char** a) {
   if (!host) return noHost();
   QString a_v = in(a ? *a : nullptr);
   if (!host->GetActivText(a_v)) return failed(host);
-  giveText(a, a_v);
-  return VORNA_OK;
+  return give({{a, a_v}});
 }
 
 int32_t c_SetActivText(vorna_ivorna*, const char* a) {
@@ -230,8 +268,7 @@ int32_t c_GetOpenText(vorna_ivorna*, int32_t nr, char** a) {
   if (!host) return noHost();
   QString a_v = in(a ? *a : nullptr);
   if (!host->GetOpenText(nr, a_v)) return failed(host);
-  giveText(a, a_v);
-  return VORNA_OK;
+  return give({{a, a_v}});
 }
 
 int32_t c_SetOpenText(vorna_ivorna*, int32_t nr, const char* a) {
@@ -260,8 +297,7 @@ int32_t c_GetPath(vorna_ivorna*, char** a) {
   if (!host) return noHost();
   QString a_v = in(a ? *a : nullptr);
   if (!host->GetPath(a_v)) return failed(host);
-  giveText(a, a_v);
-  return VORNA_OK;
+  return give({{a, a_v}});
 }
 
 int32_t c_GetActivSelStart(vorna_ivorna*, int32_t* a) {
@@ -314,8 +350,7 @@ int32_t c_ActivGetName(vorna_ivorna*, char** a) {
   if (!host) return noHost();
   QString a_v = in(a ? *a : nullptr);
   if (!host->ActivGetName(a_v)) return failed(host);
-  giveText(a, a_v);
-  return VORNA_OK;
+  return give({{a, a_v}});
 }
 
 int32_t c_SaveAll(vorna_ivorna*) {
@@ -352,8 +387,7 @@ int32_t c_GetStyl(vorna_ivorna*, char** a) {
   if (!host) return noHost();
   QString a_v = in(a ? *a : nullptr);
   if (!host->GetStyl(a_v)) return failed(host);
-  giveText(a, a_v);
-  return VORNA_OK;
+  return give({{a, a_v}});
 }
 
 int32_t c_GetScript(vorna_ivorna*, char** a) {
@@ -361,8 +395,7 @@ int32_t c_GetScript(vorna_ivorna*, char** a) {
   if (!host) return noHost();
   QString a_v = in(a ? *a : nullptr);
   if (!host->GetScript(a_v)) return failed(host);
-  giveText(a, a_v);
-  return VORNA_OK;
+  return give({{a, a_v}});
 }
 
 int32_t c_GetWebAdress(vorna_ivorna*, char** a) {
@@ -370,8 +403,7 @@ int32_t c_GetWebAdress(vorna_ivorna*, char** a) {
   if (!host) return noHost();
   QString a_v = in(a ? *a : nullptr);
   if (!host->GetWebAdress(a_v)) return failed(host);
-  giveText(a, a_v);
-  return VORNA_OK;
+  return give({{a, a_v}});
 }
 
 int32_t c_GetAutorEmail(vorna_ivorna*, char** a) {
@@ -379,8 +411,7 @@ int32_t c_GetAutorEmail(vorna_ivorna*, char** a) {
   if (!host) return noHost();
   QString a_v = in(a ? *a : nullptr);
   if (!host->GetAutorEmail(a_v)) return failed(host);
-  giveText(a, a_v);
-  return VORNA_OK;
+  return give({{a, a_v}});
 }
 
 int32_t c_Pytaj(vorna_ivorna*, char** a, char** b, int32_t c, int32_t d, int32_t e, int32_t* f) {
@@ -390,8 +421,7 @@ int32_t c_Pytaj(vorna_ivorna*, char** a, char** b, int32_t c, int32_t d, int32_t
   QString b_v = in(b ? *b : nullptr);
   int f_v = f ? *f : 0;
   if (!host->Pytaj(a_v, b_v, c, d, e, f_v)) return failed(host);
-  giveText(a, a_v);
-  giveText(b, b_v);
+  if (give({{a, a_v}, {b, b_v}}) != VORNA_OK) return VORNA_FAILED;
   if (f) *f = f_v;
   return VORNA_OK;
 }
@@ -403,10 +433,7 @@ int32_t c_GetBrowsers(vorna_ivorna*, char** a, char** b, char** c) {
   QString b_v = in(b ? *b : nullptr);
   QString c_v = in(c ? *c : nullptr);
   if (!host->GetBrowsers(a_v, b_v, c_v)) return failed(host);
-  giveText(a, a_v);
-  giveText(b, b_v);
-  giveText(c, c_v);
-  return VORNA_OK;
+  return give({{a, a_v}, {b, b_v}, {c, c_v}});
 }
 
 int32_t c_CreateMenuItem(vorna_ivorna*, const char* where, const char* funcname,
@@ -455,8 +482,7 @@ int32_t c_GetFileList(vorna_ivorna*, char** a) {
   if (!host) return noHost();
   QString a_v = in(a ? *a : nullptr);
   if (!host->GetFileList(a_v)) return failed(host);
-  giveText(a, a_v);
-  return VORNA_OK;
+  return give({{a, a_v}});
 }
 
 int32_t c_GetDirName(vorna_ivorna*, char** a) {
@@ -464,8 +490,7 @@ int32_t c_GetDirName(vorna_ivorna*, char** a) {
   if (!host) return noHost();
   QString a_v = in(a ? *a : nullptr);
   if (!host->GetDirName(a_v)) return failed(host);
-  giveText(a, a_v);
-  return VORNA_OK;
+  return give({{a, a_v}});
 }
 
 int32_t c_SetDir(vorna_ivorna*, const char* a) {
@@ -514,8 +539,7 @@ int32_t c_GetExecutor(vorna_ivorna*, char** a) {
   if (!host) return noHost();
   QString a_v = in(a ? *a : nullptr);
   if (!host->GetExecutor(a_v)) return failed(host);
-  giveText(a, a_v);
-  return VORNA_OK;
+  return give({{a, a_v}});
 }
 
 int32_t c_HideAll(vorna_ivorna*) {
@@ -576,17 +600,16 @@ int32_t c_GetMegaItems(vorna_ivorna*, char** a0, char** a1, char** a2, char** a3
   QString a9_v = in(a9 ? *a9 : nullptr);
   QStringList texts;
   if (!host->GetMegaItems(texts)) return failed(host);
-  giveText(a0, texts.value(0));
-  giveText(a1, texts.value(1));
-  giveText(a2, texts.value(2));
-  giveText(a3, texts.value(3));
-  giveText(a4, texts.value(4));
-  giveText(a5, texts.value(5));
-  giveText(a6, texts.value(6));
-  giveText(a7, texts.value(7));
-  giveText(a8, texts.value(8));
-  giveText(a9, texts.value(9));
-  return VORNA_OK;
+  return give({{a0, texts.value(0)},
+               {a1, texts.value(1)},
+               {a2, texts.value(2)},
+               {a3, texts.value(3)},
+               {a4, texts.value(4)},
+               {a5, texts.value(5)},
+               {a6, texts.value(6)},
+               {a7, texts.value(7)},
+               {a8, texts.value(8)},
+               {a9, texts.value(9)}});
 }
 
 int32_t c_SetMegaItems(vorna_ivorna*, const char* a0, const char* a1, const char* a2,
@@ -606,16 +629,66 @@ int32_t c_RunExpert(vorna_ivorna*, char** a, char** b) {
   QString a_v = in(a ? *a : nullptr);
   QString b_v = in(b ? *b : nullptr);
   if (!host->RunExpert(a_v, b_v)) return failed(host);
-  giveText(a, a_v);
-  giveText(b, b_v);
+  return give({{a, a_v}, {b, b_v}});
+}
+
+// The version-2 forms of the operations on document texts: lengths instead of a final 0.
+
+int32_t c_GetActivSeltextBytes(vorna_ivorna*, char** a, size_t* length) {
+  Automation* host = current();
+  if (!host) return noHost();
+  QString a_v;
+  if (!host->GetActivSeltext(a_v)) return failed(host);
+  return giveBytes(a, length, a_v);
+}
+
+int32_t c_SetActivSelTextBytes(vorna_ivorna*, const char* a, size_t length) {
+  Automation* host = current();
+  if (!host) return noHost();
+  QString a_v;
+  if (!inBytes(a, length, &a_v)) return VORNA_FAILED;
+  if (!host->SetActivSelText(a_v)) return failed(host);
+  return VORNA_OK;
+}
+
+int32_t c_GetActivTextBytes(vorna_ivorna*, char** a, size_t* length) {
+  Automation* host = current();
+  if (!host) return noHost();
+  QString a_v;
+  if (!host->GetActivText(a_v)) return failed(host);
+  return giveBytes(a, length, a_v);
+}
+
+int32_t c_SetActivTextBytes(vorna_ivorna*, const char* a, size_t length) {
+  Automation* host = current();
+  if (!host) return noHost();
+  QString a_v;
+  if (!inBytes(a, length, &a_v)) return VORNA_FAILED;
+  if (!host->SetActivText(a_v)) return failed(host);
+  return VORNA_OK;
+}
+
+int32_t c_GetOpenTextBytes(vorna_ivorna*, int32_t nr, char** a, size_t* length) {
+  Automation* host = current();
+  if (!host) return noHost();
+  QString a_v;
+  if (!host->GetOpenText(nr, a_v)) return failed(host);
+  return giveBytes(a, length, a_v);
+}
+
+int32_t c_SetOpenTextBytes(vorna_ivorna*, int32_t nr, const char* a, size_t length) {
+  Automation* host = current();
+  if (!host) return noHost();
+  QString a_v;
+  if (!inBytes(a, length, &a_v)) return VORNA_FAILED;
+  if (!host->SetOpenText(nr, a_v)) return failed(host);
   return VORNA_OK;
 }
 
 int32_t c_get_LastOp(vorna_ivorna*, char** result) {
   Automation* host = current();
   if (!host) return noHost();
-  giveText(result, host->getLastOp());
-  return VORNA_OK;
+  return give({{result, host->getLastOp()}});
 }
 
 int32_t c_put_LastOp(vorna_ivorna*, const char* value) {
@@ -645,8 +718,7 @@ int32_t c_get_ListItems(vorna_ivorna*, char** result) {
   if (!host) return noHost();
   QString items;
   if (!host->getListItems(items)) return failed(host);
-  giveText(result, items);
-  return VORNA_OK;
+  return give({{result, items}});
 }
 
 int32_t c_put_ListItems(vorna_ivorna*, const char* value) {
@@ -940,9 +1012,15 @@ const vorna_ivorna_vtbl kTable = {c_QueryInterface,
                                   c_put_LastErrCode,
                                   c_get_ListItems,
                                   c_put_ListItems,
-                                  c_RunExpert};
+                                  c_RunExpert,
+                                  c_GetActivSeltextBytes,
+                                  c_SetActivSelTextBytes,
+                                  c_GetActivTextBytes,
+                                  c_SetActivTextBytes,
+                                  c_GetOpenTextBytes,
+                                  c_SetOpenTextBytes};
 
-static_assert(sizeof(vorna_ivorna_vtbl) == 61 * sizeof(void*), "the table has 61 slots");
+static_assert(sizeof(vorna_ivorna_vtbl) == 67 * sizeof(void*), "the table has 67 slots");
 
 }  // namespace
 
@@ -956,7 +1034,8 @@ extern "C" {
 
 VORNA_PLUGIN_EXPORT vorna_ivorna* vorna_create_object(const char* progid, int32_t version) {
   if (!progid || std::strcmp(progid, VORNA_PROGID) != 0) return nullptr;
-  if (version != VORNA_PLUGIN_INTERFACE_VERSION) return nullptr;
+  // Every version up to this host's own: the table only ever grows at its end.
+  if (version < 1 || version > VORNA_PLUGIN_INTERFACE_VERSION) return nullptr;
   auto* object = new Object;
   object->base.vtbl = &kTable;
   object->references = 1;

@@ -17,27 +17,37 @@
  *    why, in Polish, and the results were not written;
  *  - texts are zero-terminated UTF-8; multi-line texts use CR LF between lines, and a list of
  *    lines (open documents, project, "Listy") ends with CR LF after its last line;
+ *  - a document may hold the character 0, which a zero-terminated text cannot carry: the
+ *    operations that give a document's text (GetActivText, GetActivSeltext, GetOpenText) then
+ *    fail with a message rather than give part of it. Their "...Bytes" forms at the end of the
+ *    table (interface version 2) carry any text with its length in bytes, both ways;
  *  - a text [in, out] parameter is a char**: *p holds the text passed in (NULL for empty) and,
  *    on success, is replaced by a new text that the plug-in frees with vorna_free_text(); the
  *    text passed in still belongs to the plug-in;
  *  - a long [in, out] parameter is an int32_t*;
  *  - text positions count characters from 1, a line break counting 2.
  *
- * The table of operations has 61 slots: the three of the basic interface, the four of the
- * dispatch interface (calls by name), then the 54 operations.
+ * The table of operations has 67 slots: the three of the basic interface, the four of the
+ * dispatch interface (calls by name), the 54 operations, then the six "...Bytes" forms of the
+ * operations on document texts. Version 1 of the interface is the first 61 slots; a plug-in built
+ * for version 1 keeps working unchanged.
  */
 #ifndef VORNA_PLUGIN_H
 #define VORNA_PLUGIN_H
 
 #include <stdbool.h>
+#include <stddef.h>
 #include <stdint.h>
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-/* Raised whenever the table below changes in a way old plug-ins cannot follow. */
-#define VORNA_PLUGIN_INTERFACE_VERSION 1
+/* Raised whenever the table below changes: a host serves every version up to its own, so a
+ * plug-in built for an older one keeps working, and one built for a newer version is refused
+ * (vorna_create_object gives NULL) instead of calling slots the host lacks. Version 2 added the
+ * "...Bytes" slots. */
+#define VORNA_PLUGIN_INTERFACE_VERSION 2
 
 #define VORNA_PROGID "vorna.vorna"
 #define VORNA_OK 0
@@ -157,6 +167,16 @@ typedef struct vorna_ivorna_vtbl {
   int32_t (*get_ListItems)(vorna_ivorna* self, char** result);
   int32_t (*put_ListItems)(vorna_ivorna* self, const char* value);
   int32_t (*RunExpert)(vorna_ivorna* self, char** a, char** b);
+
+  /* Version 2: the document texts with their lengths in bytes, so that a text holding the
+   * character 0 passes whole. A text given back (*a) is followed by a 0 after its *length bytes
+   * and is freed with vorna_free_text(); a text passed in is read for exactly `length` bytes. */
+  int32_t (*GetActivSeltextBytes)(vorna_ivorna* self, char** a, size_t* length);
+  int32_t (*SetActivSelTextBytes)(vorna_ivorna* self, const char* a, size_t length);
+  int32_t (*GetActivTextBytes)(vorna_ivorna* self, char** a, size_t* length);
+  int32_t (*SetActivTextBytes)(vorna_ivorna* self, const char* a, size_t length);
+  int32_t (*GetOpenTextBytes)(vorna_ivorna* self, int32_t nr, char** a, size_t* length);
+  int32_t (*SetOpenTextBytes)(vorna_ivorna* self, int32_t nr, const char* a, size_t length);
 } vorna_ivorna_vtbl;
 
 struct vorna_ivorna {
@@ -167,7 +187,7 @@ struct vorna_ivorna {
 
 /* A new reference to the automation object for the identifier "vorna.vorna" and the interface
  * version the plug-in was built for; NULL for another identifier or a version the host does not
- * serve. Release it with self->vtbl->Release(self). */
+ * serve (one newer than its own). Release it with self->vtbl->Release(self). */
 vorna_ivorna* vorna_create_object(const char* progid, int32_t interface_version);
 /* The message of the last operation that failed, UTF-8, valid until the next operation. */
 const char* vorna_error_message(void);

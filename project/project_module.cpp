@@ -182,12 +182,14 @@ void openImported(Services& services, const rtf::Import& import) {
     services.prompter().showMessage(import.error);
     return;
   }
+  // A new document that was never saved: saving it must not replace the imported file. Its
+  // text is a change, which recovery keeps.
   Workspace& workspace = services.workspace();
   const int index = workspace.newDocumentTab(Workspace::kNewDocument);
   QBuffer buffer;
   buffer.setData(import.text);
   buffer.open(QIODevice::ReadOnly);
-  workspace.operations(index).setTextCp1250(buffer);
+  workspace.operations(index).replaceTextCp1250(buffer);
   services.prompter().showMessage(import.message);
 }
 

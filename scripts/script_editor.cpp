@@ -440,7 +440,8 @@ void ScriptEditorWindow::buildContextMenu() {
           [this](const QPoint& pos) { m_contextMenu->popup(m_editor->mapToGlobal(pos)); });
 }
 
-void ScriptEditorWindow::setScript(const QString& text) { ops().setText(text); }
+// The script given to the editor is loaded, not a change made in it.
+void ScriptEditorWindow::setScript(const QString& text) { ops().loadText(text); }
 
 const SnippetTree& ScriptEditorWindow::snippets() const { return m_snippetPanel->tree(); }
 

@@ -13,18 +13,21 @@ static const char* const kReferences[] = {"&#261;", "&#263;", "&#281;", "&#322;"
                                           "&#262;", "&#280;", "&#321;", "&#323;", "&#211;",
                                           "&#346;", "&#377;", "&#379;"};
 
-/* The text with every Polish letter replaced; the caller frees it. */
-static char* convert(const char* text) {
-  size_t size = strlen(text) * 4 + 1; /* two bytes become at most seven */
-  char* out = malloc(size);
+/* The `length` bytes of text with every Polish letter replaced, and their number in *out_length;
+ * the caller frees it. The text may hold the character 0: lengths are used, never strlen. */
+static char* convert(const char* text, size_t length, size_t* out_length) {
+  char* out = malloc(length * 4 + 1); /* two bytes become at most seven */
   if (!out) return NULL;
+  const char* end = text + length;
   size_t n = 0;
-  while (*text) {
+  while (text < end) {
     int found = -1;
-    for (int i = 0; i < 18; ++i)
-      if (strncmp(text, kLetters[i], strlen(kLetters[i])) == 0) found = i;
+    for (int i = 0; i < 18; ++i) {
+      const size_t letter = strlen(kLetters[i]);
+      if ((size_t)(end - text) >= letter && memcmp(text, kLetters[i], letter) == 0) found = i;
+    }
     if (found >= 0) {
-      strcpy(out + n, kReferences[found]);
+      memcpy(out + n, kReferences[found], strlen(kReferences[found]));
       n += strlen(kReferences[found]);
       text += strlen(kLetters[found]);
     } else {
@@ -32,6 +35,7 @@ static char* convert(const char* text) {
     }
   }
   out[n] = '\0';
+  *out_length = n;
   return out;
 }
 
@@ -44,11 +48,15 @@ VORNA_PLUGIN_EXPORT bool ZamienPolskieZnaki(const char* progid, int32_t three, i
   (void)zero;
   vorna_ivorna* v = open_object(progid);
   if (!v) return false;
+  /* The selection with its length, so that a document holding the character 0 passes whole. */
   char* selection = NULL;
-  bool ok = v->vtbl->GetActivSeltext(v, &selection) == VORNA_OK;
+  size_t length = 0;
+  bool ok = v->vtbl->GetActivSeltextBytes(v, &selection, &length) == VORNA_OK;
   if (ok) {
-    char* converted = convert(selection);
-    ok = converted && v->vtbl->SetActivSelText(v, converted) == VORNA_OK;
+    size_t converted_length = 0;
+    char* converted = convert(selection, length, &converted_length);
+    ok = converted &&
+         v->vtbl->SetActivSelTextBytes(v, converted, converted_length) == VORNA_OK;
     free(converted);
     vorna_free_text(selection);
   }

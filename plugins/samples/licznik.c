@@ -7,11 +7,12 @@
 
 #include "plugins/vorna_plugin.h"
 
-static void count(const char* text, long* words, long* characters) {
+static void count(const char* text, size_t length, long* words, long* characters) {
   int inWord = 0;
   *words = 0;
   *characters = 0;
-  for (const unsigned char* p = (const unsigned char*)text; *p; ++p) {
+  const unsigned char* end = (const unsigned char*)text + length;
+  for (const unsigned char* p = (const unsigned char*)text; p < end; ++p) {
     if ((*p & 0xC0) == 0x80) continue; /* a continuation byte of a UTF-8 letter */
     if (*p == '\r' || *p == '\n') {
       inWord = 0;
@@ -32,11 +33,13 @@ VORNA_PLUGIN_EXPORT bool RunPlugin(const char* progid, int32_t three, int32_t ze
   (void)zero;
   vorna_ivorna* v = vorna_create_object(progid, VORNA_PLUGIN_INTERFACE_VERSION);
   if (!v) return false;
+  /* The text with its length: a document may hold the character 0. */
   char* text = NULL;
-  bool ok = v->vtbl->GetActivText(v, &text) == VORNA_OK;
+  size_t length = 0;
+  bool ok = v->vtbl->GetActivTextBytes(v, &text, &length) == VORNA_OK;
   if (ok) {
     long words = 0, characters = 0;
-    count(text, &words, &characters);
+    count(text, length, &words, &characters);
     vorna_free_text(text);
     char comment[128];
     snprintf(comment, sizeof comment, "<!-- słów: %ld, znaków: %ld -->", words, characters);

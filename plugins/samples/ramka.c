@@ -13,15 +13,18 @@ VORNA_PLUGIN_EXPORT bool Ramka(const char* progid, int32_t three, int32_t zero) 
   (void)zero;
   vorna_ivorna* v = vorna_create_object(progid, VORNA_PLUGIN_INTERFACE_VERSION);
   if (!v) return false;
+  /* The selection with its length: it may hold the character 0. */
   char* selection = NULL;
-  bool ok = v->vtbl->GetActivSeltext(v, &selection) == VORNA_OK;
+  size_t length = 0;
+  bool ok = v->vtbl->GetActivSeltextBytes(v, &selection, &length) == VORNA_OK;
   if (ok) {
-    char* wrapped = malloc(strlen(kBefore) + strlen(selection) + strlen(kAfter) + 1);
+    const size_t before = strlen(kBefore), after = strlen(kAfter);
+    char* wrapped = malloc(before + length + after);
     if (wrapped) {
-      strcpy(wrapped, kBefore);
-      strcat(wrapped, selection);
-      strcat(wrapped, kAfter);
-      ok = v->vtbl->SetActivSelText(v, wrapped) == VORNA_OK;
+      memcpy(wrapped, kBefore, before);
+      memcpy(wrapped + before, selection, length);
+      memcpy(wrapped + before + length, kAfter, after);
+      ok = v->vtbl->SetActivSelTextBytes(v, wrapped, before + length + after) == VORNA_OK;
       free(wrapped);
     } else {
       ok = false;

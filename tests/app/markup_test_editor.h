@@ -15,9 +15,9 @@ struct MarkupEditor {
     editor->SendScintilla(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX,
                           long(QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16));
   }
-  // Sets the text and selects [from, to) (positions from 1).
+  // Loads the text (no change, no undo step) and selects [from, to) (positions from 1).
   void load(const QString& text, int from = 1, int to = 1) {
-    ops.setText(text);
+    ops.loadText(text);
     ops.select(from, to);
   }
   // The buffer as the editor holds it, without the CR LF GetText adds.

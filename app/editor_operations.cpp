@@ -127,12 +127,11 @@ void beginLoad(QsciScintilla* editor, qsizetype bytes, EditorOperations::Entry e
 void endLoad(QsciScintilla* editor, bool undo, EditorOperations::Entry entry) {
   editor->SendScintilla(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX,
                         long(QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16));
-  // An empty history is the control's "unmodified" state. A change must leave the document
-  // modified (a reopen of its file then asks first), so it gets one undo step of its own that
-  // changes no text: the history holds nothing of the text, old or new.
+  // An empty history is the control's "unmodified" state, so a change is remembered apart (a
+  // reopen of the file then asks first) without an undo step that would undo nothing.
   editor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
-  if (entry == EditorOperations::Entry::Change)
-    editor->SendScintilla(QsciScintillaBase::SCI_ADDUNDOACTION, 0L, 0L);
+  editor->setProperty(EditorOperations::kReplacedProperty,
+                      entry == EditorOperations::Entry::Change);
   editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, long(undo));
   editor->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK,
                         EditorOperations::changeReportMask());

@@ -52,6 +52,9 @@ public:
   // the text, which would make every key on a large page cost a walk over the page; reports of
   // changes about to happen carry no such cost. The workspace turns them into textChanged().
   static long changeReportMask();
+  // The editor's property that is true while the text is a whole-text replacement not yet
+  // saved (the control itself counts it as unmodified: it has no undo history).
+  static constexpr const char* kReplacedProperty = "vornaReplacedText";
   // text() as Windows-1250 bytes, read straight from the control's buffer (the fast way of
   // saving); characters outside the code page become '?', or with `references` HTML numeric
   // character references ("&#8364;").

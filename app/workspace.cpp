@@ -310,6 +310,7 @@ bool Workspace::saveToFile(int index, const QString& file, QString* error, bool 
       textfile::writeBytes(file, operations(index).fileBytes(format(index), references), error);
   if (!ok) return false;
   editor(index)->SendScintilla(QsciScintillaBase::SCI_SETSAVEPOINT);
+  editor(index)->setProperty(EditorOperations::kReplacedProperty, false);
   emit matchesFile(index);
   return ok;
 }
@@ -336,7 +337,9 @@ void Workspace::setFormat(int index, const codepages::TextFormat& format) {
 }
 
 bool Workspace::isUnchanged(int index) const {
-  return editor(index) && !editor(index)->SendScintilla(QsciScintillaBase::SCI_GETMODIFY);
+  QsciScintilla* e = editor(index);
+  return e && !e->SendScintilla(QsciScintillaBase::SCI_GETMODIFY) &&
+         !e->property(EditorOperations::kReplacedProperty).toBool();
 }
 
 bool Workspace::declarationDisagrees(int index) const {

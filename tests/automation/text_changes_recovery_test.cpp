@@ -83,6 +83,8 @@ TEST_F(TextChangesRecoveryTest, EveryReplacementOfTheWholeTextReachesRecoveryAnd
        [&] {
          prompter.openAnswers.enqueue(program.file("tekst.rtf"));
          services.commands().trigger("file.importRtf");
+         // The import converts on a thread of its own and opens the document when done.
+         ASSERT_TRUE(QTest::qWaitFor([&] { return workspace().count() == 2; }, 20000));
        }},
       {"Import ze strony",
        [&] {
@@ -98,7 +100,8 @@ TEST_F(TextChangesRecoveryTest, EveryReplacementOfTheWholeTextReachesRecoveryAnd
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    openPage("strona.htm", "<p>ąśź</p>\r\n");
+    // A Windows-1250 page, the one the letter conversions change.
+    openPage("strona.htm", "<p>\xB9\x9C\x9F</p>\r\n");
     ASSERT_TRUE(recoveryTexts().isEmpty()) << "a page as its file holds it is not kept";
     QSignalSpy heard(workspace().activeEditor(), &QsciScintilla::textChanged);
     const QsciScintilla* before = workspace().activeEditor();

@@ -85,7 +85,7 @@ TEST_F(CodePageCheckModuleTest, CommandsSitInToolsProjectAndTheFileBrowser) {
   const QStringList file = captions(services.extensions().menu("File")->actions());
   const int at = file.indexOf(u8("Sprawdź stronę kodową"));
   ASSERT_GT(at, 0);
-  EXPECT_EQ(file.at(at - 1), u8("Konwertuj do CP-1250"));
+  EXPECT_EQ(file.at(at - 1), u8("Konwertuj do UTF-8"));
   EXPECT_FALSE(commands().isEnabled("check.codePage"));  // no document yet
   EXPECT_TRUE(commands().undefinedPlacements().isEmpty());
 }

@@ -27,7 +27,9 @@ public:
     m_menu = new QMenu(QStringLiteral("Strona &kodowa"), m_shell.widget());
     m_menu->setObjectName(QStringLiteral("codePageMenu"));
     fillMenu();
-    m_shell.menu(MainMenu::Page)->addMenu(m_menu);
+    QMenu* page = m_shell.menu(MainMenu::Page);
+    page->addSeparator();
+    page->addMenu(m_menu);
 
     m_button = new QToolButton(m_shell.widget());
     m_button->setObjectName(QStringLiteral("codePageButton"));

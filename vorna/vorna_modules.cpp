@@ -60,7 +60,6 @@ void installChecks(Services& services) {
 
 void installModules(Services& services) {
   installRecovery(services);
-  installCodePageModule(services);
   installFileBrowser(services);
   installMarkupModule(services);
   installConfigModule(services);
@@ -81,6 +80,8 @@ void installModules(Services& services) {
     scripts->setNewWindowExpert(
         [experts](QWidget* parent) { return experts->newWindowCall(parent); });
   installChecks(services);
+  // Last in "&Strona", after the commands the menu has always had.
+  installCodePageModule(services);
   installAutomationModule(services);
   connectAutomation(services);
 }

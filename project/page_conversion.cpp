@@ -1,6 +1,10 @@
 #include "project/page_conversion.h"
 
+#include <QFileInfo>
+
+#include "common/prompter.h"
 #include "common/text_file.h"
+#include "project/code_page.h"
 
 namespace codepage {
 
@@ -54,6 +58,23 @@ PageFileResult convertPageFile(const QString& path, CodePage to) {
   }
   result.changed = true;
   return result;
+}
+
+bool convertProjectToUtf8(const QStringList& entries, Prompter& prompter) {
+  for (const QString& entry : entries) {
+    if (!isPageEntry(entry)) continue;
+    if (!QFileInfo::exists(entry)) {
+      prompter.showMessage(missingFileMessage(entry));
+      continue;
+    }
+    const PageFileResult result = convertPageFile(entry, CodePage::Utf8);
+    if (!result.ok) {
+      prompter.showMessage(result.message);
+      return false;
+    }
+  }
+  prompter.showMessage(kProjectDone);
+  return true;
 }
 
 bool isUtf8Page(const QString& path) {

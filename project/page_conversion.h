@@ -10,6 +10,8 @@
 
 #include "common/code_pages.h"
 
+class Prompter;
+
 namespace codepage {
 
 struct PageConversion {
@@ -30,6 +32,10 @@ struct PageFileResult {
 // Reads the file, finds its code page (codepages::detect, Windows-1250 by default), and writes
 // it converted in its place (atomically) unless it already is in `to`.
 PageFileResult convertPageFile(const QString& path, codepages::CodePage to);
+// The project conversion to UTF-8, as convertProject: every page entry in order, a missing file
+// reported and skipped, a failure ending the loop with its message, "Już skonwertowałem" after
+// the last entry when nothing failed. True when every existing page was converted.
+bool convertProjectToUtf8(const QStringList& entries, Prompter& prompter);
 // Whether a file is a UTF-8 page by the rule of opening it.
 bool isUtf8Page(const QString& path);
 

@@ -100,8 +100,12 @@ void buildProjectPage(Services& services, Project* project) {
   auto* convertRow = new QHBoxLayout;
   QPushButton* isoButton = button(QStringLiteral("ISO"), options);
   QPushButton* windowsButton = button(QStringLiteral(" Windows"), options);
+  QPushButton* utf8Button = button(QStringLiteral("UTF-8"), options,
+                                   QStringLiteral("Przekoduj strony projektu na UTF-8"));
+  utf8Button->setObjectName(QStringLiteral("projectToUtf8"));
   convertRow->addWidget(isoButton);
   convertRow->addWidget(windowsButton);
+  convertRow->addWidget(utf8Button);
   optionsLayout->addLayout(convertRow);
   side->addWidget(options);
   side->addStretch(1);
@@ -145,6 +149,9 @@ void buildProjectPage(Services& services, Project* project) {
   });
   QObject::connect(windowsButton, &QPushButton::clicked, project, [&services, project] {
     codepage::convertProjectWithCheck(services, project->entries(), codepage::Mode::ToWindows);
+  });
+  QObject::connect(utf8Button, &QPushButton::clicked, project, [&services, project] {
+    codepage::convertProjectToUtf8(project->entries(), services.prompter());
   });
 }
 

@@ -175,6 +175,25 @@ TEST_F(ProjectModuleTest, ProjectConversionButtonsRewriteThePages) {
   EXPECT_EQ(prompter.messages,
             QStringList({"Plik " + dir.filePath("brak.htm") + "nie istnieje!",
                          "Już skonwertowałem"}));
+
+  // "UTF-8" recodes every page whole, in the code page each one is in; pictures stay.
+  const QString iso = dir.filePath("b.html");
+  writeFile(iso, "<meta charset=iso-8859-2>\n\xA1");
+  const QString gif = dir.filePath("c.gif");
+  writeFile(gif, "GIF89a\xB9");
+  services.find<Project>()->setEntries({page, iso, gif});
+  prompter.messages.clear();
+  click("UTF-8");
+  f.close();
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QString::fromUtf8("z±b").toUtf8());
+  QFile g(iso);
+  ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+  EXPECT_EQ(g.readAll(), QString::fromUtf8("<meta charset=utf-8>\nĄ").toUtf8());
+  QFile picture(gif);
+  ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
+  EXPECT_EQ(picture.readAll(), "GIF89a\xB9");
+  EXPECT_EQ(prompter.messages, QStringList({"Już skonwertowałem"}));
 }
 
 TEST_F(ProjectModuleTest, FileBrowserMenuAddsAndConvertsTheChosenFile) {

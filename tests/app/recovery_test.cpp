@@ -40,6 +40,22 @@ protected:
     return workspace.editor(index);
   }
   QString root() const { return dir.filePath("odzysk"); }
+  // What a killed process leaves: recovery folder `id` holding `text` for the file `name`
+  // (written with `fileBytes`), its lock forgotten. Returns the folder as it is left.
+  QString leaveCrashedText(int id, const QByteArray& text, const QString& name,
+                           const QByteArray& fileBytes) {
+    RecoveryStore left(root());
+    EXPECT_TRUE(left.open());
+    const QString folder = left.sessionFolder();
+    EXPECT_TRUE(left.write(id, text, {{id, dir.filePath(name), name, QDateTime::currentDateTime()}}));
+    QFile original(dir.filePath(name));
+    EXPECT_TRUE(original.open(QIODevice::WriteOnly));
+    original.write(fileBytes);
+    original.close();
+    EXPECT_TRUE(QDir().rename(folder, folder + "-po-awarii"));
+    left.close();
+    return folder + "-po-awarii";
+  }
 
   QTemporaryDir dir;
   QTabWidget tabs;
@@ -169,18 +185,8 @@ TEST_F(RecoveryTest, TheNextStartOffersWhatACrashedCopyLeft) {
 
 TEST_F(RecoveryTest, YesOpensTheTextAsAChangedDocumentWithoutTouchingTheFile) {
   // A folder left by a dead process (its lock names a process that does not exist).
-  RecoveryStore left(root());
-  ASSERT_TRUE(left.open());
-  const QString folder = left.sessionFolder();
   const QByteArray text = "<p>odzyskany \xc4\x85</p>\r\n";
-  ASSERT_TRUE(left.write(3, text,
-                         {{3, dir.filePath("d.html"), "d.html", QDateTime::currentDateTime()}}));
-  QFile original(dir.filePath("d.html"));
-  ASSERT_TRUE(original.open(QIODevice::WriteOnly));
-  original.write("stary\r\n");
-  original.close();
-  // Forget the lock as a killed process would.
-  ASSERT_TRUE(QDir().rename(folder, folder + "-po-awarii"));
+  const QString leftFolder = leaveCrashedText(3, text, "d.html", "stary\r\n");
 
   RecoveryKeeper keeper(workspace, root());
   prompter.questionAnswers.enqueue(1);
@@ -193,23 +199,14 @@ TEST_F(RecoveryTest, YesOpensTheTextAsAChangedDocumentWithoutTouchingTheFile) {
   EXPECT_EQ(check.readAll(), "stary\r\n");
   // The text lives on in this copy's folder; the old folder is gone.
   keeper.waitForWrites();
-  EXPECT_FALSE(QDir(folder + "-po-awarii").exists());
+  EXPECT_FALSE(QDir(leftFolder).exists());
   EXPECT_FALSE(keeper.sessionFolder().isEmpty());
-  left.close();
 }
 
 // A recovered UTF-8 page is saved again as UTF-8 with its own line ends.
 TEST_F(RecoveryTest, ARecoveredDocumentTakesTheCodePageOfItsFile) {
-  RecoveryStore left(root());
-  ASSERT_TRUE(left.open());
-  const QString folder = left.sessionFolder();
-  ASSERT_TRUE(left.write(4, "<p>\xc5\xbc\xc3\xb3\xc5\x82w</p>\r\n",
-                         {{4, dir.filePath("u.html"), "u.html", QDateTime::currentDateTime()}}));
-  QFile original(dir.filePath("u.html"));
-  ASSERT_TRUE(original.open(QIODevice::WriteOnly));
-  original.write("<meta charset=\"utf-8\">\n");
-  original.close();
-  ASSERT_TRUE(QDir().rename(folder, folder + "-po-awarii"));
+  leaveCrashedText(4, "<p>\xc5\xbc\xc3\xb3\xc5\x82w</p>\r\n", "u.html",
+                   "<meta charset=\"utf-8\">\n");
 
   RecoveryKeeper keeper(workspace, root());
   prompter.questionAnswers.enqueue(1);
@@ -220,7 +217,6 @@ TEST_F(RecoveryTest, ARecoveredDocumentTakesTheCodePageOfItsFile) {
   ASSERT_TRUE(workspace.saveToFile(0, dir.filePath("u.html")));
   EXPECT_EQ(readAll(dir.filePath("u.html")), "<p>\xc5\xbc\xc3\xb3\xc5\x82w</p>\n");
   keeper.waitForWrites();
-  left.close();
 }
 
 // A crash between writing a text and the index: the text the index does not name yet is offered

@@ -14,6 +14,7 @@
 #include "automation/automation.h"
 #include "automation/automation_adaptor.h"
 #include "tests/automation/real_program.h"
+#include "tests/automation/wired_program.h"
 #include "tests/support/fake_prompter.h"
 #include "tests/support/temp_program_dir.h"
 #include "vorna/vorna_modules.h"
@@ -78,32 +79,7 @@ const QString kTooLargeArguments = QString::fromUtf8(
     "16,0 MB. Nic nie zostało zmienione.");
 
 // The wired program in this process, its interface on a private bus.
-class CallBoundsTest : public ::testing::Test {
-protected:
-  CallBoundsTest()
-      : services(&prompter, &desktop),
-        window(services),
-        instance(bus.connection(), nullptr, [this](InstanceService* service) {
-          adaptor = new AutomationAdaptor(service,
-                                          [service](const QString& p) { service->openFile(p); });
-        }) {
-    installModules(services);
-    started = instance.start({}) == SingleInstance::Start::First;
-    automation = services.find<Automation>();
-    adaptor->setAutomation(automation);
-  }
-
-  TempProgramDir program{TempProgramDir::Empty};
-  PrivateBus bus;
-  FakePrompter prompter;
-  FakeDesktopServices desktop;
-  Services services;
-  MainWindow window;
-  AutomationAdaptor* adaptor = nullptr;
-  Automation* automation = nullptr;
-  SingleInstance instance;
-  bool started = false;
-};
+using CallBoundsTest = WiredProgramOnBus<>;
 
 // Slots filled inside the program (by a plug-in, say) with 20 MB together: their reply is
 // refused, and the next calls, from this client and a new one, are answered.

@@ -14,6 +14,7 @@
 #include "automation/automation.h"
 #include "automation/automation_adaptor.h"
 #include "tests/automation/real_program.h"
+#include "tests/automation/wired_program.h"
 #include "tests/support/fake_prompter.h"
 #include "tests/support/temp_program_dir.h"
 #include "vorna/vorna_modules.h"
@@ -33,20 +34,8 @@ public:
   }
 };
 
-class ClosedDuringDialogTest : public ::testing::Test {
+class ClosedDuringDialogTest : public WiredProgramOnBus<MeddlingPrompter> {
 protected:
-  ClosedDuringDialogTest()
-      : services(&prompter, &desktop),
-        window(services),
-        instance(bus.connection(), nullptr, [this](InstanceService* service) {
-          adaptor = new AutomationAdaptor(service,
-                                          [service](const QString& p) { service->openFile(p); });
-        }) {
-    installModules(services);
-    started = instance.start({}) == SingleInstance::Start::First;
-    adaptor->setAutomation(services.find<Automation>());
-  }
-
   Workspace& workspace() { return services.workspace(); }
   // A never-saved document holding `text`, made active.
   QsciScintilla* newDocument(const QString& text) {
@@ -57,16 +46,6 @@ protected:
   Reply busCall(const QString& method, const QStringList& arguments) {
     return call(bus.address(), method, arguments);
   }
-
-  TempProgramDir program{TempProgramDir::Empty};
-  PrivateBus bus;
-  MeddlingPrompter prompter;
-  FakeDesktopServices desktop;
-  Services services;
-  MainWindow window;
-  AutomationAdaptor* adaptor = nullptr;
-  SingleInstance instance;
-  bool started = false;
 };
 
 // Every command that saves a never-saved document through the save dialog, with every document

@@ -18,6 +18,7 @@
 #include "automation/automation.h"
 #include "automation/automation_adaptor.h"
 #include "tests/automation/real_program.h"
+#include "tests/automation/wired_program.h"
 #include "tests/support/fake_prompter.h"
 #include "tests/support/temp_program_dir.h"
 #include "vorna/vorna_modules.h"
@@ -31,32 +32,7 @@ Reply property(const QString& address, const QString& name) {
                          "--method", "org.freedesktop.DBus.Properties.Get", "vorna.Ivorna", name});
 }
 
-class AutomationBusTest : public ::testing::Test {
-protected:
-  AutomationBusTest()
-      : services(&prompter, &desktop),
-        window(services),
-        instance(bus.connection(), nullptr, [this](InstanceService* service) {
-          adaptor = new AutomationAdaptor(service,
-                                          [service](const QString& p) { service->openFile(p); });
-        }) {
-    installModules(services);
-    started = instance.start({}) == SingleInstance::Start::First;
-    adaptor->setAutomation(services.find<Automation>());
-  }
-
-  QString address() const { return bus.address(); }
-
-  TempProgramDir program{TempProgramDir::Empty};
-  PrivateBus bus;
-  FakePrompter prompter;
-  FakeDesktopServices desktop;
-  Services services;
-  MainWindow window;
-  AutomationAdaptor* adaptor = nullptr;
-  SingleInstance instance;
-  bool started = false;
-};
+using AutomationBusTest = WiredProgramOnBus<>;
 
 TEST_F(AutomationBusTest, IntrospectionListsEveryOperationByItsExactName) {
   ASSERT_TRUE(started);

@@ -21,7 +21,8 @@ QByteArray utf16(const QString& text, bool little, bool bom) {
 
 TEST(TextKind, TellsSingleByteTextUtf16AndBinaryApart) {
   const QString page = QString::fromUtf8("<HTML><BODY>Zażółć gęślą jaźń</BODY></HTML>\r\n");
-  QByteArray png("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 24);
+  const char pngStart[] = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10";
+  QByteArray png(pngStart, sizeof pngStart - 1);
   const struct {
     const char* name;
     QByteArray bytes;

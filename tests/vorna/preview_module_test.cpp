@@ -88,7 +88,10 @@ protected:
 
 TEST_F(PreviewModuleTest, CommandsSitInTheirMenusAndToolbar) {
   const QStringList page = captions(window.menu(MainMenu::Page)->actions());
-  EXPECT_EQ(page.mid(page.size() - 6),
+  // The preview commands, before the code-page submenu that ends the menu.
+  const qsizetype first = page.indexOf(QStringLiteral("&Podgląd domyślną przeglądarką"));
+  ASSERT_GE(first, 0);
+  EXPECT_EQ(page.mid(first, 6),
             QStringList({"&Podgląd domyślną przeglądarką", "Podgląd przeglądarką #1",
                          "Podgląd przeglądarką #2", "Podgląd przeglądarką #3",
                          "Podgląd wewnętrzny [IE]", "Podgląd na żywo"}));

@@ -199,30 +199,39 @@ namespace webimport {
 
 namespace {
 
-// ISO-8859-2 from 0xA0 to 0xBF; from 0xC0 on it agrees with Windows-1250.
-const char16_t kIsoA0[32] = {
-    0x00A0, 0x0104, 0x02D8, 0x0141, 0x00A4, 0x013D, 0x015A, 0x00A7, 0x00A8, 0x0160, 0x015E,
-    0x0164, 0x0179, 0x00AD, 0x017D, 0x017B, 0x00B0, 0x0105, 0x02DB, 0x0142, 0x00B4, 0x013E,
-    0x015B, 0x02C7, 0x00B8, 0x0161, 0x015F, 0x0165, 0x017A, 0x02DD, 0x017E, 0x017C};
-
-std::optional<Charset> charsetNamed(QByteArray name) {
-  name = name.trimmed().toLower();
-  if (name.startsWith('"') || name.startsWith('\'')) name = name.mid(1);
-  if (name.endsWith('"') || name.endsWith('\'')) name.chop(1);
-  if (name == "utf-8" || name == "utf8") return Charset::Utf8;
-  if (name == "iso-8859-2" || name == "iso8859-2" || name == "iso_8859-2" || name == "latin2" ||
-      name == "l2" || name == "csisolatin2")
-    return Charset::Iso88592;
-  if (name == "windows-1250" || name == "cp1250" || name == "x-cp1250") return Charset::Windows1250;
-  return std::nullopt;
+Charset charsetOf(codepages::CodePage page) {
+  switch (page) {
+    case codepages::CodePage::Utf8: return Charset::Utf8;
+    case codepages::CodePage::Iso8859_2: return Charset::Iso88592;
+    case codepages::CodePage::Windows1250: break;
+  }
+  return Charset::Windows1250;
 }
 
-std::optional<Charset> charsetIn(const QByteArray& text) {
+std::optional<codepages::CodePage> codePageNamed(QByteArray name) {
+  name = name.trimmed();
+  if (name.startsWith('"') || name.startsWith('\'')) name = name.mid(1);
+  if (name.endsWith('"') || name.endsWith('\'')) name.chop(1);
+  return codepages::fromLabel(name);
+}
+
+std::optional<Charset> charsetNamed(const QByteArray& name) {
+  const std::optional<codepages::CodePage> page = codePageNamed(name);
+  return page ? std::optional<Charset>(charsetOf(*page)) : std::nullopt;
+}
+
+// The label after "charset=" in a header or a META element, as written.
+std::optional<QByteArray> charsetLabelIn(const QByteArray& text) {
   static const QRegularExpression charset(QStringLiteral("charset\\s*=\\s*[\"']?([A-Za-z0-9_:.-]+)"),
                                           QRegularExpression::CaseInsensitiveOption);
   const QRegularExpressionMatch match = charset.match(QString::fromLatin1(text));
   if (!match.hasMatch()) return std::nullopt;
-  return charsetNamed(match.captured(1).toLatin1());
+  return match.captured(1).toLatin1();
+}
+
+std::optional<Charset> charsetIn(const QByteArray& text) {
+  const std::optional<QByteArray> label = charsetLabelIn(text);
+  return label ? charsetNamed(*label) : std::nullopt;
 }
 
 }  // namespace
@@ -245,17 +254,8 @@ QString decodePage(const QByteArray& page, Charset charset) {
       const bool bom = page.startsWith("\xEF\xBB\xBF");
       return QString::fromUtf8(bom ? page.mid(3) : page);
     }
-    case Charset::Iso88592: {
-      QString text(page.size(), Qt::Uninitialized);
-      QChar* out = text.data();
-      for (const char c : page) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0xA0 && byte < 0xC0) *out++ = QChar(kIsoA0[byte - 0xA0]);
-        else if (byte >= 0x80 && byte < 0xA0) *out++ = QChar(byte);
-        else *out++ = cp1250::toUnicode(byte);
-      }
-      return text;
-    }
+    case Charset::Iso88592:
+      return iso88592Page().decode(page);
     case Charset::Windows1250:
       break;
   }
@@ -264,12 +264,9 @@ QString decodePage(const QByteArray& page, Charset charset) {
 
 std::optional<codepages::CodePage> servedCodePage(const QByteArray& contentType,
                                                   const QByteArray& page) {
-  const qsizetype at = contentType.toLower().indexOf("charset=");
-  if (at < 0) return std::nullopt;
-  QByteArray label = contentType.mid(at + 8);
-  label = label.left(label.indexOf(';') < 0 ? label.size() : label.indexOf(';'));
-  label.replace('"', "").replace('\'', "");
-  const std::optional<codepages::CodePage> named = codepages::fromLabel(label);
+  const std::optional<QByteArray> label = charsetLabelIn(contentType);
+  if (!label) return std::nullopt;
+  const std::optional<codepages::CodePage> named = codePageNamed(*label);
   if (named != codepages::CodePage::Utf8) return named;
   codepages::Utf8Check check;
   check.feed(page.startsWith(codepages::kUtf8Bom) ? QByteArrayView(page).sliced(3) : QByteArrayView(page));

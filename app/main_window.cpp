@@ -38,6 +38,7 @@
 #include "common/prompter.h"
 #include "app/recent_files.h"
 #include "app/services.h"
+#include "app/session_keeper.h"
 #include "app/shortcut_groups.h"
 #include "app/workspace.h"
 
@@ -777,8 +778,12 @@ void MainWindow::startUp(const QStringList& arguments, const std::function<void(
 
 void MainWindow::openFirstDocuments(const QStringList& arguments) {
   while (m_workspace->count() > 0) m_workspace->remove(0);
+  // The pages of the last session come first (only when the setting asks for them), then the
+  // files named on the command line.
+  SessionKeeper* session = m_services.find<SessionKeeper>();
+  const int restored = session ? session->restoreDocuments() : 0;
   if (arguments.isEmpty()) {
-    m_documentCommands->newDocument();
+    if (restored == 0) m_documentCommands->newDocument();
     return;
   }
   for (const QString& path : arguments) m_documentCommands->openInNewTab(path);

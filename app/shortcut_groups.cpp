@@ -7,7 +7,7 @@ namespace {
 QList<ShortcutGroup> buildGroups() {
   const QString skroty = QStringLiteral("&Skróty");
   const QString html = QStringLiteral("&HTML");
-  return {
+  QList<ShortcutGroup> groups = {
       {"Podstawowe", "Podstawowe", skroty,
        {{"Nowy    [zwykły]", "file.new"},
         {"Nowy    [ekspert strony]", "file.newWithExpert"},
@@ -169,7 +169,10 @@ QList<ShortcutGroup> buildGroups() {
         {"Pasek wtyczek", "view.tlb11"},
         {"Podpowiedzi", "view.tlb12"},
         {"Pokaż wszystko", "view.showAll"},
-        {"Ukryj wszystko", "view.hideAll"}}},
+        {"Ukryj wszystko", "view.hideAll"},
+        {"Powiększ", "view.zoomIn"},
+        {"Pomniejsz", "view.zoomOut"},
+        {"Zwykła wielkość", "view.zoomReset"}}},
       {"Narzędzia", "Narzędziowe", skroty,
        {{"Drelko", "tools.drelko"},
         {"Kalkulator", "tools.calculator"},
@@ -194,6 +197,13 @@ QList<ShortcutGroup> buildGroups() {
         {"Tagi", "tab.tags"},
         {"Wtyczki", "tab.plugins"}}},
   };
+  // The commands added since the key files were first written.
+  for (ShortcutGroup& group : groups) {
+    if (group.section == QStringLiteral("Edycja")) group.addedFrom = 20;
+    if (group.section == QStringLiteral("Widok")) group.addedFrom = 20;
+    if (group.section == QStringLiteral("Narzędzia")) group.addedFrom = 10;
+  }
+  return groups;
 }
 
 }  // namespace

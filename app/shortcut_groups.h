@@ -16,6 +16,9 @@ struct ShortcutGroup {
   QString menuCaption; // the menu's own caption
   QString parentMenu;  // "&Skróty" or "&HTML"
   QList<ShortcutGroupItem> items;
+  // Items from this index on were added to the group after its key file was laid down: a file
+  // without a key for one of them leaves it its built-in key. -1: none.
+  int addedFrom = -1;
 };
 
 // In the order the loader reads them.

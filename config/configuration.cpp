@@ -76,6 +76,7 @@ Configuration readForDialog(const QString& path) {
   c.livePreview = livePreview(ini);
   c.defaultCodePage = defaultCodePage(ini);
   c.lineEndRule = lineEndRule(ini);
+  c.reopenDocuments = reopenDocuments(ini);
   return c;
 }
 
@@ -94,6 +95,11 @@ int lineEndRule(const IniFile& ini) {
   if (value == QLatin1String("crlf")) return Configuration::kLineEndsCrLf;
   if (value == QLatin1String("plik")) return Configuration::kLineEndsAsInFile;
   return Configuration::kLineEndsByCodePage;
+}
+
+bool reopenDocuments(const IniFile& ini) {
+  return ini.readString(QStringLiteral("SESJA"), QStringLiteral("otwieraj")).trimmed() ==
+         QLatin1String("T");
 }
 
 int recoverySeconds(const IniFile& ini) {
@@ -131,6 +137,10 @@ QByteArray konfigIniBytes(const Configuration& c) {
     lines << QStringLiteral("kodowa=") + QString::fromLatin1(codepages::label(c.defaultCodePage));
     const char* const rules[] = {"strona", "crlf", "plik"};
     lines << QStringLiteral("konce=") + QLatin1String(rules[std::clamp(c.lineEndRule, 0, 2)]);
+  }
+  if (c.reopenDocuments) {
+    lines << QStringLiteral("[SESJA]");
+    lines << QStringLiteral("otwieraj=T");
   }
   for (int i = 0; i < 6; ++i) lines << QString();
   QString text;

@@ -40,6 +40,9 @@ struct Configuration {
   static constexpr int kLineEndsByCodePage = 0;  // UTF-8 pages keep theirs, others get CR LF
   static constexpr int kLineEndsCrLf = 1;        // CR LF for every page
   static constexpr int kLineEndsAsInFile = 2;    // as in the file for every page
+  // [SESJA] otwieraj: "T" when the pages open at exit come back at the next start; written only
+  // when on.
+  bool reopenDocuments = false;
   bool operator==(const Configuration&) const = default;
 };
 
@@ -66,6 +69,7 @@ bool livePreview(const IniFile& ini);
 // The [STRONY] keys; the defaults for a missing key or a value not known.
 codepages::CodePage defaultCodePage(const IniFile& ini);
 int lineEndRule(const IniFile& ini);
+bool reopenDocuments(const IniFile& ini);
 
 // The whole text of "dane/konfig.ini", byte for byte: the keys in their fixed order, every line
 // ended with CR LF, six empty lines at the end.

@@ -31,6 +31,7 @@ bool applyGeneral(const IniFile& ini, ConfigurationTarget& target) {
   target.setRecoveryInterval(configuration::recoverySeconds(ini));
   target.setLivePreview(configuration::livePreview(ini));
   target.setPageDefaults(configuration::defaultCodePage(ini), configuration::lineEndRule(ini));
+  target.setReopenDocuments(configuration::reopenDocuments(ini));
   return true;
 }
 
@@ -61,10 +62,15 @@ QString applyShortcuts(ConfigurationTarget& target) {
   const IniFile ini(configpaths::shortcuts());
   for (const ShortcutGroup& group : shortcutGroups()) {
     const int count = target.groupCommandCount(group.section);
-    // A missing key clears the command's shortcut, the built-in ones included.
-    for (int i = 0; i < count; ++i)
+    // A missing key clears the command's shortcut, the built-in ones included; but a command
+    // added to the group later keeps its built-in key until the file names one for it (a file
+    // written before it existed knows nothing of it).
+    for (int i = 0; i < count; ++i) {
+      const std::optional<QString> value = ini.value(group.section, QString::number(i));
+      if (!value && group.addedFrom >= 0 && i >= group.addedFrom) continue;
       target.setGroupShortcut(group.section, i,
                               ini.readInteger(group.section, QString::number(i), 0));
+    }
   }
   return ini.errorString();
 }

@@ -27,6 +27,8 @@ public:
     (void)page;
     (void)lineEndRule;
   }
+  // "Otwieraj dokumenty z ostatniej sesji".
+  virtual void setReopenDocuments(bool on) { (void)on; }
   // Colour values as stored (color_value.h) and style bits.
   virtual void setClassStyle(HtmlTokenClass tokenClass, quint32 foreground, quint32 background,
                              int style) = 0;

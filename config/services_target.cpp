@@ -8,6 +8,7 @@
 #include "app/html_lexer.h"
 #include "app/recovery_keeper.h"
 #include "app/services.h"
+#include "app/session_keeper.h"
 #include "app/shell.h"
 #include "app/text_templates.h"
 #include "app/workspace.h"
@@ -42,6 +43,10 @@ void ServicesTarget::setPageDefaults(codepages::CodePage page, int lineEndRule) 
                            : lineEndRule == Configuration::kLineEndsAsInFile
                                ? Workspace::LineEndRule::AsInFile
                                : Workspace::LineEndRule::ByCodePage);
+}
+
+void ServicesTarget::setReopenDocuments(bool on) {
+  if (SessionKeeper* keeper = m_services.find<SessionKeeper>()) keeper->setReopenDocuments(on);
 }
 
 void ServicesTarget::setLivePreview(bool on) {

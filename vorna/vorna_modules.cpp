@@ -9,6 +9,7 @@
 #include "app/markup_module.h"
 #include "app/recovery_keeper.h"
 #include "app/services.h"
+#include "app/session_keeper.h"
 #include "app/shell.h"
 #include "app/style_editor_service.h"
 #include "automation/automation.h"
@@ -60,6 +61,7 @@ void installChecks(Services& services) {
 
 void installModules(Services& services) {
   installRecovery(services);
+  installSessionModule(services);
   installFileBrowser(services);
   installMarkupModule(services);
   installConfigModule(services);

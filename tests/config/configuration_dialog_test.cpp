@@ -192,6 +192,21 @@ TEST(ConfigurationDialogTest, SaveWithPasekListUntickedWritesTlb6N) {
   EXPECT_TRUE(f.prompter.messages.isEmpty());
 }
 
+// The start setting is off in the shipped file; ticked, it is written after the other keys.
+TEST(ConfigurationDialogTest, ReopenedDocumentsTickedIsWritten) {
+  WindowFixture f;
+  ASSERT_TRUE(LoadConfiguration(f.target).ok);
+  ConfigurationDialog dialog(f.target, f.prompter);
+  auto* reopen = child<QCheckBox>(&dialog, "otwieraj");
+  EXPECT_EQ(reopen->text(), QStringLiteral("Otwieraj dokumenty z ostatniej sesji"));
+  EXPECT_FALSE(reopen->isChecked());
+  reopen->setChecked(true);
+  child<QPushButton>(&dialog, "zapisz")->click();
+  EXPECT_TRUE(f.dir.readFile("dane/konfig.ini").endsWith("nazywo=N\r\n[SESJA]\r\notwieraj=T\r\n"
+                                                         "\r\n\r\n\r\n\r\n\r\n\r\n"));
+  EXPECT_TRUE(f.prompter.messages.isEmpty());
+}
+
 TEST(ConfigurationDialogTest, ValuesBackgroundSwatchChangesTheAttributeValueClass) {
   WindowFixture f;
   ConfigurationDialog dialog(f.target, f.prompter);

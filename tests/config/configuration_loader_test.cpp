@@ -30,8 +30,12 @@ TEST(LoadConfiguration, MissingFilesGiveLoaderDefaults) {
     EXPECT_EQ(c.background, colorvalue::kWhite);
     EXPECT_EQ(c.style, 0);
   }
-  for (const QList<int>& values : target.shortcuts)
-    for (int v : values) EXPECT_EQ(v, 0);
+  // The groups' own commands lose their keys; the ones added later keep their built-in keys.
+  for (const ShortcutGroup& g : shortcutGroups()) {
+    const QList<int>& values = target.shortcuts[g.section];
+    for (int i = 0; i < values.size(); ++i)
+      EXPECT_EQ(values[i], g.addedFrom >= 0 && i >= g.addedFrom ? -1 : 0) << g.section.toStdString() << i;
+  }
   EXPECT_TRUE(target.templates.isEmpty());
   EXPECT_TRUE(target.tools.isEmpty());
 }
@@ -99,13 +103,35 @@ TEST(LoadConfiguration, MissingShortcutSectionClearsTheWholeGroupBuiltInsInclude
   const QList<int>& basic = target.shortcuts["Podstawowe"];
   EXPECT_EQ(basic.mid(0, 5), (QList<int>{16462, 0, 16463, 0, 16467}));
   // "Edycja" has no section: Ctrl+Shift+C, Ctrl+Shift+V and Ctrl+W are gone.
-  for (int v : target.shortcuts["Edycja"]) EXPECT_EQ(v, 0);
+  const ShortcutGroup* edit = findShortcutGroup(QStringLiteral("Edycja"));
+  const QList<int>& editing = target.shortcuts["Edycja"];
+  for (int i = 0; i < edit->addedFrom; ++i) EXPECT_EQ(editing[i], 0);
+  for (int i = edit->addedFrom; i < editing.size(); ++i) EXPECT_EQ(editing[i], 12345);
   const QList<int>& tools = target.shortcuts[QStringLiteral("Narzędzia")];
   EXPECT_EQ(tools[6], 16416);   // Lista szablonów keeps Ctrl+Space from the file
   EXPECT_EQ(tools[7], 0);       // a value that is not a number
   EXPECT_EQ(tools[8], 0);       // Shift+Space cleared
   EXPECT_EQ(tools[9], 0);       // Alt+Space cleared
   EXPECT_EQ(target.shortcuts["Eksperci"].size(), 17);  // key 16 is the trailing item
+}
+
+// A file written before commands were added to a group has no keys for them: they keep their
+// built-in keys; a key the file does give them (0 included) holds.
+TEST(LoadConfiguration, CommandsAddedToAGroupLaterKeepTheirKeysUntilTheFileNamesThem) {
+  TempProgramDir dir(TempProgramDir::Empty);
+  const ShortcutGroup* view = findShortcutGroup(QStringLiteral("Widok"));
+  ASSERT_GE(view->addedFrom, 0);
+  ASSERT_GE(view->items.size(), view->addedFrom + 2);
+  QByteArray file = "[Widok]\r\n";
+  for (int i = 0; i < view->addedFrom; ++i) file += QByteArray::number(i) + "=0\r\n";
+  file += QByteArray::number(view->addedFrom + 1) + "=0\r\n";
+  dir.writeFile("dane/skróty.ini", file);
+  RecordingTarget target;
+  ASSERT_TRUE(LoadConfiguration(target).ok);
+  const QList<int>& values = target.shortcuts[QStringLiteral("Widok")];
+  EXPECT_EQ(values[view->addedFrom], -1);     // untouched: the built-in key stays
+  EXPECT_EQ(values[view->addedFrom + 1], 0);  // the file cleared it
+  EXPECT_EQ(values[0], 0);
 }
 
 TEST(BuildMenus, TemplatesAndToolsComeFromTheirFiles) {

@@ -160,3 +160,29 @@ TEST(KonfigIniDialogReader, PageDefaultsAreReadAndWrittenOnlyWhenSet) {
   EXPECT_TRUE(configuration::konfigIniBytes(utf8).endsWith(
       "nazywo=T\r\n[STRONY]\r\nkodowa=utf-8\r\nkonce=strona\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
 }
+
+// "Otwieraj dokumenty z ostatniej sesji": on only for "T", written only when on, after the
+// page defaults.
+TEST(KonfigIniDialogReader, ReopenedDocumentsAreReadAndWrittenOnlyWhenOn) {
+  const struct {
+    QByteArray file;
+    bool on;
+  } cases[] = {
+      {cp1250Lines({"[PODGLAD]", "nazywo=T"}), false},
+      {cp1250Lines({"[SESJA]", "otwieraj=T"}), true},
+      {cp1250Lines({"[SESJA]", "otwieraj=N"}), false},
+      {cp1250Lines({"[SESJA]", "otwieraj=tak"}), false},
+  };
+  for (const auto& c : cases) {
+    TempProgramDir dir(TempProgramDir::Empty);
+    dir.writeFile("dane/konfig.ini", c.file);
+    EXPECT_EQ(configuration::readForDialog(dir.file("dane/konfig.ini")).reopenDocuments, c.on)
+        << c.file.toStdString();
+  }
+  EXPECT_FALSE(configuration::konfigIniBytes(sample()).contains("SESJA"));
+  Configuration reopen = sample();
+  reopen.reopenDocuments = true;
+  reopen.defaultCodePage = codepages::CodePage::Utf8;
+  EXPECT_TRUE(configuration::konfigIniBytes(reopen).endsWith(
+      "konce=strona\r\n[SESJA]\r\notwieraj=T\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
+}

@@ -197,7 +197,6 @@ QWidget* ConfigurationDialog::buildMainPage() {
   m_livePreview->setToolTip(QStringLiteral(
       "Podgląd obok dokumentu, odświeżany w przerwach pisania"));
   previewLayout->addWidget(m_livePreview);
-  layout->addWidget(preview);
 
   auto* session = new QGroupBox(QStringLiteral("Start"));
   auto* sessionLayout = new QVBoxLayout(session);
@@ -206,7 +205,11 @@ QWidget* ConfigurationDialog::buildMainPage() {
   m_reopenDocuments->setToolTip(QStringLiteral(
       "Strony otwarte przy zamknięciu programu wracają przy następnym starcie"));
   sessionLayout->addWidget(m_reopenDocuments);
-  layout->addWidget(session);
+  // Two one-line groups side by side keep the page short.
+  auto* switches = new QHBoxLayout;
+  switches->addWidget(preview);
+  switches->addWidget(session);
+  layout->addLayout(switches);
 
   auto* pages = new QGroupBox(QStringLiteral("Strony"));
   auto* pagesLayout = new QFormLayout(pages);

@@ -25,6 +25,7 @@
 #include "app/main_window.h"
 #include "app/services.h"
 #include "app/workspace.h"
+#include "checks/spell_module.h"
 #include "common/program_dir.h"
 #include "common/single_byte.h"
 #include "common/text_file.h"
@@ -86,11 +87,15 @@ struct Session {
   Services services{&prompter, &desktop};
   MainWindow window{services};
   QTemporaryDir dir;
+  spelling::SpellModule* spell = nullptr;
 
   Session() {
     // The build folder, one level above bench/, holds the copy of data/.
     programdir::setPath(QDir(QCoreApplication::applicationDirPath() + "/..").absolutePath());
     installTagsModule(services);
+    // Off until a benchmark switches it on (not through its command, which would write the
+    // switch into the build folder's configuration).
+    spell = spelling::installSpellModule(services);
     window.resize(1000, 700);
     window.show();
     runUntilIdle(5);
@@ -218,6 +223,39 @@ void BM_TypeKeyUtf8(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TypeKeyUtf8)->Unit(benchmark::kMillisecond)->Iterations(20)->MeasureProcessCPUTime();
+
+// Letters of a word typed at the end of the 50 MB page while "Sprawdzaj pisownię" is on: the
+// time is the key's (the check waits for a pause in typing); `check_ms` is the CPU of the check
+// that follows each key, the changed line against the dictionary.
+void BM_TypeKeySpelling(benchmark::State& state) {
+  BigPage& p = bigPage();
+  spelling::SpellModule* spell = session().spell;
+  spell->setOn(true);
+  p.caretAt(100);
+  const auto waitForCheck = [spell] {
+    QElapsedTimer wall;
+    wall.start();
+    while (!spell->isIdle() && wall.elapsed() < 60000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  };
+  waitForCheck();  // the dictionary read and the first screen checked
+  const QString word = QStringLiteral("wyrazy ");
+  double checkCpu = 0;
+  int keys = 0;
+  for (auto _ : state) {
+    const QChar c = word[keys % word.size()];
+    QTest::keyClick(p.editor, c.toLatin1());
+    settleKey();
+    state.PauseTiming();
+    const double before = cpuSeconds();
+    waitForCheck();
+    checkCpu += cpuSeconds() - before;
+    ++keys;
+    state.ResumeTiming();
+  }
+  spell->setOn(false);
+  state.counters["check_ms"] = keys ? checkCpu / keys * 1000 : 0;
+}
+BENCHMARK(BM_TypeKeySpelling)->Unit(benchmark::kMillisecond)->Iterations(21)->MeasureProcessCPUTime();
 
 // The caret moved with the arrows (no change to the text) at 0 % and 100 %.
 void BM_ArrowKey(benchmark::State& state) {

@@ -74,6 +74,7 @@ Configuration readForDialog(const QString& path) {
   }
   c.recoverySeconds = recoverySeconds(ini);
   c.livePreview = livePreview(ini);
+  c.spelling = spelling(ini);
   c.defaultCodePage = defaultCodePage(ini);
   c.lineEndRule = lineEndRule(ini);
   return c;
@@ -81,6 +82,11 @@ Configuration readForDialog(const QString& path) {
 
 bool livePreview(const IniFile& ini) {
   return ini.readString(QStringLiteral("PODGLAD"), QStringLiteral("nazywo")).trimmed() ==
+         QLatin1String("T");
+}
+
+bool spelling(const IniFile& ini) {
+  return ini.readString(QStringLiteral("PISOWNIA"), QStringLiteral("sprawdzaj")).trimmed() ==
          QLatin1String("T");
 }
 
@@ -131,6 +137,10 @@ QByteArray konfigIniBytes(const Configuration& c) {
     lines << QStringLiteral("kodowa=") + QString::fromLatin1(codepages::label(c.defaultCodePage));
     const char* const rules[] = {"strona", "crlf", "plik"};
     lines << QStringLiteral("konce=") + QLatin1String(rules[std::clamp(c.lineEndRule, 0, 2)]);
+  }
+  if (c.spelling) {
+    lines << QStringLiteral("[PISOWNIA]");
+    lines << QStringLiteral("sprawdzaj=T");
   }
   for (int i = 0; i < 6; ++i) lines << QString();
   QString text;

@@ -14,6 +14,7 @@
 #include "automation/automation.h"
 #include "automation/automation_module.h"
 #include "checks/checks_module.h"
+#include "checks/spell_module.h"
 #include "config/config_module.h"
 #include "config/user_tool_runner.h"
 #include "experts/expert_host.h"
@@ -54,6 +55,7 @@ void installChecks(Services& services) {
     return pages;
   };
   checks::installChecksModule(services, std::move(sources));
+  spelling::installSpellModule(services);
 }
 
 }  // namespace

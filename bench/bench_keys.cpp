@@ -224,30 +224,30 @@ void BM_TypeKeyUtf8(benchmark::State& state) {
 }
 BENCHMARK(BM_TypeKeyUtf8)->Unit(benchmark::kMillisecond)->Iterations(20)->MeasureProcessCPUTime();
 
-// Letters of a word typed at the end of the 50 MB page while "Sprawdzaj pisownię" is on: the
-// time is the key's (the check waits for a pause in typing); `check_ms` is the CPU of the check
-// that follows each key, the changed line against the dictionary.
+// Letters of a word typed at the end of the 50 MB page with "Sprawdzaj pisownię" on (/1) and,
+// for reference, off (/0): the time is the key's, which the check does not touch (it waits for
+// a pause in typing); `check_ms` is the CPU of that check, run at once after each key: the
+// changed line against the dictionary.
 void BM_TypeKeySpelling(benchmark::State& state) {
   BigPage& p = bigPage();
   spelling::SpellModule* spell = session().spell;
-  spell->setOn(true);
+  const bool on = state.range(0) == 1;
+  spell->setOn(on);
   p.caretAt(100);
-  const auto waitForCheck = [spell] {
-    QElapsedTimer wall;
-    wall.start();
-    while (!spell->isIdle() && wall.elapsed() < 60000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-  };
-  waitForCheck();  // the dictionary read and the first screen checked
+  QElapsedTimer wall;
+  wall.start();
+  // The dictionary read and the first screen checked.
+  while (!spell->isIdle() && wall.elapsed() < 60000)
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
   const QString word = QStringLiteral("wyrazy ");
   double checkCpu = 0;
   int keys = 0;
   for (auto _ : state) {
-    const QChar c = word[keys % word.size()];
-    QTest::keyClick(p.editor, c.toLatin1());
+    QTest::keyClick(p.editor, word[keys % word.size()].toLatin1());
     settleKey();
     state.PauseTiming();
     const double before = cpuSeconds();
-    waitForCheck();
+    spell->checkNow();
     checkCpu += cpuSeconds() - before;
     ++keys;
     state.ResumeTiming();
@@ -255,7 +255,8 @@ void BM_TypeKeySpelling(benchmark::State& state) {
   spell->setOn(false);
   state.counters["check_ms"] = keys ? checkCpu / keys * 1000 : 0;
 }
-BENCHMARK(BM_TypeKeySpelling)->Unit(benchmark::kMillisecond)->Iterations(21)->MeasureProcessCPUTime();
+BENCHMARK(BM_TypeKeySpelling)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(21)
+    ->MeasureProcessCPUTime();
 
 // The caret moved with the arrows (no change to the text) at 0 % and 100 %.
 void BM_ArrowKey(benchmark::State& state) {

@@ -117,6 +117,12 @@ QList<CommandRegistry::Row> SpellModule::commandRows() {
            0x76}};
 }
 
+void SpellModule::checkNow() {
+  if (!m_timer.isActive()) return;
+  m_timer.stop();
+  runJob();
+}
+
 bool SpellModule::isIdle() const {
   return !m_timer.isActive() && m_loading.isEmpty() && !m_shownDirty && m_dirtyFrom < 0 &&
          m_resumeLine < 0;
@@ -513,7 +519,7 @@ SpellModule* installSpellModule(Services& services) {
     for (int i = 0; i < items.size(); ++i)
       if (page.contains(items[i])) before = items.value(i + 1);
     QMenu staging;
-    commandlayout::fillMenu(c, &staging, {{SpellModule::kCommand, QStringLiteral("Sprawdzaj &pisownię")}});
+    commandlayout::fillMenu(c, &staging, {{SpellModule::kCommand, QStringLiteral("Sprawdzaj p&isownię")}});
     for (QAction* a : staging.actions()) tools->insertAction(before, a);
   }
   for (QAction* item : c.placements(SpellModule::kCommand))

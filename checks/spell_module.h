@@ -39,6 +39,8 @@ public:
   bool isOn() const { return m_on; }
   // Follows the command's check mark; on at once checks what is shown.
   void setOn(bool on);
+  // Runs the check that waits for a pause in typing now (benchmarks measure it alone).
+  void checkNow();
   // Nothing to check and no dictionary being read (tests wait for this).
   bool isIdle() const;
   // The editor's underlined words as (byte offset, byte length).

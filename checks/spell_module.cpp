@@ -109,7 +109,11 @@ SpellModule::SpellModule(Services& services, QStringList dictionaryFolders, QObj
   connect(&m_timer, &QTimer::timeout, this, &SpellModule::runJob);
 }
 
-SpellModule::~SpellModule() { *m_alive = false; }
+SpellModule::~SpellModule() {
+  *m_alive = false;
+  // A dictionary still being read is waited for: its thread must not outlive the module.
+  for (QThread* thread : findChildren<QThread*>(Qt::FindDirectChildrenOnly)) thread->wait();
+}
 
 QList<CommandRegistry::Row> SpellModule::commandRows() {
   return {{kCommand, QStringLiteral("Sprawdzaj pisownię"),
@@ -239,6 +243,7 @@ Speller* SpellModule::spellerFor(QsciScintilla* editor) {
         },
         Qt::QueuedConnection);
   });
+  thread->setParent(this);
   connect(thread, &QThread::finished, thread, &QObject::deleteLater);
   thread->start();
   return nullptr;

@@ -403,3 +403,23 @@ TEST_F(ProgramTest, ToolbarWithAnUnknownPositionIsMadeButNotShown) {
 }
 
 }  // namespace
+
+namespace {
+
+// "Sprawdzaj pisownię" is kept in the configuration: the start-up sets its check mark from it.
+TEST(ProgramSpelling, TheConfigurationSwitchesSpellingOnAtStartUp) {
+  TempProgramDir program(TempProgramDir::CopyOfData);
+  program.writeFile("dane/konfig.ini",
+                    program.readFile("dane/konfig.ini") + "\r\n[PISOWNIA]\r\nsprawdzaj=T\r\n");
+  FakePrompter prompter;
+  FakeDesktopServices desktop;
+  Services services(&prompter, &desktop);
+  MainWindow window(services);
+  installModules(services);
+  EXPECT_FALSE(services.commands().isChecked("spell.check"));
+  services.runStartupStep(StartupStep::Configuration);
+  EXPECT_TRUE(services.commands().isChecked("spell.check"));
+  for (QAction* item : services.commands().placements("spell.check")) EXPECT_TRUE(item->isChecked());
+}
+
+}  // namespace

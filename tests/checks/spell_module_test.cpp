@@ -216,8 +216,25 @@ TEST_F(SpellModuleTest, AScriptOpenedFarAboveTheScreenStaysUnchecked) {
   EXPECT_EQ(marked(editor), QStringList({"kotx"}));
   // Scrolled into the middle of the script: still nothing there; at the end the text after it.
   editor->SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, 1500L);
+  QTest::qWait(50);
   settle();
+  EXPECT_EQ(marked(editor), QStringList({"kotx"}));
   editor->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+  QTest::qWait(50);
+  settle();
+  EXPECT_EQ(marked(editor), QStringList({"kotx", "psax"}));
+}
+
+TEST_F(SpellModuleTest, InAVeryLongLineOnlyTheShownPartIsChecked) {
+  QString page = QStringLiteral("<p>kotx</p>");
+  for (int i = 0; i < 8000; ++i) page += QStringLiteral("<p>Ala ma kota</p>");
+  page += QStringLiteral("<p>psax</p>\r\n");
+  QsciScintilla* editor = openText(page);
+  switchOnByKey(editor);
+  EXPECT_EQ(marked(editor), QStringList({"kotx"}));
+  // At the end of the line the view has moved there: the word there is checked now.
+  editor->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, long(bytePositionOf(editor, "psax")));
+  QTest::qWait(50);  // the view reports its scrolling as it paints
   settle();
   EXPECT_EQ(marked(editor), QStringList({"kotx", "psax"}));
 }

@@ -207,6 +207,7 @@ private:
           m_s.mode = ScanState::TagName;
           m_s.endTag = end;
           m_s.tag.clear();
+          m_s.name.clear();
           m_s.attribute.clear();
           m_s.description = false;
           m_s.pendingContent.clear();
@@ -265,6 +266,7 @@ private:
                  m_text[i] != u'/' && m_text[i] != u'<')
             ++i;
           m_s.attribute = m_text.mid(m_pos, i - m_pos).toString().toLower();
+          if (m_s.attribute == u"name") m_s.name.clear();
           m_pos = i;
         }
         return;
@@ -315,8 +317,9 @@ private:
     } else if (m_s.tag == u"meta" && m_s.attribute == u"content") {
       wordsOf(m_text, from, to, m_s.pendingContent);
     } else if (m_s.tag == u"meta" && m_s.attribute == u"name") {
+      m_s.name += m_text.mid(from, to - from);
       m_s.description =
-          m_text.mid(from, to - from).trimmed().compare(u"description", Qt::CaseInsensitive) == 0;
+          QStringView(m_s.name).trimmed().compare(u"description", Qt::CaseInsensitive) == 0;
     }
   }
 
@@ -329,6 +332,7 @@ private:
     }
     m_s.pendingContent.clear();
     m_s.description = false;
+    m_s.name.clear();
     m_s.attribute.clear();
     if (!m_s.endTag && (m_s.tag == u"script" || m_s.tag == u"style")) {
       m_s.mode = ScanState::Raw;

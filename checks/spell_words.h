@@ -32,11 +32,12 @@ struct ScanState {
   bool endTag = false;
   QString attribute;  // the attribute whose value is read, in lower case
   QChar quote;
+  QString name;                // the NAME value of a META, as far as it is read
   bool description = false;    // a META with NAME="description"
   QList<Word> pendingContent;  // CONTENT of a META, kept until the tag shows what it is
 };
 
-// The checkable words of `text` in order. `state` (optional) gives the state at the start of the
+// The checkable words of `text`, in order of their positions. `state` (optional) gives the state at the start of the
 // text and receives the state at its end. The CONTENT of a description META that began in an
 // earlier piece comes with a negative position (counted from this piece's start).
 QList<Word> checkableWords(QStringView text, ScanState* state = nullptr);

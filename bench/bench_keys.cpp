@@ -25,6 +25,7 @@
 #include "app/main_window.h"
 #include "app/services.h"
 #include "app/workspace.h"
+#include "checks/spell_module.h"
 #include "common/program_dir.h"
 #include "common/single_byte.h"
 #include "common/text_file.h"
@@ -86,11 +87,15 @@ struct Session {
   Services services{&prompter, &desktop};
   MainWindow window{services};
   QTemporaryDir dir;
+  spelling::SpellModule* spell = nullptr;
 
   Session() {
     // The build folder, one level above bench/, holds the copy of data/.
     programdir::setPath(QDir(QCoreApplication::applicationDirPath() + "/..").absolutePath());
     installTagsModule(services);
+    // Off until a benchmark switches it on (not through its command, which would write the
+    // switch into the build folder's configuration).
+    spell = spelling::installSpellModule(services);
     window.resize(1000, 700);
     window.show();
     runUntilIdle(5);
@@ -218,6 +223,40 @@ void BM_TypeKeyUtf8(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TypeKeyUtf8)->Unit(benchmark::kMillisecond)->Iterations(20)->MeasureProcessCPUTime();
+
+// Letters of a word typed at the end of the 50 MB page with "Sprawdzaj pisownię" on (/1) and,
+// for reference, off (/0): the time is the key's, which the check does not touch (it waits for
+// a pause in typing); `check_ms` is the CPU of that check, run at once after each key: the
+// changed line against the dictionary.
+void BM_TypeKeySpelling(benchmark::State& state) {
+  BigPage& p = bigPage();
+  spelling::SpellModule* spell = session().spell;
+  const bool on = state.range(0) == 1;
+  spell->setOn(on);
+  p.caretAt(100);
+  QElapsedTimer wall;
+  wall.start();
+  // The dictionary read and the first screen checked.
+  while (!spell->isIdle() && wall.elapsed() < 60000)
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  const QString word = QStringLiteral("wyrazy ");
+  double checkCpu = 0;
+  int keys = 0;
+  for (auto _ : state) {
+    QTest::keyClick(p.editor, word[keys % word.size()].toLatin1());
+    settleKey();
+    state.PauseTiming();
+    const double before = cpuSeconds();
+    spell->checkNow();
+    checkCpu += cpuSeconds() - before;
+    ++keys;
+    state.ResumeTiming();
+  }
+  spell->setOn(false);
+  state.counters["check_ms"] = keys ? checkCpu / keys * 1000 : 0;
+}
+BENCHMARK(BM_TypeKeySpelling)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(21)
+    ->MeasureProcessCPUTime();
 
 // The caret moved with the arrows (no change to the text) at 0 % and 100 %.
 void BM_ArrowKey(benchmark::State& state) {

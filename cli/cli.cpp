@@ -9,6 +9,11 @@
 
 #include "checks/link_check.h"
 #include "checks/page_check.h"
+#include "checks/page_spelling.h"
+#include "checks/spell_words.h"
+#include "common/code_pages.h"
+#include "common/ini_file.h"
+#include "common/program_dir.h"
 #include "common/cp1250.h"
 #include "project/page_conversion.h"
 #include "common/text_file.h"
@@ -63,6 +68,9 @@ QString helpText() {
       "                             odnośniki\"; kod wyjścia 1, gdy znalazł błędy\n"
       "  check PLIK                 uwagi o znacznikach strony, jak w \"Sprawdź stronę\"; kod\n"
       "                             wyjścia 1, gdy są uwagi\n"
+      "  spell PLIK...              wyrazy, które sprawdzanie pisowni podkreśla, po jednym w\n"
+      "                             wierszu: PLIK:WIERSZ:KOLUMNA:WYRAZ; kod wyjścia 1, gdy są\n"
+      "                             takie wyrazy\n"
       "  --help                     ten opis\n"
       "\n"
       "Pliki są zamieniane po kolei; przy pierwszym błędzie program kończy pracę, a dalsze\n"
@@ -259,6 +267,41 @@ int checkPage(const QStringList& args, Output& out, Output& err) {
   return report.problems() > 0 ? Failure : Ok;
 }
 
+// The code page a page without a declaration opens in: the configuration's, else Windows-1250.
+codepages::CodePage defaultCodePage() {
+  const IniFile konfig(programdir::file(QStringLiteral("dane/konfig.ini")));
+  return codepages::fromLabel(konfig.readString(QStringLiteral("STRONY"), QStringLiteral("kodowa"))
+                                  .trimmed()
+                                  .toLatin1())
+      .value_or(codepages::CodePage::Windows1250);
+}
+
+int spell(const QStringList& files, Output& out, Output& err) {
+  if (files.isEmpty()) return usage(err, QStringLiteral("spell wymaga co najmniej jednego pliku."));
+  spelling::Dictionaries dictionaries(spelling::dictionaryFolders(),
+                                      programdir::file(QLatin1String(spelling::kUserWordsFile)));
+  const codepages::CodePage fallback = defaultCodePage();
+  bool marked = false;
+  for (const QString& file : files) {
+    const textfile::BytesResult read = textfile::readBytes(file);
+    if (!read.ok) return failure(err, read.error);
+    const QString text = spelling::pageText(read.bytes, fallback);
+    const QString lang = spelling::pageLanguage(QStringView(text).left(16 * 1024));
+    spelling::Speller* speller = dictionaries.forLanguage(lang);
+    if (!speller)
+      return failure(err, QStringLiteral("nie znalazłem słownika do sprawdzania pisowni (pakiet "
+                                         "hunspell-pl)."));
+    QString lines;
+    for (const spelling::MarkedWord& m : spelling::markedWords(text, *speller))
+      lines += QStringLiteral("%1:%2:%3:%4\n")
+                   .arg(file, QString::number(m.line), QString::number(m.column), m.word);
+    marked = marked || !lines.isEmpty();
+    if (!out.writeText(lines) || !out.flush())
+      return failure(err, QStringLiteral("nie mogę zapisać wyniku na standardowe wyjście."));
+  }
+  return marked ? Failure : Ok;
+}
+
 }  // namespace
 
 int run(const QStringList& arguments, Output& out, Output& err) {
@@ -279,6 +322,7 @@ int run(const QStringList& arguments, Output& out, Output& err) {
   if (command == u"table") return table(args, out, err);
   if (command == u"links") return links(args, out, err);
   if (command == u"check") return checkPage(args, out, err);
+  if (command == u"spell") return spell(args, out, err);
   return usage(err, QStringLiteral("nieznane polecenie \"%1\".").arg(command));
 }
 

@@ -74,6 +74,7 @@ Configuration readForDialog(const QString& path) {
   }
   c.recoverySeconds = recoverySeconds(ini);
   c.livePreview = livePreview(ini);
+  c.spelling = spelling(ini);
   c.defaultCodePage = defaultCodePage(ini);
   c.lineEndRule = lineEndRule(ini);
   c.reopenDocuments = reopenDocuments(ini);
@@ -82,6 +83,11 @@ Configuration readForDialog(const QString& path) {
 
 bool livePreview(const IniFile& ini) {
   return ini.readString(QStringLiteral("PODGLAD"), QStringLiteral("nazywo")).trimmed() ==
+         QLatin1String("T");
+}
+
+bool spelling(const IniFile& ini) {
+  return ini.readString(QStringLiteral("PISOWNIA"), QStringLiteral("sprawdzaj")).trimmed() ==
          QLatin1String("T");
 }
 
@@ -141,6 +147,10 @@ QByteArray konfigIniBytes(const Configuration& c) {
   if (c.reopenDocuments) {
     lines << QStringLiteral("[SESJA]");
     lines << QStringLiteral("otwieraj=T");
+  }
+  if (c.spelling) {
+    lines << QStringLiteral("[PISOWNIA]");
+    lines << QStringLiteral("sprawdzaj=T");
   }
   for (int i = 0; i < 6; ++i) lines << QString();
   QString text;

@@ -21,6 +21,8 @@ public:
   virtual void setRecoveryInterval(int seconds) { (void)seconds; }
   // The check mark of "Podgląd na żywo"; the live preview follows it.
   virtual void setLivePreview(bool on) { (void)on; }
+  // The check mark of "Sprawdzaj pisownię"; the spelling check follows it.
+  virtual void setSpelling(bool on) { (void)on; }
   // The code page of new pages and of pages without a declaration, and the line-end rule
   // (Configuration::kLineEnds*).
   virtual void setPageDefaults(codepages::CodePage page, int lineEndRule) {

@@ -55,6 +55,12 @@ void ServicesTarget::setLivePreview(bool on) {
     commands.setChecked(QStringLiteral("preview.live"), on);
 }
 
+void ServicesTarget::setSpelling(bool on) {
+  CommandRegistry& commands = m_services.commands();
+  if (commands.isDefined(QStringLiteral("spell.check")))
+    commands.setChecked(QStringLiteral("spell.check"), on);
+}
+
 void ServicesTarget::setClassStyle(HtmlTokenClass tokenClass, quint32 foreground,
                                    quint32 background, int style) {
   const QPalette palette = QApplication::palette();

@@ -19,6 +19,7 @@ public:
   void setRecoveryInterval(int seconds) override;
   void setLivePreview(bool on) override;
   void setReopenDocuments(bool on) override;
+  void setSpelling(bool on) override;
   void setPageDefaults(codepages::CodePage page, int lineEndRule) override;
   void setClassStyle(HtmlTokenClass tokenClass, quint32 foreground, quint32 background,
                      int style) override;

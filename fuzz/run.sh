@@ -13,7 +13,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 targets=("$@")
 if [ "${#targets[@]}" -eq 0 ]; then
   targets=(ini_file cp1250_text tag_reedit applet rtf_import table_csv snippets kex kpr
-           frame_template automation)
+           frame_template spell_words automation)
 fi
 
 failed=()

@@ -9,6 +9,7 @@ packages=(
   libqscintilla2-qt6-dev libqt6sql6-sqlite
   qt6-webengine-dev qt6-translations-l10n
   libgif-dev libimagequant-dev libtidy-dev
+  libhunspell-dev hunspell-pl hunspell-en-us
   libgtest-dev libgmock-dev libbenchmark-dev
   dbus dbus-x11 libglib2.0-bin xvfb xauth
   fonts-dejavu-core imagemagick

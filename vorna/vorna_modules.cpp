@@ -15,6 +15,7 @@
 #include "automation/automation.h"
 #include "automation/automation_module.h"
 #include "checks/checks_module.h"
+#include "checks/spell_module.h"
 #include "config/config_module.h"
 #include "config/user_tool_runner.h"
 #include "experts/expert_host.h"
@@ -55,6 +56,7 @@ void installChecks(Services& services) {
     return pages;
   };
   checks::installChecksModule(services, std::move(sources));
+  spelling::installSpellModule(services);
 }
 
 }  // namespace

@@ -144,6 +144,38 @@ TEST_F(CliChecks, CheckKnowsHtml5Pages) {
                 .toStdString());
 }
 
+TEST_F(CliChecks, SpellPrintsEachMarkedWordWithItsPlace) {
+  // Windows-1250 without a declaration (the default), ISO-8859-2 by its declaration: the
+  // Polish letters are read in each page's code page, so only the wrong words come out.
+  QFile fixture(testpaths::fixtures("/checks/pisownia.htm"));
+  ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+  const QString first = write("pisownia.htm", fixture.readAll());
+  const QString second = write(
+      "iso.htm", "<html><head><meta charset=\"iso-8859-2\"></head>\r\n"
+                 "<body><img src=\"kot.gif\" alt=\"\xBF\xF3\xB3w i kotx\">\xBF\xF3\xB3w"
+                 "<!-- kotx --><script>var kotx;</script> b\xB3ond</body></html>\r\n");
+  const CliRun r = cli({"spell", first, second});
+  EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
+  EXPECT_EQ(r.out, first + QString::fromUtf8(":4:23:błond\n") + second + ":2:38:kotx\n" +
+                       second + QString::fromUtf8(":2:88:błond\n"));
+  EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+
+  const QString clean = write("dobra.htm", "<p>Ala ma kota.</p>");
+  const CliRun ok = cli({"spell", clean});
+  EXPECT_EQ(ok.exitCode, 0);
+  EXPECT_TRUE(ok.out.isEmpty());
+
+  // The page's language chooses the dictionary where one is installed.
+  const QString english = write("en.htm", "<html lang=\"en\"><p>The cat and the kot</p></html>");
+  EXPECT_EQ(cli({"spell", english}).out, english + ":1:36:kot\n");
+
+  EXPECT_EQ(cli({"spell"}).exitCode, 2);
+  const CliRun missing = cli({"spell", clean, dir.filePath("nie-ma.htm")});
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_TRUE(missing.err.startsWith("vorna-cli: ")) << missing.err.toStdString();
+  EXPECT_TRUE(cli({"--help"}).out.contains("  spell PLIK... "));
+}
+
 TEST_F(CliChecks, WrongCallsAndMissingFiles) {
   const CliRun help = cli({"--help"});
   EXPECT_TRUE(help.out.contains("  links PROJEKT.kpr|PLIK ")) << help.out.toStdString();

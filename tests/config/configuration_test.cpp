@@ -109,6 +109,31 @@ TEST(KonfigIniDialogReader, LivePreviewOnlyWhenTheKeySaysSo) {
       "[ODZYSK]\r\ninterwal=45\r\n[PODGLAD]\r\nnazywo=N\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
 }
 
+// "Sprawdzaj pisownię": off without the key, on only for "T"; a dialog's save keeps it, and a
+// file where it is off stays as it always was.
+TEST(KonfigIniDialogReader, SpellingSwitchIsKeptThroughTheDialogsFile) {
+  const struct {
+    QByteArray file;
+    bool on;
+  } cases[] = {
+      {cp1250Lines({"[PODGLAD]", "nazywo=T"}), false},
+      {cp1250Lines({"[PISOWNIA]", "sprawdzaj=T"}), true},
+      {cp1250Lines({"[pisownia]", "SPRAWDZAJ= T "}), true},
+      {cp1250Lines({"[PISOWNIA]", "sprawdzaj=N"}), false},
+  };
+  for (const auto& c : cases) {
+    TempProgramDir dir(TempProgramDir::Empty);
+    dir.writeFile("dane/konfig.ini", c.file);
+    EXPECT_EQ(configuration::readForDialog(dir.file("dane/konfig.ini")).spelling, c.on)
+        << c.file.toStdString();
+  }
+  Configuration on = sample();
+  on.spelling = true;
+  EXPECT_TRUE(configuration::konfigIniBytes(on).endsWith(
+      "nazywo=T\r\n[PISOWNIA]\r\nsprawdzaj=T\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
+  EXPECT_FALSE(configuration::konfigIniBytes(sample()).contains("PISOWNIA"));
+}
+
 // The recovery interval: older files lack the key; a value out of range is held to the range.
 TEST(KonfigIniDialogReader, RecoveryIntervalDefaultsAndBounds) {
   const struct {

@@ -132,7 +132,8 @@ TEST_F(ProgramTest, ShortcutGroupsCarryTheirCaptionsInKeyOrder) {
         "Pasek fontów", "Pasek wtyczek", "Podpowiedzi", "Pokaż wszystko", "Ukryj wszystko"}},
       {"Narzędzia", "Narzędziowe", "&Skróty",
        {"Drelko", "Kalkulator", "Kalendarz", "Znaki specjalne", "Sendrik", "ostrel",
-        "Lista szablonów", "Lista znaczników", "Lista parametrów", "Lista  wartości"}},
+        "Lista szablonów", "Lista znaczników", "Lista parametrów", "Lista  wartości",
+        "Sprawdzaj pisownię"}},
       {"Zakładki", "Zakładki", "&Skróty",
        {"Edycja", "Projekt", "Podgląd", "Statystyki", "Skrypty", "Pliki", "Snippety",
         "Otwarte", "Listy", "Tagi", "Wtyczki"}},
@@ -157,10 +158,11 @@ TEST_F(ProgramTest, BuiltInShortcutsStandBeforeAnyConfiguration) {
   const QList<QPair<QString, QString>> expected = {
       {"Edycja", "Kopiuj do Vivezevorka"}, {"Edycja", "Wstaw z Vivezevorka"},
       {"Edycja", "Kolorowanie składni"},   {"Narzędzia", "Lista szablonów"},
-      {"Narzędzia", "Lista parametrów"},   {"Narzędzia", "Lista  wartości"}};
-  const QStringList keys = {"Ctrl+Shift+C", "Ctrl+Shift+V", "Ctrl+W",
-                            "Ctrl+Space",   "Shift+Space",  "Alt+Space"};
-  const int values[] = {24643, 24662, 16471, 16416, 8224, 32800};
+      {"Narzędzia", "Lista parametrów"},   {"Narzędzia", "Lista  wartości"},
+      {"Narzędzia", "Sprawdzaj pisownię"}};
+  const QStringList keys = {"Ctrl+Shift+C", "Ctrl+Shift+V", "Ctrl+W",   "Ctrl+Space",
+                            "Shift+Space",  "Alt+Space",    "F7"};
+  const int values[] = {24643, 24662, 16471, 16416, 8224, 32800, 118};
   for (int i = 0; i < expected.size(); ++i) {
     QAction* found = nullptr;
     int index = -1;
@@ -398,6 +400,26 @@ TEST_F(ProgramTest, ToolbarWithAnUnknownPositionIsMadeButNotShown) {
   ASSERT_TRUE(bar);
   EXPECT_FALSE(static_cast<QWidget*>(bar->parent())->isVisible());
   EXPECT_EQ(services.extensions().toolbarCount(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// "Sprawdzaj pisownię" is kept in the configuration: the start-up sets its check mark from it.
+TEST(ProgramSpelling, TheConfigurationSwitchesSpellingOnAtStartUp) {
+  TempProgramDir program(TempProgramDir::CopyOfData);
+  program.writeFile("dane/konfig.ini",
+                    program.readFile("dane/konfig.ini") + "\r\n[PISOWNIA]\r\nsprawdzaj=T\r\n");
+  FakePrompter prompter;
+  FakeDesktopServices desktop;
+  Services services(&prompter, &desktop);
+  MainWindow window(services);
+  installModules(services);
+  EXPECT_FALSE(services.commands().isChecked("spell.check"));
+  services.runStartupStep(StartupStep::Configuration);
+  EXPECT_TRUE(services.commands().isChecked("spell.check"));
+  for (QAction* item : services.commands().placements("spell.check")) EXPECT_TRUE(item->isChecked());
 }
 
 }  // namespace

@@ -437,6 +437,7 @@ void searchFiles(const QStringList& files, const Matcher& matcher, codepages::Co
       };
       if (const OpenText* open = openText ? openText(files[i]) : nullptr) {
         result.codePage = open->codePage;
+        result.openDocument = true;
         matcher.search(open->bytes, open->codePage, collect, cancel);
       } else {
         const FileText file = readFile(files[i], fallback);

@@ -98,6 +98,7 @@ struct FileResult {
   codepages::CodePage codePage = codepages::CodePage::Windows1250;
   QList<Match> matches;
   QString error;  // the file could not be read
+  bool openDocument = false;  // searched in an open document's text, not in the file
 };
 
 // Where to look.

@@ -1,0 +1,196 @@
+// The search in files over a fixture folder of pages in Windows-1250 (declared and by default),
+// UTF-8 (with and without a byte-order mark), line ends CR LF, LF and lone CR; and replacing,
+// which leaves every byte outside the matches as it was.
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "app/file_search.h"
+#include "tests/support/test_paths.h"
+
+namespace {
+
+using filesearch::Query;
+
+// Every match as "file:line:column:marked line", the match in [brackets].
+QStringList search(const Query& query, const QString& mask = filesearch::kDefaultMask,
+                   bool subfolders = true, int threads = 0) {
+  const QString root = testpaths::fixtures("/find_in_files");
+  const QStringList files =
+      filesearch::listFiles({root, subfolders, filesearch::splitMask(mask)});
+  const filesearch::Matcher matcher(query);
+  EXPECT_TRUE(matcher.valid()) << matcher.error().toStdString();
+  QStringList lines;
+  filesearch::searchFiles(
+      files, matcher, codepages::CodePage::Windows1250,
+      [&](filesearch::FileResult&& result) {
+        EXPECT_TRUE(result.error.isEmpty()) << result.error.toStdString();
+        for (const filesearch::Match& m : result.matches) {
+          const QString& t = m.lineText;
+          lines << QStringLiteral("%1:%2:%3:%4[%5]%6")
+                       .arg(QDir(root).relativeFilePath(result.path))
+                       .arg(m.line)
+                       .arg(m.column)
+                       .arg(t.left(m.start), t.mid(m.start, m.length), t.mid(m.start + m.length));
+        }
+      },
+      nullptr, threads);
+  return lines;
+}
+
+struct SearchCase {
+  const char* name;
+  Query query;
+  QString mask;
+  bool subfolders;
+  QStringList expected;
+};
+
+TEST(FileSearch, FindsExactlyTheseMatchesInTheFixtureFolder) {
+  const QString all = filesearch::kDefaultMask;
+  const SearchCase cases[] = {
+      {"plain text, letter case kept", {"kot", true, false, false}, all, true,
+       {"notatki.txt:2:1:[kot]",
+        "strona.htm:2:17:<P>Żółw i ŻÓŁW, [kot] i Kot.</P>",
+        "strona.htm:3:4:<P>[kot]ek KOT kot_1 kot</P>",
+        "strona.htm:3:14:<P>kotek KOT [kot]_1 kot</P>",
+        "strona.htm:3:20:<P>kotek KOT kot_1 [kot]</P>",
+        "styl.css:1:3:p.[kot] { }",
+        "styl.css:3:1:[kot]",
+        "sub/bom.shtml:1:1:[kot] na płocie",
+        "sub/utf.html:2:6:Kot, [kot]ek; kot",
+        "sub/utf.html:2:13:Kot, kotek; [kot]",
+        "sub/utf.html:3:3:€ [kot]"}},
+      {"whole words, any case", {"KOT", false, true, false}, all, true,
+       {"notatki.txt:1:22:żółw bez deklaracji: [KOT]",
+        "notatki.txt:2:1:[kot]",
+        "strona.htm:2:17:<P>Żółw i ŻÓŁW, [kot] i Kot.</P>",
+        "strona.htm:2:23:<P>Żółw i ŻÓŁW, kot i [Kot].</P>",
+        "strona.htm:3:10:<P>kotek [KOT] kot_1 kot</P>",
+        "strona.htm:3:20:<P>kotek KOT kot_1 [kot]</P>",
+        "styl.css:1:3:p.[kot] { }",
+        "styl.css:2:3:b.[Kot] { }",
+        "styl.css:3:1:[kot]",
+        "sub/bom.shtml:1:1:[kot] na płocie",
+        "sub/utf.html:2:1:[Kot], kotek; kot",
+        "sub/utf.html:2:13:Kot, kotek; [kot]",
+        "sub/utf.html:3:3:€ [kot]"}},
+      {"Polish letters in any case, in each code page", {"żółw", false, false, false}, all, true,
+       {"notatki.txt:1:1:[żółw] bez deklaracji: KOT",
+        "strona.htm:2:4:<P>[Żółw] i ŻÓŁW, kot i Kot.</P>",
+        "strona.htm:2:11:<P>Żółw i [ŻÓŁW], kot i Kot.</P>",
+        "sub/bom.shtml:2:1:[ŻÓŁW]",
+        "sub/utf.html:1:20:Zażółć gęślą jaźń: [żółw]"}},
+      {"Polish letters, case kept", {"ŻÓŁW", true, false, false}, all, true,
+       {"strona.htm:2:11:<P>Żółw i [ŻÓŁW], kot i Kot.</P>", "sub/bom.shtml:2:1:[ŻÓŁW]"}},
+      {"regular expression with groups", {"k[oO]t(ek)?\\b", true, false, true}, all, true,
+       {"notatki.txt:2:1:[kot]",
+        "strona.htm:2:17:<P>Żółw i ŻÓŁW, [kot] i Kot.</P>",
+        "strona.htm:3:4:<P>[kotek] KOT kot_1 kot</P>",
+        "strona.htm:3:20:<P>kotek KOT kot_1 [kot]</P>",
+        "styl.css:1:3:p.[kot] { }",
+        "styl.css:3:1:[kot]",
+        "sub/bom.shtml:1:1:[kot] na płocie",
+        "sub/utf.html:2:6:Kot, [kotek]; kot",
+        "sub/utf.html:2:13:Kot, kotek; [kot]",
+        "sub/utf.html:3:3:€ [kot]"}},
+      {"regular expression over Polish letters, whole words", {"[żź]\\w+", false, true, true}, all,
+       true,
+       {"notatki.txt:1:1:[żółw] bez deklaracji: KOT",
+        "strona.htm:2:4:<P>[Żółw] i ŻÓŁW, kot i Kot.</P>",
+        "strona.htm:2:11:<P>Żółw i [ŻÓŁW], kot i Kot.</P>",
+        "sub/bom.shtml:2:1:[ŻÓŁW]",
+        "sub/utf.html:1:20:Zażółć gęślą jaźń: [żółw]"}},
+      {"a character only UTF-8 and Windows-1250 have", {"€", true, false, false}, all, true,
+       {"sub/utf.html:3:1:[€] kot"}},
+      {"mask of one kind, letter case of names ignored", {"kot", true, false, false}, "*.CSS",
+       true, {"styl.css:1:3:p.[kot] { }", "styl.css:3:1:[kot]"}},
+      {"every file, the folder alone", {"kot", true, true, false}, "*", false,
+       {"dane.dat:1:1:[kot]",
+        "notatki.txt:2:1:[kot]",
+        "strona.htm:2:17:<P>Żółw i ŻÓŁW, [kot] i Kot.</P>",
+        "strona.htm:3:20:<P>kotek KOT kot_1 [kot]</P>",
+        "styl.css:1:3:p.[kot] { }",
+        "styl.css:3:1:[kot]"}},
+      {"nothing", {"pies", false, false, false}, all, true, {}},
+  };
+  for (const SearchCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QStringList found = search(c.query, c.mask, c.subfolders);
+    EXPECT_EQ(found, c.expected) << found.join('\n').toStdString();
+    // One thread or several: the same results in the same order.
+    EXPECT_EQ(search(c.query, c.mask, c.subfolders, 1), found);
+  }
+}
+
+TEST(FileSearch, QueriesThatCannotBeSearchedSaySo) {
+  const struct {
+    Query query;
+    const char* error;
+  } cases[] = {
+      {{"", false, false, false}, "Podaj szukany tekst."},
+      {{"a\nb", false, false, false}, "Szukany tekst nie może zawierać końca wiersza."},
+      {{"(a", false, false, true},
+       "Błędne wyrażenie regularne (znak 3): missing closing parenthesis."},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(filesearch::queryError(c.query), QString::fromUtf8(c.error));
+    EXPECT_FALSE(filesearch::Matcher(c.query).valid());
+  }
+  EXPECT_EQ(filesearch::queryError({"(a", false, false, false}), QString());
+}
+
+// Replacing changes the matches and nothing else: line ends of every kind, bytes of the code
+// page, and the text of each changed line before and after.
+TEST(FileSearch, ReplacingKeepsEveryOtherByte) {
+  const QByteArray windows = QByteArray("a\xB3kot\r\nkot\rx kot\nKOT") + QByteArray("\x9C", 1);
+  const filesearch::Matcher plain({"kot", false, true, false});
+  const filesearch::Replaced r =
+      filesearch::replaceAll(plain, windows, codepages::CodePage::Windows1250, "żółw");
+  ASSERT_TRUE(r.ok) << r.error.toStdString();
+  EXPECT_EQ(r.bytes, QByteArray("a\xB3kot\r\n\xBF\xF3\xB3w\rx \xBF\xF3\xB3w\nKOT\x9C"));
+  EXPECT_EQ(r.count, 2);
+  ASSERT_EQ(r.lines.size(), 2);
+  EXPECT_EQ(r.lines[0].line, 2);
+  EXPECT_EQ(r.lines[0].before, "kot");
+  EXPECT_EQ(r.lines[0].after, "żółw");
+  EXPECT_EQ(r.lines[1].after, "x żółw");
+
+  // Groups of a regular expression, in UTF-8.
+  const filesearch::Matcher groups({"(\\w+)@(\\w+)", true, false, true});
+  const filesearch::Replaced g = filesearch::replaceAll(
+      groups, QString("Ą ala@dom i ż@x\r\n").toUtf8(), codepages::CodePage::Utf8, "\\2 u \\1\\\\");
+  ASSERT_TRUE(g.ok);
+  EXPECT_EQ(QString::fromUtf8(g.bytes), "Ą dom u ala\\ i x u ż\\\r\n");
+
+  // A replacement the code page cannot hold changes nothing.
+  const filesearch::Replaced euro = filesearch::replaceAll(
+      plain, QByteArray("kot"), codepages::CodePage::Iso8859_2, QString::fromUtf8("€"));
+  EXPECT_FALSE(euro.ok);
+  EXPECT_EQ(euro.error, "zamiana \"€\" ma znaki, których nie ma w stronie kodowej ISO-8859-2");
+}
+
+// A file is read in the code page it opens in: the configured default decides for a page with
+// neither a declaration nor UTF-8 in it; files with NUL bytes are no text.
+TEST(FileSearch, FilesAreReadInTheCodePageTheyOpenIn) {
+  const QString root = testpaths::fixtures("/find_in_files");
+  EXPECT_EQ(filesearch::readFile(root + "/notatki.txt", codepages::CodePage::Windows1250)
+                .format.codePage,
+            codepages::CodePage::Windows1250);
+  EXPECT_EQ(filesearch::readFile(root + "/notatki.txt", codepages::CodePage::Iso8859_2)
+                .format.codePage,
+            codepages::CodePage::Iso8859_2);
+  EXPECT_EQ(filesearch::readFile(root + "/strona.htm", codepages::CodePage::Utf8).format.codePage,
+            codepages::CodePage::Windows1250);
+  const filesearch::FileText bom = filesearch::readFile(root + "/sub/bom.shtml",
+                                                        codepages::CodePage::Windows1250);
+  EXPECT_EQ(bom.format.codePage, codepages::CodePage::Utf8);
+  EXPECT_EQ(bom.textStart, 3);
+  // In ISO-8859-2 the Windows-1250 letters ś and ź of a page read as other letters.
+  const filesearch::Matcher matcher({"źle", false, false, false});
+  EXPECT_EQ(matcher.matches(QByteArray("\x9F" "le"), codepages::CodePage::Windows1250).size(), 1);
+  EXPECT_EQ(matcher.matches(QByteArray("\x9F" "le"), codepages::CodePage::Iso8859_2).size(), 0);
+  EXPECT_EQ(matcher.matches(QByteArray("\xBC" "le"), codepages::CodePage::Iso8859_2).size(), 1);
+}
+
+}  // namespace

@@ -10,6 +10,9 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <vector>
 
 #include "app/text_search.h"
@@ -22,40 +25,51 @@ namespace {
 // Bytes of a file looked at for a NUL byte, the mark of a file that is not text.
 constexpr qsizetype kBinaryProbe = 32 * 1024;
 
-// Horspool's search over bytes with the 26 letters a-z/A-Z folded (the needle holds no other
-// letter whose case could change, or the search goes through the decoded text).
+// Search over bytes with the 26 letters a-z/A-Z folded (the needle holds no other letter whose
+// case could change, or the search goes through the decoded text). Sixteen places at a time are
+// tested for the first and the last byte of the needle in either case; only where both fit is
+// the rest compared.
 class FoldedFinder {
 public:
   explicit FoldedFinder(QByteArrayView needle) {
     for (int c = 0; c < 256; ++c) m_fold[c] = (c >= 'A' && c <= 'Z') ? char(c + 32) : char(c);
     m_needle.resize(needle.size());
     for (qsizetype i = 0; i < needle.size(); ++i) m_needle[i] = fold(needle[i]);
-    const qsizetype m = m_needle.size();
-    m_skip.fill(m);
-    for (qsizetype i = 0; i + 1 < m; ++i) m_skip[static_cast<unsigned char>(m_needle[i])] = m - 1 - i;
   }
   qsizetype find(const char* s, qsizetype n) const {
     const qsizetype m = m_needle.size();
     if (m == 0 || m > n) return -1;
-    const qsizetype last = m - 1;
-    const char lastByte = m_needle[last];
     const char* needle = m_needle.constData();
-    for (qsizetype i = 0; i <= n - m;) {
-      const char c = fold(s[i + last]);
-      if (c == lastByte) {
-        qsizetype k = 0;
-        while (k < last && fold(s[i + k]) == needle[k]) ++k;
-        if (k == last) return i;
+    const auto matchesAt = [&](qsizetype i) {
+      for (qsizetype k = 0; k < m; ++k)
+        if (fold(s[i + k]) != needle[k]) return false;
+      return true;
+    };
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const char first = needle[0], last = needle[m - 1];
+    const auto other = [](char c) { return (c >= 'a' && c <= 'z') ? char(c - 32) : c; };
+    const __m128i f1 = _mm_set1_epi8(first), f2 = _mm_set1_epi8(other(first));
+    const __m128i l1 = _mm_set1_epi8(last), l2 = _mm_set1_epi8(other(last));
+    for (; i + m - 1 + 16 <= n; i += 16) {
+      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + m - 1));
+      const __m128i both = _mm_and_si128(_mm_or_si128(_mm_cmpeq_epi8(a, f1), _mm_cmpeq_epi8(a, f2)),
+                                         _mm_or_si128(_mm_cmpeq_epi8(b, l1), _mm_cmpeq_epi8(b, l2)));
+      for (unsigned mask = unsigned(_mm_movemask_epi8(both)); mask; mask &= mask - 1) {
+        const qsizetype at = i + __builtin_ctz(mask);
+        if (matchesAt(at)) return at;
       }
-      i += m_skip[static_cast<unsigned char>(c)];
     }
+#endif
+    for (; i + m <= n; ++i)
+      if (matchesAt(i)) return i;
     return -1;
   }
 
 private:
   char fold(char c) const { return m_fold[static_cast<unsigned char>(c)]; }
   std::array<char, 256> m_fold;
-  std::array<qsizetype, 256> m_skip;
   QByteArray m_needle;
 };
 
@@ -95,10 +109,21 @@ char32_t charAt(QByteArrayView bytes, qsizetype at, codepages::CodePage page) {
   return decodeUtf8At(s + at, s + bytes.size());
 }
 
-// Line breaks in [from, to): LF, and CR not followed by LF. Written as one pass without
-// branches so that the compiler turns it into vector instructions.
+// Line breaks in [from, to): LF, and CR not followed by LF.
 qsizetype countBreaks(const char* s, qsizetype from, qsizetype to, qsizetype size) {
   qsizetype count = 0;
+#if defined(__SSE2__)
+  // Sixteen bytes at a time: the LFs, and the CRs whose next byte is no LF.
+  const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+  for (; from + 16 <= to && from + 17 <= size; from += 16) {
+    const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + from));
+    const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + from + 1));
+    const unsigned lfs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(here, lf)));
+    const unsigned crs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(here, cr)));
+    const unsigned lfNext = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(next, lf)));
+    count += __builtin_popcount(lfs | (crs & ~lfNext));
+  }
+#endif
   const qsizetype last = std::min(to, size - 1);  // s[i + 1] exists below `last`
   for (qsizetype i = from; i < last; ++i)
     count += (s[i] == '\n') | ((s[i] == '\r') & (s[i + 1] != '\n'));

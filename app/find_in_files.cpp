@@ -363,7 +363,17 @@ void FindInFilesWindow::showFor(bool replace, std::optional<Where> where) {
         !selected.contains(QLatin1Char('\r')))
       m_pattern->setText(selected);
   }
-  if (where) setWhere(*where);
+  if (where) {
+    setWhere(*where);
+  } else if (!m_whereChosen) {
+    // At first the project when it has files, else the active page's folder.
+    const bool project = m_projectFiles && !m_projectFiles().isEmpty();
+    const bool saved = ws.hasActive() && !ws.isNeverSaved(ws.activeIndex());
+    setWhere(project ? Where::Project
+             : saved ? Where::DocumentFolderWithSubfolders
+                     : Where::ChosenFolder);
+  }
+  m_whereChosen = true;
   show();
   raise();
   activateWindow();

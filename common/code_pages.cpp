@@ -118,6 +118,12 @@ void Utf8Check::feed(QByteArrayView piece) {
       if (i >= n) break;
     }
     const unsigned char b = in[i];
+    // A whole two-byte character (every Polish letter), without the general steps below.
+    if (m_pending == 0 && b >= 0xC2 && b <= 0xDF && i + 1 < n && (in[i + 1] & 0xC0) == 0x80) {
+      m_multiByte = true;
+      ++i;
+      continue;
+    }
     if (m_pending > 0) {
       if ((b & 0xC0) != 0x80) {
         m_valid = false;

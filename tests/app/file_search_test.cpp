@@ -194,3 +194,44 @@ TEST(FileSearch, FilesAreReadInTheCodePageTheyOpenIn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Matches and line numbers at every place of longer texts (the search and the count of line
+// breaks go sixteen bytes at a time, with a rest), against a plain count.
+TEST(FileSearch, EveryOffsetAndEveryKindOfLineBreakGiveTheRightPlace) {
+  const filesearch::Matcher folded({"KOT", false, false, false});
+  const filesearch::Matcher exact({"kOt", true, false, false});
+  for (int length = 3; length <= 50; ++length)
+    for (int at = 0; at + 3 <= length; ++at) {
+      QByteArray text(length, 'a');
+      text.replace(at, 3, "kOt");
+      for (const filesearch::Matcher* m : {&folded, &exact}) {
+        const QList<filesearch::Match> found = m->matches(text, codepages::CodePage::Windows1250);
+        ASSERT_EQ(found.size(), 1) << length << " " << at;
+        EXPECT_EQ(found[0].column, at + 1);
+        EXPECT_EQ(found[0].byteStart, at);
+      }
+    }
+
+  // Lines ended by CR LF, CR and LF in turn, a "kot" in every third line.
+  const char* const ends[] = {"\r\n", "\r", "\n"};
+  QByteArray text;
+  QList<int> expected;
+  for (int line = 1; line <= 300; ++line) {
+    text += QByteArray(1 + line % 23, 'x');  // never empty: CR then LF would be one break
+    if (line % 3 == 0) {
+      text += "kot";
+      expected << line;
+    }
+    text += ends[line % 3];
+    if (line % 7 == 0) text += "\r\n";  // an empty line
+    if (line % 7 == 0) ++line;
+  }
+  QList<int> lines;
+  for (const filesearch::Match& m : folded.matches(text, codepages::CodePage::Utf8)) lines << m.line;
+  ASSERT_EQ(lines.size(), expected.size());
+  for (qsizetype i = 0; i < lines.size(); ++i) ASSERT_EQ(lines[i], expected[i]) << i;
+}
+
+}  // namespace

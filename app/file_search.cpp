@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -441,14 +442,20 @@ QStringList listFiles(const Scope& scope) {
 
 void searchFiles(const QStringList& files, const Matcher& matcher, codepages::CodePage fallback,
                  const std::function<void(FileResult&&)>& deliver,
-                 const std::atomic<bool>* cancel, int threads, const OpenTextLookup& openText) {
+                 const std::atomic<bool>* cancel, int threads, const OpenTextLookup& openText,
+                 qsizetype limit) {
   if (threads <= 0) threads = std::max(1, QThread::idealThreadCount());
   threads = std::max(1, std::min<int>(threads, int(files.size())));
   std::atomic<qsizetype> next{0};
   std::mutex lock;
   std::vector<std::optional<FileResult>> done(size_t(files.size()));
   qsizetype delivered = 0;
-  const auto stopped = [cancel] { return cancel && cancel->load(std::memory_order_relaxed); };
+  std::atomic<qsizetype> left{limit < 0 ? std::numeric_limits<qsizetype>::max() : limit};
+  std::atomic<bool> full{false};
+  const auto stopped = [cancel, &full] {
+    return full.load(std::memory_order_relaxed) ||
+           (cancel && cancel->load(std::memory_order_relaxed));
+  };
 
   const auto work = [&] {
     for (;;) {
@@ -456,7 +463,12 @@ void searchFiles(const QStringList& files, const Matcher& matcher, codepages::Co
       if (i >= files.size() || stopped()) return;
       FileResult result;
       result.path = files[i];
-      const auto collect = [&result](const Match& m) {
+      const auto collect = [&result, &left, &full](const Match& m) {
+        if (left.fetch_sub(1) <= 0) {
+          result.cut = true;
+          full.store(true);
+          return false;
+        }
         result.matches.append(m);
         return true;
       };
@@ -472,7 +484,9 @@ void searchFiles(const QStringList& files, const Matcher& matcher, codepages::Co
           matcher.search(file.text(), file.format.codePage, collect, cancel);
         }
       }
-      if (stopped()) return;
+      // A file finished after the limit was reached is still delivered: the files before
+      // the last one taken all are, so the results stay in order without a gap.
+      if (cancel && cancel->load(std::memory_order_relaxed)) return;
       const std::lock_guard<std::mutex> guard(lock);
       done[size_t(i)] = std::move(result);
       while (delivered < files.size() && done[size_t(delivered)]) {

@@ -99,6 +99,7 @@ struct FileResult {
   QList<Match> matches;
   QString error;  // the file could not be read
   bool openDocument = false;  // searched in an open document's text, not in the file
+  bool cut = false;           // the limit of matches ended the search in this file
 };
 
 // Where to look.
@@ -126,10 +127,12 @@ struct OpenText {
   codepages::CodePage codePage = codepages::CodePage::Utf8;
 };
 using OpenTextLookup = std::function<const OpenText*(const QString& path)>;
+// With `limit` >= 0 no more than that many matches are collected in all; a file cut short by it
+// is delivered with `cut` set, and no file after it is searched.
 void searchFiles(const QStringList& files, const Matcher& matcher, codepages::CodePage fallback,
                  const std::function<void(FileResult&&)>& deliver,
                  const std::atomic<bool>* cancel = nullptr, int threads = 0,
-                 const OpenTextLookup& openText = {});
+                 const OpenTextLookup& openText = {}, qsizetype limit = -1);
 
 // One line as replacing changes it.
 struct LineChange {

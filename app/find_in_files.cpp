@@ -38,6 +38,9 @@ namespace {
 const QString kTitleFind = QStringLiteral("Znajdź w plikach");
 const QString kTitleReplace = QStringLiteral("Zamień w plikach");
 
+// The list holds at most this many matches; a search that finds more stops there.
+constexpr qsizetype kMaxResults = 100000;
+
 // Long lines are shown around their match.
 constexpr int kLongLine = 400;
 constexpr int kContextBefore = 80;
@@ -504,6 +507,7 @@ void FindInFilesWindow::start(bool thenReplace) {
   m_matchCount = 0;
   m_fileCount = 0;
   m_readErrors.clear();
+  m_cut = false;
   m_model->clear(false);
   m_progress->setRange(0, 0);
   m_progress->setVisible(true);
@@ -530,7 +534,8 @@ void FindInFilesWindow::start(bool thenReplace) {
         [openTexts](const QString& path) -> const filesearch::OpenText* {
           const auto it = openTexts->constFind(cleanPath(path));
           return it == openTexts->constEnd() ? nullptr : &*it;
-        });
+        },
+        kMaxResults);
   });
   connect(m_thread, &QThread::finished, this, [this, thread = m_thread] {
     if (m_thread == thread) finishSearch();
@@ -558,6 +563,7 @@ void FindInFilesWindow::takeResults() {
   }
   for (filesearch::FileResult& result : ready) {
     if (!result.error.isEmpty()) m_readErrors << result.error;
+    m_cut = m_cut || result.cut;
     if (result.matches.isEmpty()) continue;
     const QString shown = m_root.isEmpty()
                               ? QDir::toNativeSeparators(result.path)
@@ -588,9 +594,15 @@ void FindInFilesWindow::finishSearch() {
   m_replaceButton->setEnabled(true);
   QString text = QStringLiteral("Wystąpień: %1, plików: %2.").arg(m_matchCount).arg(m_fileCount);
   if (m_stopped) text = QStringLiteral("Przerwano. ") + text;
+  if (m_cut)
+    text += QStringLiteral(" Wyszukiwanie zatrzymano po %1 wystąpieniach; zawęź je.").arg(kMaxResults);
   if (!m_readErrors.isEmpty()) text += u' ' + m_readErrors.join(u' ');
   m_status->setText(text);
-  const bool replaceNow = m_replaceAfterSearch && !m_stopped && m_matchCount > 0;
+  const bool replaceNow = m_replaceAfterSearch && !m_stopped && !m_cut && m_matchCount > 0;
+  if (m_replaceAfterSearch && m_cut)
+    m_services.prompter().showTitledMessage(
+        kTitleReplace, QStringLiteral("Wystąpień jest więcej niż %1, więc nic nie zamieniono. "
+                                      "Zawęź wyszukiwanie.").arg(kMaxResults));
   m_replaceAfterSearch = false;
   emit searchEnded();
   if (replaceNow) {

@@ -147,6 +147,7 @@ private:
   int m_fileCount = 0;
   QStringList m_readErrors;
   bool m_stopped = false;
+  bool m_cut = false;  // the limit of listed matches was reached
 };
 
 // Declares and defines the two commands, places them in "&Edycja" after "Znajdź i zastą&p" and

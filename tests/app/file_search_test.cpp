@@ -235,3 +235,28 @@ TEST(FileSearch, EveryOffsetAndEveryKindOfLineBreakGiveTheRightPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+// A limit of matches ends the search: the file it cuts short comes last, marked.
+TEST(FileSearch, ALimitOfMatchesEndsTheSearchInOrder) {
+  const QString root = testpaths::fixtures("/find_in_files");
+  const QStringList files = filesearch::listFiles({root, true, filesearch::splitMask("*")});
+  const filesearch::Matcher matcher({"kot", true, false, false});
+  for (int threads : {1, 2}) {
+    QStringList delivered;
+    int matches = 0;
+    filesearch::searchFiles(
+        files, matcher, codepages::CodePage::Windows1250,
+        [&](filesearch::FileResult&& r) {
+          delivered << QDir(root).relativeFilePath(r.path) + (r.cut ? " (cut)" : "");
+          matches += int(r.matches.size());
+        },
+        nullptr, threads, {}, 3);
+    EXPECT_EQ(matches, 3);
+    ASSERT_GE(delivered.size(), 3);
+    EXPECT_EQ(delivered.mid(0, 3), QStringList({"dane.dat", "notatki.txt", "strona.htm (cut)"}));
+  }
+}
+
+}  // namespace

@@ -186,7 +186,7 @@ int ResultModel::rowCount(const QModelIndex& parent) const {
 }
 
 int ResultModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : (m_changes ? 4 : 4);
+  return parent.isValid() ? 0 : 4;
 }
 
 QVariant ResultModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -352,7 +352,6 @@ FindInFilesWindow::~FindInFilesWindow() {
 }
 
 void FindInFilesWindow::showFor(bool replace, std::optional<Where> where) {
-  m_replaceMode = replace;
   setWindowTitle(replace ? kTitleReplace : kTitleFind);
   m_replacementLabel->setVisible(replace);
   m_replacement->setVisible(replace);

@@ -137,7 +137,6 @@ private:
   QThread* m_thread = nullptr;
   std::shared_ptr<Shared> m_shared;
   bool m_replaceAfterSearch = false;
-  bool m_replaceMode = false;
   bool m_whereChosen = false;  // the place was set once; later showings keep the user's
   std::unique_ptr<filesearch::Matcher> m_matcher;  // of the search shown
   QString m_replacementText;                        // of the search shown

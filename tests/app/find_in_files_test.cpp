@@ -235,3 +235,29 @@ TEST_F(FindInFilesTest, BothCommandsStandInTheEditMenuAfterReplace) {
 }
 
 }  // namespace
+
+namespace {
+
+// "Przerwij" ends a running search at once; the window is ready for the next one.
+TEST_F(FindInFilesTest, StopEndsTheSearchAndSaysSo) {
+  for (int i = 0; i < 200; ++i) put(QString("s%1.htm").arg(i), QByteArray(20000, 'x') + "kot\r\n");
+  FindInFilesWindow& w = module->window();
+  w.showFor(false, Where::ChosenFolder);
+  w.setWhere(Where::ChosenFolder, dir.path());
+  w.setQuery({"kot", true, false, false});
+  QSignalSpy ended(&w, &FindInFilesWindow::searchEnded);
+  w.find();
+  EXPECT_TRUE(w.isRunning());
+  w.stop();
+  EXPECT_FALSE(w.isRunning());
+  EXPECT_EQ(ended.size(), 1);
+  EXPECT_TRUE(w.status().startsWith("Przerwano. Wystąpień: ")) << w.status().toStdString();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ended.size(), 1);
+
+  run(w, false);
+  EXPECT_EQ(w.results()->rowCount(), 200);
+  EXPECT_EQ(w.status(), "Wystąpień: 200, plików: 200.");
+}
+
+}  // namespace

@@ -508,6 +508,7 @@ void FindInFilesWindow::start(bool thenReplace) {
   m_readErrors.clear();
   m_cut = false;
   m_model->clear(false);
+  m_list->header()->resizeSection(2, 60);
   m_progress->setRange(0, 0);
   m_progress->setVisible(true);
   m_status->setText(QStringLiteral("Szukam..."));
@@ -613,6 +614,8 @@ void FindInFilesWindow::finishSearch() {
 void FindInFilesWindow::showChanges() {
   const QString root = m_root;
   m_model->clear(true);
+  // "Przed" and "Po" share the width the line's text had.
+  m_list->header()->resizeSection(2, std::max(200, (m_list->viewport()->width() - 280) / 2));
   for (const filesearch::FileResult& result : m_found) {
     const QString shown = root.isEmpty()
                               ? QDir::toNativeSeparators(result.path)

@@ -16,7 +16,6 @@
 #endif
 #include <vector>
 
-#include "app/text_search.h"
 #include "common/single_byte.h"
 #include "common/text_file.h"
 
@@ -145,36 +144,48 @@ qsizetype lineEndFrom(const char* s, qsizetype from, qsizetype size) {
   return size;
 }
 
+// UTF-8 bytes of one line to UTF-16, with the byte where each unit starts (and the end after the
+// last), so that a match in the text names its bytes exactly. A byte that starts no valid
+// sequence becomes one U+FFFD of its own.
+void decodeUtf8Line(const char* data, qsizetype size, QString* text,
+                    std::vector<qsizetype>* offsets) {
+  const auto* s = reinterpret_cast<const unsigned char*>(data);
+  text->resize(0);
+  text->reserve(size);
+  offsets->clear();
+  offsets->reserve(size_t(size) + 1);
+  for (qsizetype i = 0; i < size;) {
+    const unsigned char b = s[i];
+    int length = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3
+                              : (b & 0xF8) == 0xF0 ? 4 : 0;
+    char32_t c = length == 1 ? b : length > 1 ? char32_t(b & (0x7F >> length)) : 0;
+    bool valid = length > 0 && i + length <= size;
+    for (int k = 1; valid && k < length; ++k) {
+      if (!isContinuation(s[i + k])) valid = false;
+      else c = (c << 6) | (s[i + k] & 0x3F);
+    }
+    if (valid && length > 1) {
+      const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+      valid = c >= least && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
+    }
+    if (!valid) c = 0xFFFD, length = 1;
+    if (c > 0xFFFF) {
+      text->append(QChar(QChar::highSurrogate(c)));
+      offsets->push_back(i);
+      text->append(QChar(QChar::lowSurrogate(c)));
+    } else {
+      text->append(QChar(char16_t(c)));
+    }
+    offsets->push_back(i);
+    i += length;
+  }
+  offsets->push_back(size);
+}
+
 QString decodeBytes(const char* data, qsizetype size, codepages::CodePage page) {
   if (const SingleByteCodePage* single = codepages::singleByte(page))
     return single->decode(QByteArray::fromRawData(data, size));
   return QString::fromUtf8(data, size);
-}
-
-// Characters (code points) and UTF-16 units of UTF-8 or single-byte bytes.
-int codePoints(const char* data, qsizetype size, codepages::CodePage page) {
-  if (page != codepages::CodePage::Utf8) return int(size);
-  int n = 0;
-  for (qsizetype i = 0; i < size; ++i) n += !isContinuation(static_cast<unsigned char>(data[i]));
-  return n;
-}
-
-int utf16Units(const char* data, qsizetype size, codepages::CodePage page) {
-  if (page != codepages::CodePage::Utf8) return int(size);
-  return int(textsearch::utf16Length(data, size));
-}
-
-qsizetype utf8Length(QStringView text) {
-  qsizetype n = 0;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const char16_t c = text[i].unicode();
-    if (c < 0x80) n += 1;
-    else if (c < 0x800) n += 2;
-    else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode()))
-      n += 4, ++i;
-    else n += 3;
-  }
-  return n;
 }
 
 int lowSurrogates(QStringView text) {
@@ -273,6 +284,8 @@ void Matcher::searchBytes(QByteArrayView bytes, codepages::CodePage page, const 
   qsizetype counted = 0;          // line breaks are counted up to here
   qsizetype lineStart = -1, lineEnd = -1;
   QString lineText;
+  std::vector<qsizetype> offsets;
+  const bool utf8 = page == codepages::CodePage::Utf8;
   qsizetype from = 0;
   while (from < n) {
     if (cancel && cancel->load(std::memory_order_relaxed)) return;
@@ -297,14 +310,25 @@ void Matcher::searchBytes(QByteArrayView bytes, codepages::CodePage page, const 
       counted = start;
       lineStart = start;
       lineEnd = lineEndFrom(s, end, n);
-      lineText = decodeBytes(s + lineStart, lineEnd - lineStart, page);
+      if (utf8) decodeUtf8Line(s + lineStart, lineEnd - lineStart, &lineText, &offsets);
+      else lineText = decodeBytes(s + lineStart, lineEnd - lineStart, page);
     }
     Match m;
     m.line = line;
-    m.column = codePoints(s + lineStart, at - lineStart, page) + 1;
     m.lineText = lineText;
-    m.start = utf16Units(s + lineStart, at - lineStart, page);
-    m.length = utf16Units(s + at, needle.size(), page);
+    if (utf8) {
+      // The units where the match starts and ends (a match always starts and ends a character).
+      const auto unit = [&offsets](qsizetype byte) {
+        return int(std::lower_bound(offsets.begin(), offsets.end(), byte) - offsets.begin());
+      };
+      m.start = unit(at - lineStart);
+      m.length = unit(end - lineStart) - m.start;
+      m.column = m.start - lowSurrogates(QStringView(lineText).first(m.start)) + 1;
+    } else {
+      m.start = int(at - lineStart);
+      m.length = int(needle.size());
+      m.column = m.start + 1;
+    }
     m.byteStart = at;
     m.byteLength = needle.size();
     if (!found(m)) return;
@@ -314,41 +338,39 @@ void Matcher::searchBytes(QByteArrayView bytes, codepages::CodePage page, const 
 
 void Matcher::searchText(QByteArrayView bytes, codepages::CodePage page, const Visitor& found,
                          const std::atomic<bool>* cancel) const {
-  const QString text = decodeBytes(bytes.data(), bytes.size(), page);
   // A regular expression of its own: matching may run on several threads at once.
   const QRegularExpression regex(m_regex.pattern(), m_regex.patternOptions());
-  const bool utf8 = page == codepages::CodePage::Utf8;
+  const SingleByteCodePage* single = codepages::singleByte(page);
+  const char* s = bytes.data();
+  const qsizetype n = bytes.size();
+  QString text;
+  std::vector<qsizetype> offsets;  // UTF-8: the byte of each UTF-16 unit of the line, and its end
   int line = 1;
-  qsizetype lineByte = 0;  // the byte where the line starts
-  qsizetype start = 0;
-  const qsizetype size = text.size();
-  while (start <= size) {
+  for (qsizetype lineStart = 0;;) {
     if (cancel && cancel->load(std::memory_order_relaxed)) return;
-    qsizetype end = start;
-    while (end < size && text[end] != u'\n' && text[end] != u'\r') ++end;
-    const QStringView lineView = QStringView(text).sliced(start, end - start);
-    QString lineText;
-    QRegularExpressionMatchIterator it = regex.globalMatch(lineView);
+    const qsizetype lineEnd = lineEndFrom(s, lineStart, n);
+    if (single) text = single->decode(QByteArray::fromRawData(s + lineStart, lineEnd - lineStart));
+    else decodeUtf8Line(s + lineStart, lineEnd - lineStart, &text, &offsets);
+    const auto byteAt = [&](qsizetype unit) { return single ? unit : offsets[size_t(unit)]; };
+    QRegularExpressionMatchIterator it = regex.globalMatch(text);
     while (it.hasNext()) {
       const QRegularExpressionMatch rm = it.next();
       if (rm.capturedLength() == 0) continue;
-      if (lineText.isNull()) lineText = lineView.toString();
       Match m;
       m.line = line;
       m.start = int(rm.capturedStart());
       m.length = int(rm.capturedLength());
-      const QStringView before = lineView.first(m.start);
+      const QStringView before = QStringView(text).first(m.start);
       m.column = int(before.size()) - lowSurrogates(before) + 1;
-      m.lineText = lineText;
-      m.byteStart = lineByte + (utf8 ? utf8Length(before) : before.size());
-      m.byteLength = utf8 ? utf8Length(lineView.sliced(m.start, m.length)) : m.length;
+      m.lineText = text;
+      m.byteStart = lineStart + byteAt(m.start);
+      m.byteLength = byteAt(m.start + m.length) - byteAt(m.start);
       if (!found(m)) return;
     }
-    if (end >= size) break;
-    qsizetype next = end + 1;
-    if (text[end] == u'\r' && next < size && text[next] == u'\n') ++next;
-    lineByte += utf8 ? utf8Length(QStringView(text).sliced(start, next - start)) : next - start;
-    start = next;
+    if (lineEnd >= n) return;
+    qsizetype next = lineEnd + 1;
+    if (s[lineEnd] == '\r' && next < n && s[next] == '\n') ++next;
+    lineStart = next;
     ++line;
   }
 }

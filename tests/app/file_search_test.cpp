@@ -260,3 +260,49 @@ TEST(FileSearch, ALimitOfMatchesEndsTheSearchInOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// Any bytes in any code page (UTF-8 ones that are not UTF-8 too, as a page with a byte-order
+// mark may hold): every match names the bytes it was found in, and replacing each match by
+// itself gives the same bytes back, or refuses.
+TEST(FileSearch, AnyBytesGiveMatchesThatNameTheirBytes) {
+  std::uint32_t seed = 12345;
+  const auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return seed >> 8;
+  };
+  const char alphabet[] = {'a', 'b', 'A', 'B', ' ', '_', '\r', '\n', char(0xC5), char(0x82),
+                           char(0xB3), char(0xA3), char(0xE2), char(0x82), char(0xAC), char(0xF0)};
+  const Query queries[] = {{"ab", true, false, false},  {"AB", false, false, false},
+                           {"ab", false, true, false},  {"ł", false, false, false},
+                           {"a+b?", false, false, true}, {"\\w+", true, true, true}};
+  const codepages::CodePage pages[] = {codepages::CodePage::Windows1250,
+                                       codepages::CodePage::Iso8859_2, codepages::CodePage::Utf8};
+  for (int round = 0; round < 300; ++round) {
+    QByteArray bytes;
+    const int length = int(next() % 200);
+    for (int i = 0; i < length; ++i) bytes += alphabet[next() % sizeof alphabet];
+    for (const Query& query : queries) {
+      const filesearch::Matcher matcher(query);
+      for (codepages::CodePage page : pages) {
+        SCOPED_TRACE(bytes.toHex().toStdString() + " " + query.pattern.toStdString());
+        const QList<filesearch::Match> matches = matcher.matches(bytes, page);
+        for (const filesearch::Match& m : matches) {
+          ASSERT_GE(m.byteStart, 0);
+          ASSERT_LE(m.byteStart + m.byteLength, bytes.size());
+          ASSERT_GT(m.length, 0);
+          ASSERT_LE(m.start + m.length, m.lineText.size());
+        }
+        const filesearch::Replaced same = filesearch::replaceAll(
+            matcher, bytes, page, query.regularExpression ? QString("\\0") : query.pattern);
+        if (same.ok && query.matchCase) {
+          EXPECT_EQ(same.bytes, bytes);
+          EXPECT_EQ(same.count, matches.size());
+        }
+      }
+    }
+  }
+}
+
+}  // namespace

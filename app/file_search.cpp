@@ -25,14 +25,15 @@ namespace {
 // Bytes of a file looked at for a NUL byte, the mark of a file that is not text.
 constexpr qsizetype kBinaryProbe = 32 * 1024;
 
-// Search over bytes with the 26 letters a-z/A-Z folded (the needle holds no other letter whose
-// case could change, or the search goes through the decoded text). Sixteen places at a time are
+// Search over bytes, with or without the 26 letters a-z/A-Z folded (the needle holds no other
+// letter whose case could change, or the search goes through the decoded text). Sixteen places at a time are
 // tested for the first and the last byte of the needle in either case; only where both fit is
 // the rest compared.
 class FoldedFinder {
 public:
-  explicit FoldedFinder(QByteArrayView needle) {
-    for (int c = 0; c < 256; ++c) m_fold[c] = (c >= 'A' && c <= 'Z') ? char(c + 32) : char(c);
+  FoldedFinder(QByteArrayView needle, bool foldCase) : m_foldCase(foldCase) {
+    for (int c = 0; c < 256; ++c)
+      m_fold[c] = (foldCase && c >= 'A' && c <= 'Z') ? char(c + 32) : char(c);
     m_needle.resize(needle.size());
     for (qsizetype i = 0; i < needle.size(); ++i) m_needle[i] = fold(needle[i]);
   }
@@ -48,7 +49,9 @@ public:
     qsizetype i = 0;
 #if defined(__SSE2__)
     const char first = needle[0], last = needle[m - 1];
-    const auto other = [](char c) { return (c >= 'a' && c <= 'z') ? char(c - 32) : c; };
+    const auto other = [this](char c) {
+      return (m_foldCase && c >= 'a' && c <= 'z') ? char(c - 32) : c;
+    };
     const __m128i f1 = _mm_set1_epi8(first), f2 = _mm_set1_epi8(other(first));
     const __m128i l1 = _mm_set1_epi8(last), l2 = _mm_set1_epi8(other(last));
     for (; i + m - 1 + 16 <= n; i += 16) {
@@ -69,6 +72,7 @@ public:
 
 private:
   char fold(char c) const { return m_fold[static_cast<unsigned char>(c)]; }
+  bool m_foldCase;
   std::array<char, 256> m_fold;
   QByteArray m_needle;
 };
@@ -113,15 +117,21 @@ char32_t charAt(QByteArrayView bytes, qsizetype at, codepages::CodePage page) {
 qsizetype countBreaks(const char* s, qsizetype from, qsizetype to, qsizetype size) {
   qsizetype count = 0;
 #if defined(__SSE2__)
-  // Sixteen bytes at a time: the LFs, and the CRs whose next byte is no LF.
-  const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
-  for (; from + 16 <= to && from + 17 <= size; from += 16) {
-    const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + from));
-    const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + from + 1));
-    const unsigned lfs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(here, lf)));
-    const unsigned crs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(here, cr)));
-    const unsigned lfNext = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(next, lf)));
-    count += __builtin_popcount(lfs | (crs & ~lfNext));
+  // Sixteen bytes at a time: the LFs, and the CRs whose next byte is no LF. Each place counts
+  // in a byte of its own (a match is -1, subtracted), summed before a byte can overflow.
+  const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), zero = _mm_setzero_si128();
+  while (from + 16 <= to && from + 17 <= size) {
+    __m128i counts = zero;
+    for (int round = 0; round < 255 && from + 16 <= to && from + 17 <= size; ++round, from += 16) {
+      const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + from));
+      const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + from + 1));
+      const __m128i breaks = _mm_or_si128(
+          _mm_cmpeq_epi8(here, lf),
+          _mm_andnot_si128(_mm_cmpeq_epi8(next, lf), _mm_cmpeq_epi8(here, cr)));
+      counts = _mm_sub_epi8(counts, breaks);
+    }
+    const __m128i sums = _mm_sad_epu8(counts, zero);
+    count += _mm_cvtsi128_si64(sums) + _mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums));
   }
 #endif
   const qsizetype last = std::min(to, size - 1);  // s[i + 1] exists below `last`
@@ -276,8 +286,7 @@ void Matcher::searchBytes(QByteArrayView bytes, codepages::CodePage page, const 
                              : page == codepages::CodePage::Windows1250 ? m_windows1250
                                                                         : m_iso88592;
   if (needle.isEmpty()) return;  // the code page lacks a character of the text
-  std::optional<FoldedFinder> folded;
-  if (!m_query.matchCase) folded.emplace(needle);
+  const FoldedFinder finder(needle, !m_query.matchCase);
   const char* s = bytes.data();
   const qsizetype n = bytes.size();
   int line = 1;
@@ -289,13 +298,7 @@ void Matcher::searchBytes(QByteArrayView bytes, codepages::CodePage page, const 
   qsizetype from = 0;
   while (from < n) {
     if (cancel && cancel->load(std::memory_order_relaxed)) return;
-    qsizetype at;
-    if (m_query.matchCase) {
-      const void* p = memmem(s + from, size_t(n - from), needle.constData(), size_t(needle.size()));
-      at = p ? static_cast<const char*>(p) - (s + from) : -1;
-    } else {
-      at = folded->find(s + from, n - from);
-    }
+    qsizetype at = finder.find(s + from, n - from);
     if (at < 0) return;
     at += from;
     const qsizetype end = at + needle.size();

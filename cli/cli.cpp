@@ -17,6 +17,7 @@
 #include "common/cp1250.h"
 #include "project/page_conversion.h"
 #include "common/text_file.h"
+#include "app/file_search.h"
 #include "experts/table_csv.h"
 #include "experts/table_model.h"
 #include "project/code_page.h"
@@ -71,6 +72,18 @@ QString helpText() {
       "  spell PLIK...              wyrazy, które sprawdzanie pisowni podkreśla, po jednym w\n"
       "                             wierszu: PLIK:WIERSZ:KOLUMNA:WYRAZ; kod wyjścia 1, gdy są\n"
       "                             takie wyrazy\n"
+      "  grep [-i] [-w] [-E] WZORZEC ŚCIEŻKA...\n"
+      "                             wystąpienia wzorca w plikach i w katalogach (z ich\n"
+      "                             podkatalogami), jak w \"Znajdź w plikach\": wiersze\n"
+      "                             PLIK:WIERSZ:KOLUMNA:TEKST, jedno wystąpienie w wierszu;\n"
+      "                             KOLUMNA to numer znaku, od którego zaczyna się\n"
+      "                             wystąpienie, licząc od 1; pliki czytane w stronie\n"
+      "                             kodowej, w której otwiera je vorna (bez deklaracji i\n"
+      "                             UTF-8: domyślna z konfiguracji), tekst wypisywany w\n"
+      "                             UTF-8;\n"
+      "                             -i bez względu na wielkość liter, -w całe słowa,\n"
+      "                             -E wyrażenie regularne (bez -E zwykły tekst);\n"
+      "                             kod wyjścia 1, gdy nic nie znalazł, 2 przy błędzie\n"
       "  --help                     ten opis\n"
       "\n"
       "Pliki są zamieniane po kolei; przy pierwszym błędzie program kończy pracę, a dalsze\n"
@@ -302,6 +315,76 @@ int spell(const QStringList& files, Output& out, Output& err) {
   return marked ? Failure : Ok;
 }
 
+// grep: every match as FILE:LINE:COLUMN:TEXT, files named as `grep -rn` names them.
+int grep(const QStringList& args, Output& out, Output& err) {
+  filesearch::Query query;
+  query.matchCase = true;
+  QStringList paths;
+  bool options = true, havePattern = false;
+  for (const QString& arg : args) {
+    if (options && arg == u"--") {
+      options = false;
+      continue;
+    }
+    if (options && arg.size() > 1 && arg.startsWith(QLatin1Char('-'))) {
+      for (const QChar c : QStringView(arg).sliced(1)) {
+        if (c == u'i') query.matchCase = false;
+        else if (c == u'w') query.wholeWords = true;
+        else if (c == u'E') query.regularExpression = true;
+        else return usage(err, QStringLiteral("nieznana opcja -%1 polecenia grep.").arg(c));
+      }
+      continue;
+    }
+    if (!havePattern) query.pattern = arg, havePattern = true;
+    else paths << arg;
+  }
+  if (!havePattern || paths.isEmpty())
+    return usage(err, QStringLiteral("grep wymaga wzorca i co najmniej jednej ścieżki."));
+  const filesearch::Matcher matcher(query);
+  if (!matcher.valid()) return usage(err, matcher.error());
+
+  bool errors = false;
+  QStringList files, names;
+  for (const QString& path : paths) {
+    const QFileInfo info(path);
+    if (info.isDir()) {
+      const QDir folder(QFileInfo(path).absoluteFilePath());
+      const QString prefix = path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+      for (const QString& file : filesearch::listFiles({path, true, {}})) {
+        files << file;
+        names << prefix + folder.relativeFilePath(QFileInfo(file).absoluteFilePath());
+      }
+    } else {
+      files << path;
+      names << path;
+    }
+  }
+  QHash<QString, QString> nameOf;
+  for (qsizetype i = 0; i < files.size(); ++i) nameOf.insert(files[i], names[i]);
+  qsizetype found = 0;
+  filesearch::searchFiles(files, matcher, defaultCodePage(),
+                          [&](filesearch::FileResult&& result) {
+                            if (!result.error.isEmpty()) {
+                              errors = true;
+                              failure(err, result.error);
+                              return;
+                            }
+                            const QByteArray name = nameOf.value(result.path).toUtf8();
+                            QByteArray lines;
+                            for (const filesearch::Match& m : result.matches) {
+                              lines += name + ':' + QByteArray::number(m.line) + ':' +
+                                       QByteArray::number(m.column) + ':' + m.lineText.toUtf8() +
+                                       '\n';
+                            }
+                            found += result.matches.size();
+                            out.write(lines);
+                          });
+  if (!out.flush())
+    return failure(err, QStringLiteral("nie mogę zapisać wyniku na standardowe wyjście."));
+  if (errors) return Usage;
+  return found > 0 ? Ok : Failure;
+}
+
 }  // namespace
 
 int run(const QStringList& arguments, Output& out, Output& err) {
@@ -323,6 +406,7 @@ int run(const QStringList& arguments, Output& out, Output& err) {
   if (command == u"links") return links(args, out, err);
   if (command == u"check") return checkPage(args, out, err);
   if (command == u"spell") return spell(args, out, err);
+  if (command == u"grep") return grep(args, out, err);
   return usage(err, QStringLiteral("nieznane polecenie \"%1\".").arg(command));
 }
 

@@ -1,6 +1,8 @@
 #include "common/code_pages.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace codepages {
 
@@ -105,7 +107,23 @@ void Utf8Check::feed(QByteArrayView piece) {
   const auto* in = reinterpret_cast<const unsigned char*>(piece.data());
   const qsizetype n = piece.size();
   for (qsizetype i = 0; i < n && m_valid; ++i) {
+    if (m_pending == 0) {
+      // Runs of ASCII, the bulk of a page, eight bytes at a time.
+      while (i + 8 <= n) {
+        std::uint64_t word;
+        std::memcpy(&word, in + i, 8);
+        if (word & 0x8080808080808080ULL) break;
+        i += 8;
+      }
+      if (i >= n) break;
+    }
     const unsigned char b = in[i];
+    // A whole two-byte character (every Polish letter), without the general steps below.
+    if (m_pending == 0 && b >= 0xC2 && b <= 0xDF && i + 1 < n && (in[i + 1] & 0xC0) == 0x80) {
+      m_multiByte = true;
+      ++i;
+      continue;
+    }
     if (m_pending > 0) {
       if ((b & 0xC0) != 0x80) {
         m_valid = false;
@@ -164,7 +182,14 @@ Detection detect(QByteArrayView head, const Utf8Check& utf8, CodePage fallback) 
 
 Detection detect(QByteArrayView whole, CodePage fallback) {
   Utf8Check check;
-  check.feed(whole);
+  // Only UTF-8 needs every byte looked at: a page with a byte-order mark or a declaration of
+  // a single-byte code page is read in that whatever its bytes.
+  const QByteArrayView head = whole.first(std::min(whole.size(), kDeclarationBytes));
+  const Declaration declared = head.startsWith(QByteArrayView(kUtf8Bom)) ? Declaration{}
+                                                                           : findDeclaration(head);
+  const auto declaredPage = declared.found() ? fromLabel(declared.label) : std::nullopt;
+  if (!head.startsWith(QByteArrayView(kUtf8Bom)) && (!declaredPage || *declaredPage == CodePage::Utf8))
+    check.feed(whole);
   check.finish();
   Detection found = detect(whole.first(std::min(whole.size(), kDeclarationBytes)), check, fallback);
   found.format.lineEnd = firstLineEnd(whole);

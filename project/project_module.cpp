@@ -19,6 +19,7 @@
 #include "app/editor_operations.h"
 #include "app/extension_points.h"
 #include "app/file_browser.h"
+#include "app/find_in_files.h"
 #include "app/services.h"
 #include "app/shell.h"
 #include "app/document_format_commands.h"
@@ -96,6 +97,14 @@ void buildProjectPage(Services& services, Project* project) {
   QPushButton* checkButton = button(QStringLiteral("Sprawdź stronę kodową"), options,
                                     QStringLiteral("Sprawdź stronę kodową stron projektu"));
   optionsLayout->addWidget(checkButton);
+  QPushButton* searchButton = button(QStringLiteral("Znajdź w plikach"), options,
+                                     QStringLiteral("Znajdź tekst w plikach projektu"));
+  searchButton->setObjectName(QStringLiteral("projectFindInFiles"));
+  optionsLayout->addWidget(searchButton);
+  QObject::connect(searchButton, &QPushButton::clicked, project, [&services] {
+    if (auto* search = services.find<findinfiles::FindInFilesModule>())
+      search->window().showFor(false, findinfiles::Where::Project);
+  });
   optionsLayout->addWidget(new QLabel(QStringLiteral("Konweruj projekt do:"), options));
   auto* convertRow = new QHBoxLayout;
   QPushButton* isoButton = button(QStringLiteral("ISO"), options);

@@ -6,6 +6,7 @@
 
 #include "app/code_page_module.h"
 #include "app/file_browser.h"
+#include "app/find_in_files.h"
 #include "app/markup_module.h"
 #include "app/recovery_keeper.h"
 #include "app/services.h"
@@ -73,6 +74,13 @@ void installModules(Services& services) {
   // User tools of kind 3 get the project's entries.
   QPointer<Project> project = services.find<Project>();
   setProjectFilesSource([project] { return project ? project->userToolFiles() : QStringList(); });
+  // "Znajdź w plikach" and "Zamień w plikach" over the project's files, in "&Edycja".
+  findinfiles::installFindInFilesModule(services, [project] {
+    QStringList files;
+    if (project)
+      for (const QString& entry : project->entries()) files << QFileInfo(entry).absoluteFilePath();
+    return files;
+  });
   ExpertsModule* experts = installExpertsModule(services);
   // The script panels of the experts open the script editor.
   QPointer<ScriptsModule> scripts = services.find<ScriptsModule>();

@@ -257,3 +257,94 @@ TEST_F(Cli, ConversionKeepsHardLinks) {
 }
 
 }  // namespace
+
+namespace {
+
+CliRun cliIn(const QString& folder, const QStringList& arguments) {
+  QProcess process;
+  process.setProgram(testpaths::build("/vorna-cli"));
+  process.setArguments(arguments);
+  process.setWorkingDirectory(folder);
+  process.start();
+  CliRun run;
+  if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) return run;
+  run.exitCode = process.exitCode();
+  run.out = process.readAllStandardOutput();
+  run.err = process.readAllStandardError();
+  return run;
+}
+
+// "FILE:LINE" of each line of grep-like output, once per line.
+QStringList fileLines(const QByteArray& output, bool withColumn) {
+  QStringList out;
+  for (const QByteArray& line : output.split('\n')) {
+    if (line.isEmpty()) continue;
+    const QList<QByteArray> parts = line.split(':');
+    const QString key = QString::fromUtf8(parts[0] + ':' + parts[1]);
+    if (!withColumn || out.isEmpty() || out.last() != key) out << key;
+  }
+  out.sort();
+  return out;
+}
+
+}  // namespace
+
+// Every match as FILE:LINE:COLUMN:TEXT, files named from the path given as grep -rn names them,
+// each read in its own code page; exit status 1 when nothing is found.
+TEST_F(Cli, GrepGivesEveryMatchWithItsLineAndColumn) {
+  const QString fixtures = testpaths::fixtures();
+  const CliRun words = cliIn(fixtures, {"grep", "-iw", "kot", "find_in_files/", "find_in_files/styl.css"});
+  EXPECT_EQ(words.exitCode, 0) << words.err.toStdString();
+  EXPECT_EQ(QString::fromUtf8(words.out),
+            u8("find_in_files/dane.dat:1:1:kot\n"
+               "find_in_files/notatki.txt:1:22:żółw bez deklaracji: KOT\n"
+               "find_in_files/notatki.txt:2:1:kot\n"
+               "find_in_files/strona.htm:2:17:<P>Żółw i ŻÓŁW, kot i Kot.</P>\n"
+               "find_in_files/strona.htm:2:23:<P>Żółw i ŻÓŁW, kot i Kot.</P>\n"
+               "find_in_files/strona.htm:3:10:<P>kotek KOT kot_1 kot</P>\n"
+               "find_in_files/strona.htm:3:20:<P>kotek KOT kot_1 kot</P>\n"
+               "find_in_files/styl.css:1:3:p.kot { }\n"
+               "find_in_files/styl.css:2:3:b.Kot { }\n"
+               "find_in_files/styl.css:3:1:kot\n"
+               "find_in_files/sub/bom.shtml:1:1:kot na płocie\n"
+               "find_in_files/sub/utf.html:2:1:Kot, kotek; kot\n"
+               "find_in_files/sub/utf.html:2:13:Kot, kotek; kot\n"
+               "find_in_files/sub/utf.html:3:3:€ kot\n"
+               "find_in_files/styl.css:1:3:p.kot { }\n"
+               "find_in_files/styl.css:2:3:b.Kot { }\n"
+               "find_in_files/styl.css:3:1:kot\n"));
+  const CliRun regex = cliIn(fixtures, {"grep", "-E", "-i", "ż[oó]+\\w", "find_in_files/sub"});
+  EXPECT_EQ(QString::fromUtf8(regex.out),
+            u8("find_in_files/sub/bom.shtml:2:1:ŻÓŁW\n"
+               "find_in_files/sub/utf.html:1:3:Zażółć gęślą jaźń: żółw\n"
+               "find_in_files/sub/utf.html:1:20:Zażółć gęślą jaźń: żółw\n"));
+
+  // The same files and lines as grep -rn gives for the UTF-8 pages, with a plain text.
+  QProcess grep;
+  grep.setWorkingDirectory(fixtures);
+  grep.start("grep", {"-rnF", "kot", "find_in_files/sub"});
+  if (grep.waitForFinished(30000) && grep.exitStatus() == QProcess::NormalExit) {
+    const CliRun ours = cliIn(fixtures, {"grep", "kot", "find_in_files/sub"});
+    EXPECT_EQ(fileLines(ours.out, true), fileLines(grep.readAllStandardOutput(), false));
+  }
+
+  const CliRun none = cliIn(fixtures, {"grep", "pies", "find_in_files"});
+  EXPECT_EQ(none.exitCode, 1);
+  EXPECT_TRUE(none.out.isEmpty());
+  const struct {
+    QStringList args;
+    const char* says;
+  } wrong[] = {{{"grep", "kot"}, "grep wymaga wzorca i co najmniej jednej ścieżki."},
+               {{"grep", "-x", "kot", "."}, "nieznana opcja -x polecenia grep."},
+               {{"grep", "-E", "(kot", "."}, "Błędne wyrażenie regularne (znak 5)"}};
+  for (const auto& w : wrong) {
+    const CliRun r = cliIn(fixtures, w.args);
+    EXPECT_EQ(r.exitCode, 2) << w.says;
+    EXPECT_TRUE(QString::fromUtf8(r.err).contains(u8(w.says))) << r.err.toStdString();
+  }
+  const CliRun missing = cliIn(fixtures, {"grep", "kot", "nie_ma.htm"});
+  EXPECT_EQ(missing.exitCode, 2);
+  EXPECT_EQ(QString::fromUtf8(missing.err),
+            u8("vorna-cli: Nie mogę odczytać pliku nie_ma.htm: plik nie istnieje.\n"));
+  EXPECT_TRUE(cli({"--help"}).out.contains("grep [-i] [-w] [-E] WZORZEC"));
+}

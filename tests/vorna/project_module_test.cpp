@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,6 +19,7 @@
 #include "app/editor_operations.h"
 #include "app/extension_points.h"
 #include "app/file_browser.h"
+#include "app/find_in_files.h"
 #include "app/main_window.h"
 #include "app/document_commands.h"
 #include "app/services.h"
@@ -402,6 +404,31 @@ TEST_F(ProjectModuleTest, StatisticsAreFilledWhenTheTabIsShown) {
   services.commands().trigger("tab.statistics");
   EXPECT_TRUE(QTest::qWaitFor(
       [&] { return rows(statList("Stat_box3")).value(1) == "Liczba plików: 0"; }, 15000));
+}
+
+}  // namespace
+
+namespace {
+
+// "Znajdź w plikach" of the project page searches the project's files that the mask names.
+TEST_F(ProjectModuleTest, FindInFilesOfTheProjectPageSearchesTheProjectsFiles) {
+  writeFile(dir.filePath("a.htm"), "<P>kot</P>\r\n");
+  writeFile(dir.filePath("b.gif"), "kot");
+  writeFile(dir.filePath("c.htm"), "<P>pies</P>\r\n");
+  services.find<Project>()->setEntries(
+      {dir.filePath("a.htm"), dir.filePath("b.gif"), dir.filePath("c.htm")});
+  click("Znajdź w plikach");
+  auto* search = services.find<findinfiles::FindInFilesModule>();
+  ASSERT_TRUE(search && search->existingWindow());
+  findinfiles::FindInFilesWindow& w = *search->existingWindow();
+  EXPECT_TRUE(w.isVisible());
+  w.setQuery({"kot", false, false, false});
+  QSignalSpy ended(&w, &findinfiles::FindInFilesWindow::searchEnded);
+  w.find();
+  ASSERT_TRUE(ended.wait(20000));
+  ASSERT_EQ(w.results()->rowCount(), 1);
+  EXPECT_EQ(w.results()->index(0, 0).data().toString(), dir.filePath("a.htm"));
+  EXPECT_EQ(w.status(), "Wystąpień: 1, plików: 1.");
 }
 
 }  // namespace

@@ -312,10 +312,12 @@ Report linkReport(QStringView text, const QString& pagePath, qint64 pageSize,
 }
 
 Report projectLinkReport(const QStringList& pages, const TransferTimes& times,
-                         const std::atomic<bool>* cancel) {
+                         const std::atomic<bool>* cancel, std::atomic<int>* pagesDone) {
   Report report;
   FolderNames folders;
-  for (const QString& page : pages) {
+  for (qsizetype i = 0; i < pages.size(); ++i) {
+    const QString& page = pages[i];
+    if (pagesDone) pagesDone->store(int(i));
     if (cancel && cancel->load()) break;
     const QFileInfo info(page);
     if (!info.isFile()) {
@@ -333,6 +335,8 @@ Report projectLinkReport(const QStringList& pages, const TransferTimes& times,
     // One line per page: its weight and transfer times.
     report.summary << info.fileName() + QLatin1String(": ") + weight.join(QLatin1String(", "));
   }
+  // A page whose check was cut short by `cancel` is not counted.
+  if (pagesDone && !(cancel && cancel->load())) pagesDone->store(int(pages.size()));
   return report;
 }
 

@@ -53,8 +53,9 @@ Report linkReport(QStringView text, const QString& pagePath, qint64 pageSize,
                   const TransferTimes& times, const std::atomic<bool>* cancel = nullptr);
 
 // Every page of a project, each read from its file; a page that cannot be read is a finding.
-// `pages` are absolute paths.
+// `pages` are absolute paths. `pagesDone`, when given, counts the pages checked.
 Report projectLinkReport(const QStringList& pages, const TransferTimes& times,
-                         const std::atomic<bool>* cancel = nullptr);
+                         const std::atomic<bool>* cancel = nullptr,
+                         std::atomic<int>* pagesDone = nullptr);
 
 }  // namespace checks

@@ -4,8 +4,10 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -18,6 +20,8 @@ namespace checks {
 namespace {
 
 constexpr int kFindingRole = Qt::UserRole;
+// Lines of the summary shown at once; more scroll.
+constexpr int kSummaryLines = 8;
 
 QString pageName(const QString& file) {
   if (file.isEmpty()) return QStringLiteral("nowy dokument");
@@ -50,8 +54,16 @@ CheckWindow::CheckWindow(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("CheckWindow"));
   resize(860, 440);
   auto* layout = new QVBoxLayout(this);
-  m_summary = new QLabel(this);
-  m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // The summary is a line for a page and a line per page for a project of thousands: it scrolls
+  // in a few lines' room instead of growing the window with every line.
+  m_summary = new QPlainTextEdit(this);
+  m_summary->setObjectName(QStringLiteral("waga"));
+  m_summary->setReadOnly(true);
+  m_summary->setLineWrapMode(QPlainTextEdit::NoWrap);
+  m_summary->setFrameShape(QFrame::NoFrame);
+  m_summary->setBackgroundRole(QPalette::Window);
+  m_summary->viewport()->setBackgroundRole(QPalette::Window);
+  m_summary->setAccessibleName(QStringLiteral("Podsumowanie"));
   m_summary->setVisible(false);
   layout->addWidget(m_summary);
   m_list = new QTreeWidget(this);
@@ -176,8 +188,13 @@ void CheckWindow::done() {
 
 void CheckWindow::showReport(const Report& report) {
   m_report = report;
-  m_summary->setText(report.summary.join(QLatin1Char('\n')));
+  m_summary->setPlainText(report.summary.join(QLatin1Char('\n')));
   m_summary->setVisible(!report.summary.isEmpty());
+  const int shown = int(qMin<qsizetype>(report.summary.size(), kSummaryLines));
+  m_summary->setFixedHeight(shown * m_summary->fontMetrics().lineSpacing() +
+                            2 * int(m_summary->document()->documentMargin()) +
+                            // room for the scroll bar a long line brings
+                            m_summary->horizontalScrollBar()->sizeHint().height());
   m_list->clear();
   QList<QTreeWidgetItem*> items;
   items.reserve(report.findings.size());

@@ -15,6 +15,7 @@
 #include "app/check_report.h"
 
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 class QTreeWidget;
@@ -48,6 +49,7 @@ public:
 
   const Report& report() const { return m_report; }
   QTreeWidget* list() const { return m_list; }
+  QPlainTextEdit* summary() const { return m_summary; }
   QString status() const;
 
 signals:
@@ -67,7 +69,7 @@ private:
     Progress progress;
     Report report;
   };
-  QLabel* m_summary;
+  QPlainTextEdit* m_summary;
   QLabel* m_status;
   QTreeWidget* m_list;
   QPushButton* m_stopButton;

@@ -23,6 +23,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "app/check_window.h"
 #include "bench/bench_support.h"
 #include "checks/link_check.h"
 #include "project/code_page.h"
@@ -241,6 +242,28 @@ void BM_SiteLinkCheck(benchmark::State& state) {
   report(state, site, sum, {});
 }
 
+// The report of "Sprawdź odnośniki projektu" shown in the result window until painted: a
+// summary line per page and the findings. The counter `height` is the window's height after.
+void BM_SiteLinkReportShown(benchmark::State& state) {
+  Site site;
+  makeSite(site, int(state.range(0)));
+  const checks::Report r = checks::projectLinkReport(site.pages, statistics::transferTimeLines);
+  checks::CheckWindow window;
+  Times sum;
+  for (auto _ : state) {
+    const Times t = timed([&] {
+      window.present(QStringLiteral("Sprawdź odnośniki projektu"), r, {});
+      QCoreApplication::processEvents();
+      window.repaint();
+    });
+    sum.cpu += t.cpu;
+    sum.wall += t.wall;
+    state.SetIterationTime(t.wall);
+  }
+  state.counters["height"] = window.height();
+  report(state, site, sum, {});
+}
+
 // The project conversion as the buttons run it (the check of the pages, then every page
 // rewritten), "ISO" and " Windows" in turn; iconv converts the same pages in the same
 // direction into one file.
@@ -317,6 +340,7 @@ void BM_SiteGather(benchmark::State& state) {
 
 SITE_BENCHMARK(BM_SiteStatistics);
 SITE_BENCHMARK(BM_SiteLinkCheck);
+SITE_BENCHMARK(BM_SiteLinkReportShown);
 SITE_BENCHMARK(BM_SiteConversion);
 SITE_BENCHMARK(BM_SiteGather);
 

@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
@@ -188,6 +190,22 @@ TEST_F(CheckWindowTest, PrzerwijStopsACheckAndKeepsWhatItFound) {
                         "otwiera stronę w tym wierszu.");
   ASSERT_EQ(w.list()->topLevelItemCount(), 1);
   EXPECT_EQ(w.list()->topLevelItem(0)->text(2), "Brak pliku: a.gif");
+}
+
+TEST_F(CheckWindowTest, TheSummaryOfAThousandPagesScrollsInsteadOfGrowingTheWindow) {
+  checks::Report report;
+  for (int i = 0; i < 1000; ++i)
+    report.summary << QStringLiteral("strona%1.htm: Strona: 100 B").arg(i);
+  checks::CheckWindow& w = checks::sharedCheckWindow(services);
+  w.present("Sprawdź odnośniki projektu", report, {});
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.summary()->toPlainText(), report.summary.join('\n'));
+  EXPECT_LE(w.summary()->height(), 12 * w.summary()->fontMetrics().lineSpacing());
+  EXPECT_LT(w.height(), 1000);
+  // One page's summary fits without scrolling.
+  report.summary = QStringList{"Strona: 7 B, z plikami, które wczytuje (0): 7 B"};
+  w.present("Sprawdź odnośniki", report, {});
+  EXPECT_EQ(w.summary()->verticalScrollBar()->maximum(), 0);
 }
 
 }  // namespace

@@ -5,9 +5,10 @@
 // "Umieść w jednym katalogu". Where a standard tool does the same bytes, it runs in the same
 // iteration: iconv over every page for the conversion, `cp -r` of the site for the gathering.
 //
-// Counters (per iteration): `cpu` the process CPU time of the command (every thread), `wall`
-// its wall time; `tool_cpu` / `tool_wall` the same of the tool (the child's own rusage);
-// `cpu_ratio` and `wall_ratio` the command over the tool.
+// Counters (per iteration): `cpu` the process CPU time of the command (every thread), split
+// into `user` and `sys` (the kernel's share: creating, syncing and renaming files), `wall` its
+// wall time; `tool_cpu`, `tool_user`, `tool_sys`, `tool_wall` the same of the tool (the child's
+// own rusage); `cpu_ratio` and `wall_ratio` the command over the tool.
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -48,7 +49,10 @@ double wallSeconds() {
 
 struct Times {
   double cpu = 0, wall = 0;
+  double user = 0, system = 0;  // the CPU time split: the program's own work, the kernel's
 };
+
+double seconds(const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; }
 
 // Runs a program to its end, its output into `output` ("" for /dev/null), in `folder`; the
 // child's own CPU time comes from wait4.
@@ -75,18 +79,32 @@ Times runTool(const QString& folder, const QStringList& arguments, const QString
   rusage usage{};
   wait4(pid, &status, 0, &usage);
   t.wall = wallSeconds() - start;
-  t.cpu = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-          double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+  t.user = seconds(usage.ru_utime);
+  t.system = seconds(usage.ru_stime);
+  t.cpu = t.user + t.system;
   *ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   return t;
 }
 
 template <typename Work>
 Times timed(Work work) {
+  rusage before{}, after{};
+  getrusage(RUSAGE_SELF, &before);
   const double cpu = processCpuSeconds();
   const double wall = wallSeconds();
   work();
-  return {processCpuSeconds() - cpu, wallSeconds() - wall};
+  Times t{processCpuSeconds() - cpu, wallSeconds() - wall};
+  getrusage(RUSAGE_SELF, &after);
+  t.user = seconds(after.ru_utime) - seconds(before.ru_utime);
+  t.system = seconds(after.ru_stime) - seconds(before.ru_stime);
+  return t;
+}
+
+void add(Times& sum, const Times& t) {
+  sum.cpu += t.cpu;
+  sum.wall += t.wall;
+  sum.user += t.user;
+  sum.system += t.system;
 }
 
 void writeFile(const QString& path, const QByteArray& bytes) {
@@ -197,7 +215,11 @@ void report(benchmark::State& state, const Site& site, const Times& sum, const T
   state.counters["MB"] = double(site.allBytes) / (1 << 20);
   state.counters["cpu"] = sum.cpu / n;
   state.counters["wall"] = sum.wall / n;
+  state.counters["user"] = sum.user / n;
+  state.counters["sys"] = sum.system / n;
   if (tool.wall > 0) {
+    state.counters["tool_user"] = tool.user / n;
+    state.counters["tool_sys"] = tool.system / n;
     state.counters["tool_cpu"] = tool.cpu / n;
     state.counters["tool_wall"] = tool.wall / n;
     state.counters["cpu_ratio"] = sum.cpu / tool.cpu;
@@ -216,8 +238,7 @@ void BM_SiteStatistics(benchmark::State& state) {
       if (scan.status != statistics::ProjectScan::Done) state.SkipWithError("statistics failed");
       benchmark::DoNotOptimize(scan.lines.data());
     });
-    sum.cpu += t.cpu;
-    sum.wall += t.wall;
+    add(sum, t);
     state.SetIterationTime(t.wall);
   }
   report(state, site, sum, {});
@@ -235,8 +256,7 @@ void BM_SiteLinkCheck(benchmark::State& state) {
       if (r.problems() != int(state.range(0)) / 100) state.SkipWithError("unexpected findings");
       benchmark::DoNotOptimize(r.findings.data());
     });
-    sum.cpu += t.cpu;
-    sum.wall += t.wall;
+    add(sum, t);
     state.SetIterationTime(t.wall);
   }
   report(state, site, sum, {});
@@ -256,8 +276,7 @@ void BM_SiteLinkReportShown(benchmark::State& state) {
       QCoreApplication::processEvents();
       window.repaint();
     });
-    sum.cpu += t.cpu;
-    sum.wall += t.wall;
+    add(sum, t);
     state.SetIterationTime(t.wall);
   }
   state.counters["height"] = window.height();
@@ -279,8 +298,7 @@ void BM_SiteConversion(benchmark::State& state) {
       const sitework::Outcome outcome = sitework::convertProjectNow(site.entries, mode, prompter);
       if (outcome != sitework::Outcome::Done) state.SkipWithError("conversion failed");
     });
-    sum.cpu += t.cpu;
-    sum.wall += t.wall;
+    add(sum, t);
     state.SetIterationTime(t.wall);
     QStringList iconv = {QStringLiteral("iconv"), QStringLiteral("-f"),
                          toIso ? QStringLiteral("cp1250") : QStringLiteral("iso-8859-2"),
@@ -293,8 +311,7 @@ void BM_SiteConversion(benchmark::State& state) {
     bool ok = false;
     const Times i = runTool(site.root, iconv, site.dir.filePath(QStringLiteral("iconv.out")), &ok);
     if (!ok) state.SkipWithError("iconv failed");
-    tool.cpu += i.cpu;
-    tool.wall += i.wall;
+    add(tool, i);
     toIso = !toIso;
   }
   report(state, site, sum, tool);
@@ -317,16 +334,14 @@ void BM_SiteGather(benchmark::State& state) {
       const projectops::GatherResult r = projectops::gatherIntoFolder(site.entries, target);
       if (!r.ok) state.SkipWithError("gathering failed");
     });
-    sum.cpu += t.cpu;
-    sum.wall += t.wall;
+    add(sum, t);
     state.SetIterationTime(t.wall);
     bool ok = false;
     const Times c = runTool(site.dir.path(), {QStringLiteral("cp"), QStringLiteral("-r"),
                                               QStringLiteral("witryna"), QStringLiteral("kopia")},
                             QString(), &ok);
     if (!ok) state.SkipWithError("cp failed");
-    tool.cpu += c.cpu;
-    tool.wall += c.wall;
+    add(tool, c);
   }
   report(state, site, sum, tool);
 }

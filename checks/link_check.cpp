@@ -29,6 +29,15 @@ const QHash<QString, QString>* FolderNames::names(const QString& folder) {
   return &m_folders.insert(folder, std::move(names)).value();
 }
 
+qint64 FolderNames::fileSize(const QString& path) {
+  const auto found = m_sizes.constFind(path);
+  if (found != m_sizes.constEnd()) return found.value();
+  const QFileInfo info(path);
+  const qint64 size = info.isFile() ? info.size() : -1;
+  m_sizes.insert(path, size);
+  return size;
+}
+
 namespace {
 
 // Whether a tag's attribute holds an address, and whether the file it names is loaded with
@@ -267,9 +276,9 @@ private:
     const QString clean = QDir::cleanPath(path);
     if (m_counted.contains(clean)) return;
     m_counted.insert(clean);
-    const QFileInfo info(clean);
-    if (!info.isFile()) return;
-    m_out.loadedSize += info.size();
+    const qint64 size = m_folders.fileSize(clean);
+    if (size < 0) return;
+    m_out.loadedSize += size;
     ++m_out.loadedFiles;
   }
 

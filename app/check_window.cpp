@@ -4,8 +4,11 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -17,6 +20,8 @@ namespace checks {
 namespace {
 
 constexpr int kFindingRole = Qt::UserRole;
+// Lines of the summary shown at once; more scroll.
+constexpr int kSummaryLines = 8;
 
 QString pageName(const QString& file) {
   if (file.isEmpty()) return QStringLiteral("nowy dokument");
@@ -49,8 +54,16 @@ CheckWindow::CheckWindow(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("CheckWindow"));
   resize(860, 440);
   auto* layout = new QVBoxLayout(this);
-  m_summary = new QLabel(this);
-  m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // The summary is a line for a page and a line per page for a project of thousands: it scrolls
+  // in a few lines' room instead of growing the window with every line.
+  m_summary = new QPlainTextEdit(this);
+  m_summary->setObjectName(QStringLiteral("waga"));
+  m_summary->setReadOnly(true);
+  m_summary->setLineWrapMode(QPlainTextEdit::NoWrap);
+  m_summary->setFrameShape(QFrame::NoFrame);
+  m_summary->setBackgroundRole(QPalette::Window);
+  m_summary->viewport()->setBackgroundRole(QPalette::Window);
+  m_summary->setAccessibleName(QStringLiteral("Podsumowanie"));
   m_summary->setVisible(false);
   layout->addWidget(m_summary);
   m_list = new QTreeWidget(this);
@@ -69,9 +82,16 @@ CheckWindow::CheckWindow(QWidget* parent) : QDialog(parent) {
   layout->addWidget(m_status);
   auto* buttons = new QDialogButtonBox(this);
   QPushButton* go = buttons->addButton(QStringLiteral("&Przejdź"), QDialogButtonBox::ActionRole);
+  m_stopButton = buttons->addButton(QStringLiteral("P&rzerwij"), QDialogButtonBox::ActionRole);
+  m_stopButton->setVisible(false);
   QPushButton* close = buttons->addButton(QStringLiteral("&Zamknij"), QDialogButtonBox::RejectRole);
   go->setAutoDefault(false);
+  m_stopButton->setAutoDefault(false);
   close->setAutoDefault(false);
+  connect(m_stopButton, &QPushButton::clicked, this, &CheckWindow::interrupt);
+  m_progressTimer = new QTimer(this);
+  m_progressTimer->setInterval(100);
+  connect(m_progressTimer, &QTimer::timeout, this, &CheckWindow::showProgress);
   connect(go, &QPushButton::clicked, this, [this] { open(m_list->currentItem()); });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
@@ -84,6 +104,8 @@ CheckWindow::CheckWindow(QWidget* parent) : QDialog(parent) {
 CheckWindow::~CheckWindow() { stop(); }
 
 void CheckWindow::stop() {
+  m_progressTimer->stop();
+  m_stopButton->setVisible(false);
   if (!m_thread) return;
   m_state->cancel.store(true);
   m_thread->disconnect(this);
@@ -106,11 +128,32 @@ void CheckWindow::run(const QString& title, Work work, Opener opener) {
   comeUp(title, std::move(opener));
   showReport(Report());
   m_status->setText(QStringLiteral("Sprawdzam..."));
+  m_interrupted = false;
   auto state = std::make_shared<State>();
   m_state = state;
-  m_thread = QThread::create([state, work = std::move(work)] { state->report = work(state->cancel); });
+  m_thread = QThread::create(
+      [state, work = std::move(work)] { state->report = work(state->cancel, state->progress); });
   connect(m_thread, &QThread::finished, this, &CheckWindow::done);
   m_thread->start(QThread::LowPriority);
+  m_stopButton->setVisible(true);
+  m_progressTimer->start();
+}
+
+void CheckWindow::interrupt() {
+  if (!m_thread || !m_state) return;
+  m_interrupted = true;
+  m_state->cancel.store(true);
+  m_stopButton->setEnabled(false);
+  m_status->setText(QStringLiteral("Przerywam..."));
+}
+
+void CheckWindow::showProgress() {
+  if (!m_state || m_interrupted) return;
+  const int total = m_state->progress.total.load();
+  if (total > 0)
+    m_status->setText(QStringLiteral("Sprawdzam... %1 z %2 stron")
+                          .arg(m_state->progress.done.load())
+                          .arg(total));
 }
 
 void CheckWindow::present(const QString& title, const Report& report, Opener opener) {
@@ -121,19 +164,37 @@ void CheckWindow::present(const QString& title, const Report& report, Opener ope
 
 void CheckWindow::done() {
   if (!m_thread) return;
+  m_progressTimer->stop();
+  m_stopButton->setVisible(false);
+  m_stopButton->setEnabled(true);
   m_thread->wait();
   delete m_thread;
   m_thread = nullptr;
-  const Report report = std::move(m_state->report);
+  Report report = std::move(m_state->report);
+  const int done = m_state->progress.done.load();
+  const int total = m_state->progress.total.load();
   m_state.reset();
+  if (m_interrupted) {
+    report.status = total > 0 ? QStringLiteral("Przerwałem sprawdzanie po %1 z %2 stron. ")
+                                    .arg(done)
+                                    .arg(total)
+                              : QStringLiteral("Przerwałem sprawdzanie. ");
+    report.status += countStatus(report);
+  }
+  m_interrupted = false;
   showReport(report);
   emit checked();
 }
 
 void CheckWindow::showReport(const Report& report) {
   m_report = report;
-  m_summary->setText(report.summary.join(QLatin1Char('\n')));
+  m_summary->setPlainText(report.summary.join(QLatin1Char('\n')));
   m_summary->setVisible(!report.summary.isEmpty());
+  const int shown = int(qMin<qsizetype>(report.summary.size(), kSummaryLines));
+  m_summary->setFixedHeight(shown * m_summary->fontMetrics().lineSpacing() +
+                            2 * int(m_summary->document()->documentMargin()) +
+                            // room for the scroll bar a long line brings
+                            m_summary->horizontalScrollBar()->sizeHint().height());
   m_list->clear();
   QList<QTreeWidgetItem*> items;
   items.reserve(report.findings.size());

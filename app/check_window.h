@@ -4,7 +4,8 @@
 // line, what was found) and a status line under it. Choosing a finding (double-click, Enter or
 // "&Przejdź") hands it to the opener of the check that filled the list.
 // A check may run on a thread of its own, so a 50 MB page never holds up the window; a new
-// check or closing the window stops the one running.
+// check or closing the window stops the one running, and "Przerwij" stops it keeping what it
+// found so far. A check over many pages counts them in the status line while it runs.
 #include <QDialog>
 #include <QThread>
 #include <atomic>
@@ -14,6 +15,9 @@
 #include "app/check_report.h"
 
 class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 class Services;
@@ -23,7 +27,12 @@ namespace checks {
 class CheckWindow : public QDialog {
   Q_OBJECT
 public:
-  using Work = std::function<Report(const std::atomic<bool>& cancel)>;
+  // What a check over many pages tells while it runs: the pages done of all.
+  struct Progress {
+    std::atomic<int> done{0};
+    std::atomic<int> total{0};
+  };
+  using Work = std::function<Report(const std::atomic<bool>& cancel, Progress& progress)>;
   using Opener = std::function<void(const Finding& finding)>;
 
   explicit CheckWindow(QWidget* parent = nullptr);
@@ -34,9 +43,13 @@ public:
   // A report made already.
   void present(const QString& title, const Report& report, Opener opener);
   bool isRunning() const { return m_thread != nullptr; }
+  // "Przerwij": the check ends at its next page (or tag) and what it found so far is shown.
+  void interrupt();
+  QPushButton* stopButton() const { return m_stopButton; }
 
   const Report& report() const { return m_report; }
   QTreeWidget* list() const { return m_list; }
+  QPlainTextEdit* summary() const { return m_summary; }
   QString status() const;
 
 signals:
@@ -49,13 +62,19 @@ private:
   void stop();
   void done();
 
+  void showProgress();
+
   struct State {
     std::atomic<bool> cancel{false};
+    Progress progress;
     Report report;
   };
-  QLabel* m_summary;
+  QPlainTextEdit* m_summary;
   QLabel* m_status;
   QTreeWidget* m_list;
+  QPushButton* m_stopButton;
+  QTimer* m_progressTimer;
+  bool m_interrupted = false;
   Report m_report;
   Opener m_opener;
   QThread* m_thread = nullptr;

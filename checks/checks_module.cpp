@@ -98,9 +98,10 @@ void ChecksModule::checkActiveDocument(const QString& title, DocumentCheck check
   const QByteArray bytes = documentBytes(ws.editor(index));
   m_checkedEditor = ws.editor(index);
   m_checkedPath = path;
-  run(titleFor(title, path), [bytes, path, check](const std::atomic<bool>& cancel) {
-    return check(documentText(bytes), path, cancel);
-  });
+  run(titleFor(title, path),
+      [bytes, path, check](const std::atomic<bool>& cancel, CheckWindow::Progress&) {
+        return check(documentText(bytes), path, cancel);
+      });
 }
 
 void ChecksModule::checkLinks() {
@@ -123,8 +124,9 @@ void ChecksModule::checkProjectLinks() {
   m_checkedPath.clear();
   const TransferTimes times = m_sources.transferTimes;
   run(QStringLiteral("Sprawdź odnośniki projektu"),
-      [pages, times](const std::atomic<bool>& cancel) {
-        return projectLinkReport(pages, times, &cancel);
+      [pages, times](const std::atomic<bool>& cancel, CheckWindow::Progress& progress) {
+        progress.total.store(int(pages.size()));
+        return projectLinkReport(pages, times, &cancel, &progress.done);
       });
 }
 

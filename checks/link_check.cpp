@@ -29,6 +29,15 @@ const QHash<QString, QString>* FolderNames::names(const QString& folder) {
   return &m_folders.insert(folder, std::move(names)).value();
 }
 
+qint64 FolderNames::fileSize(const QString& path) {
+  const auto found = m_sizes.constFind(path);
+  if (found != m_sizes.constEnd()) return found.value();
+  const QFileInfo info(path);
+  const qint64 size = info.isFile() ? info.size() : -1;
+  m_sizes.insert(path, size);
+  return size;
+}
+
 namespace {
 
 // Whether a tag's attribute holds an address, and whether the file it names is loaded with
@@ -267,9 +276,9 @@ private:
     const QString clean = QDir::cleanPath(path);
     if (m_counted.contains(clean)) return;
     m_counted.insert(clean);
-    const QFileInfo info(clean);
-    if (!info.isFile()) return;
-    m_out.loadedSize += info.size();
+    const qint64 size = m_folders.fileSize(clean);
+    if (size < 0) return;
+    m_out.loadedSize += size;
     ++m_out.loadedFiles;
   }
 
@@ -312,10 +321,12 @@ Report linkReport(QStringView text, const QString& pagePath, qint64 pageSize,
 }
 
 Report projectLinkReport(const QStringList& pages, const TransferTimes& times,
-                         const std::atomic<bool>* cancel) {
+                         const std::atomic<bool>* cancel, std::atomic<int>* pagesDone) {
   Report report;
   FolderNames folders;
-  for (const QString& page : pages) {
+  for (qsizetype i = 0; i < pages.size(); ++i) {
+    const QString& page = pages[i];
+    if (pagesDone) pagesDone->store(int(i));
     if (cancel && cancel->load()) break;
     const QFileInfo info(page);
     if (!info.isFile()) {
@@ -333,6 +344,8 @@ Report projectLinkReport(const QStringList& pages, const TransferTimes& times,
     // One line per page: its weight and transfer times.
     report.summary << info.fileName() + QLatin1String(": ") + weight.join(QLatin1String(", "));
   }
+  // A page whose check was cut short by `cancel` is not counted.
+  if (pagesDone && !(cancel && cancel->load())) pagesDone->store(int(pages.size()));
   return report;
 }
 

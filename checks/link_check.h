@@ -18,15 +18,19 @@
 
 namespace checks {
 
-// The names in each folder, read once per check (a project's pages share their folders).
+// The names in each folder and the sizes of the files pages load, each read once per check (a
+// project's pages share their folders, pictures and style sheets).
 class FolderNames {
 public:
   // The entries of an existing folder by their lower-case names; nullptr when it cannot be read.
   const QHash<QString, QString>* names(const QString& folder);
+  // The size of a plain file at a clean absolute path; -1 when it is none.
+  qint64 fileSize(const QString& path);
 
 private:
   QHash<QString, QHash<QString, QString>> m_folders;
   QSet<QString> m_unreadable;
+  QHash<QString, qint64> m_sizes;
 };
 
 // Transfer times of a size in the lines of "Statystyki".
@@ -53,8 +57,9 @@ Report linkReport(QStringView text, const QString& pagePath, qint64 pageSize,
                   const TransferTimes& times, const std::atomic<bool>* cancel = nullptr);
 
 // Every page of a project, each read from its file; a page that cannot be read is a finding.
-// `pages` are absolute paths.
+// `pages` are absolute paths. `pagesDone`, when given, counts the pages checked.
 Report projectLinkReport(const QStringList& pages, const TransferTimes& times,
-                         const std::atomic<bool>* cancel = nullptr);
+                         const std::atomic<bool>* cancel = nullptr,
+                         std::atomic<int>* pagesDone = nullptr);
 
 }  // namespace checks

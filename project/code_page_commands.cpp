@@ -85,19 +85,55 @@ checks::CheckWindow* showCheckWindow(Services& services, const QList<FileCheck>&
   });
 }
 
-bool convertProjectWithCheck(Services& services, const QStringList& entries, Mode mode) {
-  const QList<FileCheck> checks = checkProject(entries);
-  const QStringList warnings = conversionWarnings(checks, mode);
-  if (!warnings.isEmpty()) {
+namespace {
+
+QWidget* jobWindow(Services& services) {
+  return services.hasShell() ? services.shell().widget() : nullptr;
+}
+
+sitework::SiteJob* startJob(Services& services, const QString& title, QList<sitework::Phase> phases,
+                            sitework::SiteJob::End onEnd) {
+  auto* job = new sitework::SiteJob(title, std::move(phases), services.prompter(), std::move(onEnd),
+                                    &services);
+  job->start(jobWindow(services));
+  return job;
+}
+
+}  // namespace
+
+sitework::SiteJob* convertProjectWithCheck(Services& services, const QStringList& entries,
+                                           Mode mode) {
+  if (sitework::SiteJob::running() > 0) return nullptr;
+  const sitework::Confirm confirm = [&services, mode](const QList<FileCheck>& checks) {
+    const QStringList warnings = conversionWarnings(checks, mode);
     const int answer = services.prompter().askChoice(
-        QStringLiteral("Konwersja projektu"), conversionQuestion(warnings, mode),
+        sitework::kTitleConversion, conversionQuestion(warnings, mode),
         {QStringLiteral("&Konwertuj"), QStringLiteral("&Pokaż sprawdzenie"),
          QStringLiteral("&Anuluj")});
     if (answer == Prompter::No) showCheckWindow(services, checks);
-    if (answer != Prompter::Yes) return false;
+    return answer == Prompter::Yes;
+  };
+  return startJob(services, sitework::kTitleConversion,
+                  sitework::conversionPhases(entries, mode, confirm),
+                  sitework::conversionEnd(services.prompter()));
+}
+
+sitework::SiteJob* convertProjectToUtf8Job(Services& services, const QStringList& entries) {
+  if (sitework::SiteJob::running() > 0) return nullptr;
+  return startJob(services, sitework::kTitleConversion, sitework::utf8ConversionPhases(entries),
+                  sitework::conversionEnd(services.prompter()));
+}
+
+sitework::SiteJob* gatherProject(Services& services, const QStringList& entries) {
+  if (sitework::SiteJob::running() > 0) return nullptr;
+  Prompter& prompter = services.prompter();
+  const QString folder = prompter.existingDirectory(projectops::kChooseFolderTitle, QString());
+  if (folder.isEmpty() || entries.isEmpty()) {
+    prompter.showMessage(projectops::kGatherDone);
+    return nullptr;
   }
-  convertProject(entries, mode, services.prompter());
-  return true;
+  return startJob(services, sitework::kTitleGather, sitework::gatherPhases(entries, folder),
+                  sitework::gatherEnd(prompter));
 }
 
 void installCheckCommands(Services& services, Project* project) {

@@ -16,6 +16,7 @@
 #include "common/text_lines.h"
 #include "project/code_page.h"
 #include "project/file_errors.h"
+#include "project/site_work.h"
 
 void Project::setEntries(const QStringList& entries) {
   m_entries = entries;
@@ -61,8 +62,9 @@ bool sameFile(const QString& a, const QString& b) {
 
 constexpr qint64 kBlock = 4 << 20;
 
-// One byte-exact copy, written whole or not at all.
-QString copyFile(const QString& from, const QString& to) {
+// One byte-exact copy, written whole or not at all; dropped whole when `stop` turns true.
+QString copyFile(const QString& from, const QString& to, const std::atomic<bool>* stop,
+                 bool* stopped) {
   const QString notFile = projectfiles::notRegularFileReason(from);
   if (!notFile.isEmpty()) return fileerror::cannotRead(from, notFile);
   QFile source(from);
@@ -78,6 +80,11 @@ QString copyFile(const QString& from, const QString& to) {
   if (!existed) target.setPermissions(source.permissions());
   QByteArray block(int(qMin<qint64>(kBlock, qMax<qint64>(source.size(), 1))), Qt::Uninitialized);
   for (;;) {
+    if (stop && stop->load()) {
+      target.cancelWriting();
+      if (stopped) *stopped = true;
+      return QString();
+    }
     const qint64 n = source.read(block.data(), block.size());
     if (n < 0) {
       target.cancelWriting();
@@ -135,19 +142,22 @@ QStringList pagesToOpen(const QStringList& entries) {
   return pages;
 }
 
+QString gatherOne(const QString& entry, const QString& folder, const std::atomic<bool>* stop,
+                  bool* stopped) {
+  const QString target = QDir(folder).filePath(QFileInfo(entry).fileName());
+  // An entry that already lies in the folder is the target itself: nothing to copy.
+  if (sameFile(entry, target)) return QString();
+  return copyFile(entry, target, stop, stopped);
+}
+
 GatherResult gatherIntoFolder(const QStringList& entries, const QString& folder) {
   GatherResult result;
-  const QDir dir(folder);
   for (const QString& entry : entries) {
-    const QString target = dir.filePath(QFileInfo(entry).fileName());
-    // An entry that already lies in the folder is the target itself: nothing to copy.
-    if (!sameFile(entry, target)) {
-      const QString error = copyFile(entry, target);
-      if (!error.isEmpty()) {
-        result.ok = false;
-        result.error = error;
-        return result;
-      }
+    const QString error = gatherOne(entry, folder);
+    if (!error.isEmpty()) {
+      result.ok = false;
+      result.error = error;
+      return result;
     }
     ++result.copied;
   }
@@ -156,15 +166,13 @@ GatherResult gatherIntoFolder(const QStringList& entries, const QString& folder)
 
 bool gatherCommand(const QStringList& entries, Prompter& prompter, const QString& startFolder) {
   const QString folder = prompter.existingDirectory(kChooseFolderTitle, startFolder);
-  if (!folder.isEmpty() && !entries.isEmpty()) {
-    const GatherResult result = gatherIntoFolder(entries, folder);
-    if (!result.ok) {
-      prompter.showMessage(result.error);
-      return false;
-    }
+  if (folder.isEmpty() || entries.isEmpty()) {
+    prompter.showMessage(kGatherDone);
+    return true;
   }
-  prompter.showMessage(kGatherDone);
-  return true;
+  sitework::SiteJob job(sitework::kTitleGather, sitework::gatherPhases(entries, folder), prompter,
+                        sitework::gatherEnd(prompter));
+  return job.runNow() == sitework::Outcome::Done;
 }
 
 }  // namespace projectops

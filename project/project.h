@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <optional>
 
 class Prompter;
@@ -87,6 +88,11 @@ struct GatherResult {
   QString error;
 };
 GatherResult gatherIntoFolder(const QStringList& entries, const QString& folder);
+// One entry of it: "" when copied (or already in place), else the message. A copy that sees
+// `stop` turn true between two blocks is dropped whole (no file, no temporary file) and sets
+// `stopped`.
+QString gatherOne(const QString& entry, const QString& folder,
+                  const std::atomic<bool>* stop = nullptr, bool* stopped = nullptr);
 
 inline const QString kGatherDone = QStringLiteral("Skończyłem kopiować pliki");
 inline const QString kChooseFolderTitle = QStringLiteral("Wybierz katalog");

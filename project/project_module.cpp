@@ -160,7 +160,7 @@ void buildProjectPage(Services& services, Project* project) {
     codepage::convertProjectWithCheck(services, project->entries(), codepage::Mode::ToWindows);
   });
   QObject::connect(utf8Button, &QPushButton::clicked, project, [&services, project] {
-    codepage::convertProjectToUtf8(project->entries(), services.prompter());
+    codepage::convertProjectToUtf8Job(services, project->entries());
   });
 }
 
@@ -178,7 +178,7 @@ void defineProjectCommands(Services& services, Project* project) {
   c.define("project.save",
            [&services, project] { ProjectCommands(*project, services.prompter()).save(); });
   c.define("project.gather", [&services, project] {
-    projectops::gatherCommand(project->entries(), services.prompter());
+    codepage::gatherProject(services, project->entries());
   });
   c.define("project.addDocument", [&services, project] {
     if (!services.workspace().hasActive()) return;

@@ -5,7 +5,12 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -154,6 +159,53 @@ TEST_F(CheckWindowTest, ANewCheckReplacesOneStillRunning) {
   EXPECT_TRUE(w->windowTitle().startsWith("Sprawdź odnośniki"));
   EXPECT_TRUE(w->report().findings.isEmpty());
   EXPECT_EQ(w->report().summary.value(0), "Strona: 7 B, z plikami, które wczytuje (0): 7 B");
+}
+
+TEST_F(CheckWindowTest, PrzerwijStopsACheckAndKeepsWhatItFound) {
+  // A check of ten pages that has found one problem in three and then waits to be stopped.
+  auto reached = std::make_shared<QSemaphore>();
+  checks::CheckWindow::Work work = [reached](const std::atomic<bool>& cancel,
+                                             checks::CheckWindow::Progress& progress) {
+    progress.total.store(10);
+    progress.done.store(3);
+    reached->release();
+    while (!cancel.load()) QThread::msleep(5);
+    checks::Report report;
+    report.findings.append({"/strony/c.htm", 4, "Brak pliku: a.gif"});
+    return report;
+  };
+  checks::CheckWindow& w = checks::sharedCheckWindow(services);
+  w.run("Sprawdź odnośniki projektu", work, {});
+  ASSERT_TRUE(reached->tryAcquire(1, 20000));
+  EXPECT_TRUE(w.isRunning());
+  ASSERT_TRUE(w.stopButton()->isVisible());
+  EXPECT_EQ(w.stopButton()->text(), "P&rzerwij");
+  EXPECT_TRUE(QTest::qWaitFor([&w] { return w.status() == "Sprawdzam... 3 z 10 stron"; }, 20000))
+      << w.status().toStdString();
+  // The button's key, as a person presses it in the window.
+  QTest::keyClick(&w, Qt::Key_R, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&w] { return !w.isRunning(); }, 20000));
+  EXPECT_FALSE(w.stopButton()->isVisible());
+  EXPECT_EQ(w.status(), "Przerwałem sprawdzanie po 3 z 10 stron. Błędów: 1. Dwukrotne kliknięcie "
+                        "otwiera stronę w tym wierszu.");
+  ASSERT_EQ(w.list()->topLevelItemCount(), 1);
+  EXPECT_EQ(w.list()->topLevelItem(0)->text(2), "Brak pliku: a.gif");
+}
+
+TEST_F(CheckWindowTest, TheSummaryOfAThousandPagesScrollsInsteadOfGrowingTheWindow) {
+  checks::Report report;
+  for (int i = 0; i < 1000; ++i)
+    report.summary << QStringLiteral("strona%1.htm: Strona: 100 B").arg(i);
+  checks::CheckWindow& w = checks::sharedCheckWindow(services);
+  w.present("Sprawdź odnośniki projektu", report, {});
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.summary()->toPlainText(), report.summary.join('\n'));
+  EXPECT_LE(w.summary()->height(), 12 * w.summary()->fontMetrics().lineSpacing());
+  EXPECT_LT(w.height(), 1000);
+  // One page's summary fits without scrolling.
+  report.summary = QStringList{"Strona: 7 B, z plikami, które wczytuje (0): 7 B"};
+  w.present("Sprawdź odnośniki", report, {});
+  EXPECT_EQ(w.summary()->verticalScrollBar()->maximum(), 0);
 }
 
 }  // namespace

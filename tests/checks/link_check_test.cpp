@@ -118,8 +118,10 @@ TEST_F(LinkCheckTest, AProjectChecksEachPageAndNamesAMissingOne) {
   f.write("<p>\r\n<img src=\"nie-ma.png\">\r\n");
   f.close();
   const QString missing = root + "/zniknela.htm";
-  const checks::Report report =
-      checks::projectLinkReport({root + "/druga.htm", missing}, statistics::transferTimeLines);
+  std::atomic<int> done{-1};
+  const checks::Report report = checks::projectLinkReport(
+      {root + "/druga.htm", missing}, statistics::transferTimeLines, nullptr, &done);
+  EXPECT_EQ(done.load(), 2);
   const QList<Finding> expected = {
       {root + "/druga.htm", 2, "Brak pliku: nie-ma.png"},
       {missing, 1, "Brak pliku strony: " + missing}};
@@ -127,6 +129,14 @@ TEST_F(LinkCheckTest, AProjectChecksEachPageAndNamesAMissingOne) {
   ASSERT_EQ(report.summary.size(), 1);
   EXPECT_TRUE(report.summary[0].startsWith("druga.htm: Strona: 29 B, z plikami, które wczytuje (0): 29 B, Modemem 14.4: 0s"))
       << report.summary[0].toStdString();
+
+  // Stopped before its first page: nothing checked, nothing counted.
+  const std::atomic<bool> stop{true};
+  const checks::Report stopped = checks::projectLinkReport(
+      {root + "/druga.htm", missing}, statistics::transferTimeLines, &stop, &done);
+  EXPECT_TRUE(stopped.findings.isEmpty());
+  EXPECT_TRUE(stopped.summary.isEmpty());
+  EXPECT_EQ(done.load(), 0);
 }
 
 }  // namespace

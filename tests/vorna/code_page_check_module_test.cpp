@@ -21,6 +21,7 @@
 #include "app/services.h"
 #include "app/workspace.h"
 #include "project/project.h"
+#include "project/site_work.h"
 #include "tests/support/fake_prompter.h"
 #include "tests/support/temp_program_dir.h"
 #include "vorna/vorna_modules.h"
@@ -199,6 +200,7 @@ TEST_F(CodePageCheckModuleTest, ProjectConversionAsksWhenAPageIsInTheTargetAlrea
   // "&Anuluj": nothing happens.
   prompter.questionAnswers.enqueue(Prompter::Cancel);
   toIso->click();
+  QTRY_COMPARE(sitework::SiteJob::running(), 0);
   ASSERT_EQ(prompter.questions.size(), 1);
   EXPECT_EQ(prompter.questions[0].caption, u8("Konwersja projektu"));
   EXPECT_EQ(prompter.questions[0].message, question);
@@ -208,6 +210,7 @@ TEST_F(CodePageCheckModuleTest, ProjectConversionAsksWhenAPageIsInTheTargetAlrea
   // "&Pokaż sprawdzenie": the list of both pages, nothing converted.
   prompter.questionAnswers.enqueue(Prompter::No);
   toIso->click();
+  QTRY_COMPARE(sitework::SiteJob::running(), 0);
   ASSERT_TRUE(checkWindow());
   EXPECT_EQ(checkWindow()->list()->topLevelItemCount(), 4);
   EXPECT_EQ(readFile(windows), windowsBytes);
@@ -216,6 +219,7 @@ TEST_F(CodePageCheckModuleTest, ProjectConversionAsksWhenAPageIsInTheTargetAlrea
   // "&Konwertuj": the conversion as before, the page in ISO already staying as it is.
   prompter.questionAnswers.enqueue(Prompter::Yes);
   toIso->click();
+  QTRY_COMPARE(sitework::SiteJob::running(), 0);
   EXPECT_EQ(readFile(windows), QByteArray("<P>\xB1\xB6</P>\r\n"));
   EXPECT_EQ(readFile(iso), isoBytes);
   EXPECT_EQ(prompter.messages, QStringList({u8("Już skonwertowałem")}));
@@ -225,6 +229,7 @@ TEST_F(CodePageCheckModuleTest, ProjectConversionAsksWhenAPageIsInTheTargetAlrea
   prompter.questionAnswers.enqueue(Prompter::Cancel);
   for (QPushButton* b : window.mainPage(MainTab::Project)->findChildren<QPushButton*>())
     if (b->text() == "ISO") b->click();
+  QTRY_COMPARE(sitework::SiteJob::running(), 0);
   ASSERT_EQ(prompter.questions.size(), 1);
   EXPECT_EQ(prompter.questions[0].message,
             u8("Sprawdziłem strony projektu przed konwersją do ISO-8859-2:\n") + iso +
@@ -237,6 +242,7 @@ TEST_F(CodePageCheckModuleTest, ProjectConversionWithoutPagesInTheTargetAsksNoth
   services.find<Project>()->setEntries({windows});
   for (QPushButton* b : window.mainPage(MainTab::Project)->findChildren<QPushButton*>())
     if (b->text() == "ISO") b->click();
+  QTRY_COMPARE(sitework::SiteJob::running(), 0);
   EXPECT_TRUE(prompter.questions.isEmpty());
   EXPECT_EQ(readFile(windows), QByteArray("<P>\xB1</P>"));
   EXPECT_EQ(prompter.messages, QStringList({u8("Już skonwertowałem")}));

@@ -26,6 +26,7 @@
 #include "app/workspace.h"
 #include "config/user_tool_runner.h"
 #include "project/project.h"
+#include "project/site_work.h"
 #include "tests/support/fake_prompter.h"
 #include "tests/support/temp_program_dir.h"
 #include "vorna/vorna_modules.h"
@@ -171,6 +172,8 @@ TEST_F(ProjectModuleTest, ProjectConversionButtonsRewriteThePages) {
   writeFile(page, "z\xB9" "b");
   services.find<Project>()->setEntries({page, dir.filePath("brak.htm")});
   click("ISO");
+  // The pages are converted on a thread of their own.
+  QTRY_COMPARE(sitework::SiteJob::running(), 0);
   QFile f(page);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), "z\xB1" "b");
@@ -186,6 +189,7 @@ TEST_F(ProjectModuleTest, ProjectConversionButtonsRewriteThePages) {
   services.find<Project>()->setEntries({page, iso, gif});
   prompter.messages.clear();
   click("UTF-8");
+  QTRY_COMPARE(sitework::SiteJob::running(), 0);
   f.close();
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), QString::fromUtf8("z±b").toUtf8());

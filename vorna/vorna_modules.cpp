@@ -14,6 +14,7 @@
 #include "automation/automation.h"
 #include "automation/automation_module.h"
 #include "checks/checks_module.h"
+#include "common/start_trace.h"
 #include "config/config_module.h"
 #include "config/user_tool_runner.h"
 #include "experts/expert_host.h"
@@ -59,17 +60,22 @@ void installChecks(Services& services) {
 }  // namespace
 
 void installModules(Services& services) {
-  installRecovery(services);
-  installFileBrowser(services);
-  installMarkupModule(services);
-  installConfigModule(services);
-  installTagsModule(services);
-  installScriptsModule(services);
-  installProjectModule(services);
+  // Each module's share of the start, with VORNA_TRACE_START=1.
+  const auto traced = [](const char* name, auto install) {
+    starttrace::Step step(name);
+    return install();
+  };
+  traced("module recovery", [&] { installRecovery(services); });
+  traced("module file browser", [&] { installFileBrowser(services); });
+  traced("module markup", [&] { installMarkupModule(services); });
+  traced("module config", [&] { installConfigModule(services); });
+  traced("module tags", [&] { installTagsModule(services); });
+  traced("module scripts", [&] { installScriptsModule(services); });
+  traced("module project", [&] { installProjectModule(services); });
   // User tools of kind 3 get the project's entries.
   QPointer<Project> project = services.find<Project>();
   setProjectFilesSource([project] { return project ? project->userToolFiles() : QStringList(); });
-  ExpertsModule* experts = installExpertsModule(services);
+  ExpertsModule* experts = traced("module experts", [&] { return installExpertsModule(services); });
   // The script panels of the experts open the script editor.
   QPointer<ScriptsModule> scripts = services.find<ScriptsModule>();
   experts->host().scriptEditor = [scripts](const QString& text, QWidget*) {
@@ -79,10 +85,10 @@ void installModules(Services& services) {
   if (scripts)
     scripts->setNewWindowExpert(
         [experts](QWidget* parent) { return experts->newWindowCall(parent); });
-  installChecks(services);
+  traced("module checks", [&] { installChecks(services); });
   // Last in "&Strona", after the commands the menu has always had.
-  installCodePageModule(services);
-  installAutomationModule(services);
+  traced("module code page", [&] { installCodePageModule(services); });
+  traced("module automation", [&] { installAutomationModule(services); });
   connectAutomation(services);
 }
 

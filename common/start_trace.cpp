@@ -1,40 +1,29 @@
 #include "common/start_trace.h"
 
-#include <QByteArray>
-#include <QFile>
-#include <QList>
+#include <QString>
 #include <cstdio>
 #include <ctime>
-#include <unistd.h>
 
 namespace starttrace {
 
 namespace {
 
-// Milliseconds since the machine booted, on the clock the kernel counts process starts by.
-double nowSinceBoot() {
+double nowMs() {
   timespec now{};
-  ::clock_gettime(CLOCK_BOOTTIME, &now);
+  ::clock_gettime(CLOCK_REALTIME, &now);
   return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
 }
 
-// When this process began, on the same clock (in clock ticks of /proc/self/stat, 10 ms on most
-// machines); negative when it cannot be read.
-double processStartSinceBoot() {
-  QFile stat(QStringLiteral("/proc/self/stat"));
-  if (!stat.open(QIODevice::ReadOnly)) return -1;
-  const QByteArray line = stat.readAll();
-  // The name in parentheses may hold spaces; the fields after it start with the third.
-  const qsizetype close = line.lastIndexOf(')');
-  if (close < 0) return -1;
-  const QList<QByteArray> fields = line.mid(close + 2).split(' ');
-  const qsizetype kStartTime = 22 - 3;
-  if (fields.size() <= kStartTime) return -1;
-  bool ok = false;
-  const double ticks = fields[kStartTime].toDouble(&ok);
-  const long perSecond = ::sysconf(_SC_CLK_TCK);
-  if (!ok || perSecond <= 0) return -1;
-  return ticks * 1000.0 / double(perSecond);
+// Where the marks count from: the launch, when whoever started the program gave its time
+// (VORNA_TRACE_START_NS, nanoseconds since 1970, e.g. `date +%s%N` just before exec), so that
+// loading the libraries counts; otherwise the first mark.
+double origin() {
+  static const double value = [] {
+    bool ok = false;
+    const qint64 launched = qEnvironmentVariable("VORNA_TRACE_START_NS").toLongLong(&ok);
+    return ok && launched > 0 ? double(launched) / 1e6 : nowMs();
+  }();
+  return value;
 }
 
 }  // namespace
@@ -46,9 +35,8 @@ bool enabled() {
 
 void mark(const char* what) {
   if (!enabled()) return;
-  static const double start = processStartSinceBoot();
-  if (start < 0) return;
-  std::fprintf(stderr, "start %8.1f ms  = %s\n", nowSinceBoot() - start, what);
+  const double since = origin();
+  std::fprintf(stderr, "start %8.1f ms  = %s\n", nowMs() - since, what);
 }
 
 Step::Step(const char* name) : m_name(name) {

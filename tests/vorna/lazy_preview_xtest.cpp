@@ -53,8 +53,10 @@ bool engineMapped() { return mappedEngineLibraries().contains("libQt6WebEngineCo
 class LazyPreviewTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    if (engineMapped())
-      GTEST_SKIP() << "the engine is loaded already: this test needs a process of its own";
+    // Only a test before this one in the same process may have loaded the library; the engine
+    // mapped without it is the fault the tests look for, and fails them.
+    if (webviewer::isLoaded())
+      GTEST_SKIP() << "the library is loaded already: this test needs a process of its own";
     // The tip of the day would come up over the window.
     QFile::remove(program.file("dane/tips.kfn"));
     program.writeFile("strona.html",
@@ -91,7 +93,7 @@ protected:
 
 TEST_F(LazyPreviewTest, ABareStartLeavesTheEngineOutUntilPodgladIsShown) {
   start();
-  EXPECT_EQ(mappedEngineLibraries(), QStringList());
+  EXPECT_EQ(mappedEngineLibraries().join(" ").toStdString(), "");
   EXPECT_FALSE(webviewer::isLoaded());
   EXPECT_EQ(services.workspace().active().text(),
             QString::fromUtf8("<HTML><HEAD><TITLE>Próba</TITLE></HEAD>"

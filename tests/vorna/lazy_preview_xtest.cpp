@@ -24,6 +24,13 @@
 #include "tests/support/test_paths.h"
 #include "vorna/vorna_modules.h"
 
+// Under AddressSanitizer (make sanitize) this program runs the system's web engine; as in
+// web_preview_xtest.cpp, the engine's own faults (a delete through a base of another size, memory
+// kept to the end by the engine, fontconfig and the GL driver) are not checked here. Both
+// functions are unused in a normal build.
+extern "C" const char* __asan_default_options() { return "new_delete_type_mismatch=0"; }
+extern "C" int __lsan_is_turned_off() { return 1; }
+
 namespace {
 
 // As the program does, before the application object exists.

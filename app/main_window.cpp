@@ -36,6 +36,7 @@
 #include "app/panel_dock.h"
 #include "common/program_dir.h"
 #include "common/prompter.h"
+#include "common/start_trace.h"
 #include "app/recent_files.h"
 #include "app/services.h"
 #include "app/session_keeper.h"
@@ -758,14 +759,20 @@ void MainWindow::setBrowserPath(int number, const QString& path) {
 
 void MainWindow::startUp(const QStringList& arguments, const std::function<void()>& releaseSplash) {
   m_services.runStartupStep(StartupStep::ScriptTree);
-  m_recentFiles->setFile(programdir::file(QStringLiteral("dane/mrulist.ini")));
-  m_recentFiles->read();
+  {
+    starttrace::Step traced("recent files");
+    m_recentFiles->setFile(programdir::file(QStringLiteral("dane/mrulist.ini")));
+    m_recentFiles->read();
+  }
   if (releaseSplash) releaseSplash();
   m_services.runStartupStep(StartupStep::Configuration);
   m_services.runStartupStep(StartupStep::FileBrowser);
   m_services.runStartupStep(StartupStep::TagList);
   m_services.runStartupStep(StartupStep::TipOfTheDay);
-  openFirstDocuments(arguments);
+  {
+    starttrace::Step traced("first documents");
+    openFirstDocuments(arguments);
+  }
   m_services.runStartupStep(StartupStep::Plugins);
   m_services.runStartupStep(StartupStep::Snippets);
   // Typing goes to the document from the first key.

@@ -3,6 +3,7 @@
 #include "app/command_registry.h"
 #include "app/extension_points.h"
 #include "common/program_dir.h"
+#include "common/start_trace.h"
 
 Services::Services(Prompter* prompter, DesktopServices* desktop, QObject* parent)
     : QObject(parent),
@@ -31,6 +32,9 @@ void Services::setStartupStep(StartupStep step, std::function<void()> run) {
 }
 
 void Services::runStartupStep(StartupStep step) {
+  static const char* const kNames[] = {"script tree", "configuration", "file browser", "tag list",
+                                       "tip of the day", "plugins", "snippets", "recovery"};
+  starttrace::Step traced(kNames[static_cast<int>(step)]);
   const auto it = m_steps.find(step);
   if (it != m_steps.end() && it->second) it->second();
 }

@@ -17,6 +17,7 @@
 #include "automation/automation_module.h"
 #include "checks/checks_module.h"
 #include "checks/spell_module.h"
+#include "common/start_trace.h"
 #include "config/config_module.h"
 #include "config/user_tool_runner.h"
 #include "experts/expert_host.h"
@@ -63,25 +64,32 @@ void installChecks(Services& services) {
 }  // namespace
 
 void installModules(Services& services) {
-  installRecovery(services);
-  installSessionModule(services);
-  installFileBrowser(services);
-  installMarkupModule(services);
-  installConfigModule(services);
-  installTagsModule(services);
-  installScriptsModule(services);
-  installProjectModule(services);
+  // Each module's share of the start, with VORNA_TRACE_START=1.
+  const auto traced = [](const char* name, auto install) {
+    starttrace::Step step(name);
+    return install();
+  };
+  traced("module recovery", [&] { installRecovery(services); });
+  traced("module session", [&] { installSessionModule(services); });
+  traced("module file browser", [&] { installFileBrowser(services); });
+  traced("module markup", [&] { installMarkupModule(services); });
+  traced("module config", [&] { installConfigModule(services); });
+  traced("module tags", [&] { installTagsModule(services); });
+  traced("module scripts", [&] { installScriptsModule(services); });
+  traced("module project", [&] { installProjectModule(services); });
   // User tools of kind 3 get the project's entries.
   QPointer<Project> project = services.find<Project>();
   setProjectFilesSource([project] { return project ? project->userToolFiles() : QStringList(); });
   // "Znajdź w plikach" and "Zamień w plikach" over the project's files, in "&Edycja".
-  findinfiles::installFindInFilesModule(services, [project] {
-    QStringList files;
-    if (project)
-      for (const QString& entry : project->entries()) files << QFileInfo(entry).absoluteFilePath();
-    return files;
+  traced("module find in files", [&] {
+    findinfiles::installFindInFilesModule(services, [project] {
+      QStringList files;
+      if (project)
+        for (const QString& entry : project->entries()) files << QFileInfo(entry).absoluteFilePath();
+      return files;
+    });
   });
-  ExpertsModule* experts = installExpertsModule(services);
+  ExpertsModule* experts = traced("module experts", [&] { return installExpertsModule(services); });
   // The script panels of the experts open the script editor.
   QPointer<ScriptsModule> scripts = services.find<ScriptsModule>();
   experts->host().scriptEditor = [scripts](const QString& text, QWidget*) {
@@ -91,10 +99,10 @@ void installModules(Services& services) {
   if (scripts)
     scripts->setNewWindowExpert(
         [experts](QWidget* parent) { return experts->newWindowCall(parent); });
-  installChecks(services);
+  traced("module checks", [&] { installChecks(services); });
   // Last in "&Strona", after the commands the menu has always had.
-  installCodePageModule(services);
-  installAutomationModule(services);
+  traced("module code page", [&] { installCodePageModule(services); });
+  traced("module automation", [&] { installAutomationModule(services); });
   connectAutomation(services);
 }
 

@@ -3,9 +3,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
 
-#include "app/services.h"
 #include "project/webview/preview_web_page.h"
-#include "project/webview/web_engine_start.h"
 
 WebEngineViewer::WebEngineViewer(QWidget* parent, Prompter* prompter) : QWebEngineView(parent) {
   setObjectName(QStringLiteral("viewer1"));
@@ -48,17 +46,4 @@ void WebEngineViewer::reload(const QUrl& url) {
   m_url = url;
   QWebEngineView::load(url);
   m_restoreScroll = true;
-}
-
-void provideWebEngineViewer(Services& services) {
-  // Asked when the preview first shows something: an engine that could not start would end the
-  // program, so the tab says why instead.
-  static PreviewViewerFactory factory;
-  Prompter* prompter = &services.prompter();
-  factory.make = [prompter](QWidget* parent) -> PreviewViewer* {
-    const QString problem = webengine::startProblem();
-    if (!problem.isEmpty()) return new PlainPreviewViewer(parent, problem);
-    return new WebEngineViewer(parent, prompter);
-  };
-  services.provide<PreviewViewerFactory>(&factory);
 }

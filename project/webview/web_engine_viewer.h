@@ -1,7 +1,8 @@
 #pragma once
 // `viewer1` as a web engine view. Pages render in the engine's own processes, so a page that
 // loads forever or runs script in a loop never holds up the editor; the view does not take the
-// keyboard focus when a page loads.
+// keyboard focus when a page loads. The program gets it from the library vorna-webview.so
+// (web_viewer_entry.cpp, loaded by project/web_viewer_library.h), never by linking it.
 #include <QPointF>
 #include <QUrl>
 #include <QWebEngineView>
@@ -9,7 +10,6 @@
 #include "project/preview_viewer.h"
 
 class Prompter;
-class Services;
 
 class WebEngineViewer : public QWebEngineView, public PreviewViewer {
 public:
@@ -26,7 +26,3 @@ private:
   QPointF m_keptScroll;
   bool m_restoreScroll = false;
 };
-
-// Publishes the web engine view as the preview's view (before the modules are installed); where
-// the engine cannot start, the preview's placeholder tells why.
-void provideWebEngineViewer(Services& services);

@@ -19,7 +19,7 @@
 #include "common/qt_prompter.h"
 #include "project/project.h"
 #include "project/web_import_dialog.h"
-#include "project/webview/web_engine_viewer.h"
+#include "project/web_viewer_library.h"
 #include "vorna/vorna_modules.h"
 
 namespace {
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
   RealDesktopServices desktop;
   Services services(&prompter, &desktop);
   MainWindow window(services);
-  provideWebEngineViewer(services);
+  webviewer::provideLibraryViewer(services, testpaths::build());
   installModules(services);
   services.documents().openInNewTab(page);
   services.find<Project>()->setEntries({page, dir.filePath(QStringLiteral("druga.html")),

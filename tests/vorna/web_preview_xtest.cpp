@@ -22,11 +22,13 @@
 #include "app/main_window.h"
 #include "app/services.h"
 #include "app/workspace.h"
+#include "project/web_viewer_library.h"
 #include "project/webview/web_engine_start.h"
 #include "project/webview/web_engine_viewer.h"
 #include "tests/support/fake_prompter.h"
 #include "tests/support/key_presses.h"
 #include "tests/support/temp_program_dir.h"
+#include "tests/support/test_paths.h"
 #include "vorna/vorna_modules.h"
 
 // Under AddressSanitizer (make sanitize) this program runs the system's web engine, with its own
@@ -112,7 +114,7 @@ TEST(WebPreview, TheProgramPreviewsUnsavedTextAndStaysResponsive) {
   FakeDesktopServices desktop;
   Services services(&prompter, &desktop);
   MainWindow window(services);
-  provideWebEngineViewer(services);
+  webviewer::provideLibraryViewer(services, testpaths::build());
   installModules(services);
   window.show();
 
@@ -152,7 +154,7 @@ TEST(WebPreview, ScriptDialogsOfAPreviewedPageCanBeBlocked) {
   FakeDesktopServices desktop;
   Services services(&prompter, &desktop);
   MainWindow window(services);
-  provideWebEngineViewer(services);
+  webviewer::provideLibraryViewer(services, testpaths::build());
   installModules(services);
   window.show();
   // A box the engine would show by itself is counted and closed.
@@ -265,7 +267,7 @@ TEST(WebPreview, AnEngineThatCannotStartIsExplainedOnTheTab) {
   FakeDesktopServices desktop;
   Services services(&prompter, &desktop);
   MainWindow window(services);
-  provideWebEngineViewer(services);
+  webviewer::provideLibraryViewer(services, testpaths::build());
   installModules(services);
   window.show();
   window.startUp({});

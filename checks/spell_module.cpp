@@ -503,8 +503,8 @@ void SpellModule::saveSwitch(bool on) {
   }
 }
 
-SpellModule* installSpellModule(Services& services) {
-  auto* module = new SpellModule(services, dictionaryFolders(), &services);
+SpellModule* installSpellModule(Services& services, const QStringList& dictionaryFolders) {
+  auto* module = new SpellModule(services, dictionaryFolders, &services);
   CommandRegistry& c = services.commands();
   c.declare(SpellModule::commandRows());
   // The switch is kept in konfig.ini at once; the configuration sets its check mark at

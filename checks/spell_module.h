@@ -96,6 +96,8 @@ private:
   std::shared_ptr<bool> m_alive;
 };
 
-SpellModule* installSpellModule(Services& services);
+// `dictionaryFolders`: where dictionaries are looked for (the system's folders by default).
+SpellModule* installSpellModule(Services& services,
+                                const QStringList& dictionaryFolders = spelling::dictionaryFolders());
 
 }  // namespace spelling

@@ -107,6 +107,25 @@ protected:
   SpellModule* module = nullptr;
 };
 
+// Without any dictionary the switch still works and says once what is missing.
+TEST(SpellModuleWithoutDictionaries, SaysWhatToInstallOnce) {
+  TempProgramDir program(TempProgramDir::CopyOfData);
+  FakePrompter prompter;
+  FakeDesktopServices desktop;
+  Services services(&prompter, &desktop);
+  MainWindow window(services);
+  SpellModule* module = spelling::installSpellModule(services, {program.file("brak")});
+  services.workspace().newDocumentTab(Workspace::kNewDocument);
+  services.workspace().active().setText(QStringLiteral("<p>kotx</p>\r\n"));
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(services.commands().trigger(SpellModule::kCommand), CommandRegistry::Status::Done);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return module->isOn() == (i % 2 == 0) && module->isIdle(); }, 10000));
+  }
+  EXPECT_EQ(prompter.messages, QStringList({QString::fromUtf8(
+      "Nie znalazłem słownika polskiego do sprawdzania pisowni. Zainstaluj pakiet hunspell-pl.")}));
+  EXPECT_TRUE(SpellModule::markedRanges(services.workspace().activeEditor()).isEmpty());
+}
+
 TEST_F(SpellModuleTest, F7UnderlinesOnlyTheWrongWordOfThePageAndIsKept) {
   QsciScintilla* editor = openFile(testpaths::fixtures("/checks/pisownia.htm"));
   EXPECT_FALSE(module->isOn());

@@ -16,6 +16,7 @@
 #include "common/prompter.h"
 #include "common/text_file.h"
 #include "project/file_errors.h"
+#include "project/site_work.h"
 
 namespace codepage {
 namespace {
@@ -223,16 +224,9 @@ QString missingFileMessage(const QString& path) {
 }
 
 bool convertProject(const QStringList& entries, Mode mode, Prompter& prompter) {
-  for (const QString& entry : entries) {
-    if (!isPageEntry(entry)) continue;
-    if (!QFileInfo::exists(entry)) {
-      prompter.showMessage(missingFileMessage(entry));
-      continue;
-    }
-    if (!ConvertFileCodePage(mode, entry, false, prompter)) return false;
-  }
-  prompter.showMessage(kProjectDone);
-  return true;
+  sitework::SiteJob job(sitework::kTitleConversion, sitework::conversionPhases(entries, mode, {}),
+                        prompter, sitework::conversionEnd(prompter));
+  return job.runNow() == sitework::Outcome::Done;
 }
 
 }  // namespace codepage

@@ -62,9 +62,10 @@ bool isPageEntry(const QString& entry);
 // "Plik " + path + "nie istnieje!"
 QString missingFileMessage(const QString& path);
 
-// The project conversion: every page entry in order; a missing file is reported and skipped;
-// a file that fails ends the loop with its message. "Już skonwertowałem" after the last entry
-// when nothing failed. True when every existing page was converted.
+// The project conversion at once, without the question (the steps of sitework's job): every
+// page entry in order; a missing file is reported and skipped; a file that fails ends the loop
+// with its message. "Już skonwertowałem" after the last entry when nothing failed. True when
+// every existing page was converted.
 bool convertProject(const QStringList& entries, Mode mode, Prompter& prompter);
 
 }  // namespace codepage

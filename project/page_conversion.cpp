@@ -5,14 +5,15 @@
 #include "common/prompter.h"
 #include "common/text_file.h"
 #include "project/code_page.h"
+#include "project/site_work.h"
 
 namespace codepage {
 
-using codepages::CodePage;
+
 
 namespace {
 
-QString decode(QByteArrayView bytes, CodePage page) {
+QString decode(QByteArrayView bytes, codepages::CodePage page) {
   if (const SingleByteCodePage* single = codepages::singleByte(page))
     return single->decode(bytes.toByteArray());
   return QString::fromUtf8(bytes);
@@ -21,7 +22,7 @@ QString decode(QByteArrayView bytes, CodePage page) {
 }  // namespace
 
 PageConversion convertPage(const QByteArray& bytes, const codepages::TextFormat& from,
-                           CodePage to) {
+                           codepages::CodePage to) {
   const qsizetype bom = from.bom ? codepages::kUtf8Bom.size() : 0;
   QByteArray utf8 = decode(QByteArrayView(bytes).sliced(bom), from.codePage).toUtf8();
   PageConversion result;
@@ -39,14 +40,15 @@ PageConversion convertPage(const QByteArray& bytes, const codepages::TextFormat&
   return result;
 }
 
-PageFileResult convertPageFile(const QString& path, CodePage to) {
+PageFileResult convertPageFile(const QString& path, codepages::CodePage to) {
   PageFileResult result;
   const textfile::BytesResult read = textfile::readBytes(path);
   if (!read.ok) {
     result.message = read.error;
     return result;
   }
-  const codepages::Detection found = codepages::detect(read.bytes, CodePage::Windows1250);
+  const codepages::Detection found =
+      codepages::detect(read.bytes, codepages::CodePage::Windows1250);
   result.from = found.format.codePage;
   result.ok = true;
   if (found.format.codePage == to) return result;
@@ -61,26 +63,16 @@ PageFileResult convertPageFile(const QString& path, CodePage to) {
 }
 
 bool convertProjectToUtf8(const QStringList& entries, Prompter& prompter) {
-  for (const QString& entry : entries) {
-    if (!isPageEntry(entry)) continue;
-    if (!QFileInfo::exists(entry)) {
-      prompter.showMessage(missingFileMessage(entry));
-      continue;
-    }
-    const PageFileResult result = convertPageFile(entry, CodePage::Utf8);
-    if (!result.ok) {
-      prompter.showMessage(result.message);
-      return false;
-    }
-  }
-  prompter.showMessage(kProjectDone);
-  return true;
+  sitework::SiteJob job(sitework::kTitleConversion, sitework::utf8ConversionPhases(entries),
+                        prompter, sitework::conversionEnd(prompter));
+  return job.runNow() == sitework::Outcome::Done;
 }
 
 bool isUtf8Page(const QString& path) {
   const textfile::BytesResult read = textfile::readBytes(path);
   return read.ok &&
-         codepages::detect(read.bytes, CodePage::Windows1250).format.codePage == CodePage::Utf8;
+         codepages::detect(read.bytes, codepages::CodePage::Windows1250).format.codePage ==
+             codepages::CodePage::Utf8;
 }
 
 }  // namespace codepage

@@ -323,6 +323,16 @@ public:
                            QStringLiteral("Statystyka projektu"), QStringLiteral("Stat_box3"),
                            {QStringLiteral("Wielkość:"), QStringLiteral("Liczba plików:"),
                             QStringLiteral("Czas wysłania:")});
+    // A count of many files shows how far it is after a moment and can be stopped.
+    m_stop = new QPushButton(QStringLiteral("Przerwij"), m_projectList->parentWidget());
+    m_stop->setObjectName(QStringLiteral("przerwijStatystyki"));
+    m_stop->setToolTip(QStringLiteral("Przerwij liczenie plików projektu"));
+    m_stop->setVisible(false);
+    m_projectList->parentWidget()->layout()->addWidget(m_stop);
+    connect(m_stop, &QPushButton::clicked, this, &StatisticsPage::stopCount);
+    m_progress = new QTimer(this);
+    m_progress->setInterval(100);
+    connect(m_progress, &QTimer::timeout, this, &StatisticsPage::showCount);
     static_cast<QBoxLayout*>(page->layout())
         ->addWidget(new QLabel(QStringLiteral("Co jeszcze chcesz wiedzieć?"), page));
     page->installEventFilter(this);
@@ -364,26 +374,61 @@ private:
     // The project's files are looked up off the window's thread; a visit that comes before
     // the last one is done replaces it.
     m_projectList->clear();
-    if (m_job) {
-      m_job->cancel();
-      m_job->deleteLater();
-    }
+    endCount();
     m_job = new statistics::ProjectStatisticsJob(m_project->entries(), this);
     connect(m_job, &statistics::ProjectStatisticsJob::finished, this,
             [this](const statistics::ProjectScan& scan) {
+              endCount();
+              m_projectList->clear();
               if (scan.status == statistics::ProjectScan::Done)
                 m_projectList->addItems(scan.lines);
               else if (scan.status == statistics::ProjectScan::Failed)
                 m_services.prompter().showMessage(scan.error);
             });
     m_job->start();
+    QTimer::singleShot(kCountShownAfterMs, m_job, [this, job = m_job.data()] {
+      if (m_job != job) return;  // ended already
+      showCount();
+      m_stop->setVisible(true);
+      m_progress->start();
+    });
   }
+
+  // Ends a count still running (its result is dropped) and its progress.
+  void endCount() {
+    m_progress->stop();
+    m_stop->setVisible(false);
+    if (!m_job) return;
+    m_job->cancel();
+    m_job->deleteLater();
+    m_job = nullptr;
+  }
+
+  void showCount() {
+    if (!m_job) return;
+    m_projectList->clear();
+    m_projectList->addItem(
+        QStringLiteral("Liczę pliki projektu: %1 z %2").arg(m_job->done()).arg(m_job->total()));
+  }
+
+  void stopCount() {
+    if (!m_job) return;
+    const int done = m_job->done(), total = m_job->total();
+    endCount();
+    m_projectList->clear();
+    m_projectList->addItem(
+        QStringLiteral("Przerwałem liczenie: sprawdziłem %1 z %2 plików.").arg(done).arg(total));
+  }
+
+  static constexpr int kCountShownAfterMs = 300;
 
   Services& m_services;
   Project* m_project;
   QListWidget* m_active;
   QListWidget* m_open;
   QListWidget* m_projectList;
+  QPushButton* m_stop;
+  QTimer* m_progress;
   QPointer<statistics::ProjectStatisticsJob> m_job;
 };
 

@@ -138,10 +138,13 @@ EntryFile lookUpEntry(const QString& entry) {
   return result;
 }
 
-ProjectScan scanProjectStatistics(const QStringList& entries, const std::atomic<bool>* cancel) {
+ProjectScan scanProjectStatistics(const QStringList& entries, const std::atomic<bool>* cancel,
+                                  std::atomic<int>* done) {
   ProjectScan scan;
   ProjectStatistics counter;
-  for (const QString& entry : entries) {
+  for (qsizetype i = 0; i < entries.size(); ++i) {
+    const QString& entry = entries[i];
+    if (done) done->store(int(i), std::memory_order_relaxed);
     if (cancel && cancel->load(std::memory_order_relaxed)) {
       scan.status = ProjectScan::Cancelled;
       return scan;
@@ -154,6 +157,7 @@ ProjectScan scanProjectStatistics(const QStringList& entries, const std::atomic<
     }
     counter.addEntry(entry, file.size);
   }
+  if (done) done->store(int(entries.size()), std::memory_order_relaxed);
   scan.lines = counter.lines();
   return scan;
 }
@@ -171,7 +175,7 @@ ProjectStatisticsJob::~ProjectStatisticsJob() {
 void ProjectStatisticsJob::start() {
   if (m_thread) return;
   m_thread = QThread::create([this] {
-    ProjectScan scan = scanProjectStatistics(m_entries, &m_cancel);
+    ProjectScan scan = scanProjectStatistics(m_entries, &m_cancel, &m_done);
     if (scan.status == ProjectScan::Cancelled) return;
     // Queued to this object: a job deleted meanwhile takes the pending call with it.
     QMetaObject::invokeMethod(

@@ -68,9 +68,11 @@ struct ProjectScan {
   QStringList lines;   // when Done
   QString error;       // when Failed: the reason, Polish
 };
-// Looks up every entry and gives the project list's lines. Checks `cancel` between entries.
+// Looks up every entry and gives the project list's lines. Checks `cancel` between entries;
+// `done`, when given, counts the entries looked up.
 ProjectScan scanProjectStatistics(const QStringList& entries,
-                                  const std::atomic<bool>* cancel = nullptr);
+                                  const std::atomic<bool>* cancel = nullptr,
+                                  std::atomic<int>* done = nullptr);
 
 // The project list's lines computed on a thread of its own: finished() arrives on the thread
 // that owns the job (the window's) when the scan is done. cancel() or deleting the job stops the
@@ -82,6 +84,9 @@ public:
   ~ProjectStatisticsJob() override;
   void start();
   void cancel() { m_cancel.store(true); }
+  // The entries looked up so far, of total().
+  int done() const { return m_done.load(); }
+  int total() const { return int(m_entries.size()); }
 
 signals:
   void finished(const statistics::ProjectScan& scan);
@@ -89,6 +94,7 @@ signals:
 private:
   QStringList m_entries;
   std::atomic<bool> m_cancel{false};
+  std::atomic<int> m_done{0};
   class QThread* m_thread = nullptr;
 };
 

@@ -105,14 +105,26 @@ TEST(ProjectStatisticsScan, FourEntriesWithAMissingPage) {
   writeFile(dir.filePath("a.GIF"), QByteArray(5000, 'g'));
   writeFile(dir.filePath("b.wav"), QByteArray(2000, 'w'));
   writeFile(dir.filePath("c.txt"), QByteArray(75, 't'));
+  std::atomic<int> done{-1};
   const ProjectScan scan = scanProjectStatistics(
-      {dir.filePath("a.GIF"), dir.filePath("b.wav"), dir.filePath("c.txt"), dir.filePath("d.htm")});
+      {dir.filePath("a.GIF"), dir.filePath("b.wav"), dir.filePath("c.txt"), dir.filePath("d.htm")},
+      nullptr, &done);
   ASSERT_EQ(scan.status, ProjectScan::Done);
+  EXPECT_EQ(done.load(), 4);
   EXPECT_EQ(scan.lines,
             (QStringList{u8("Wielkość: 7075 bajtów"), u8("Liczba plików: 4"),
                          u8("Liczba obrazków: 1"), u8("Liczba dźwięków: 1"), u8("Liczba stron: 0"),
                          u8("Czasy wysyłania:"), "Modemem 14.4: 3s", "Modemem 28.8: 1s",
                          "Modemem 33.6: 1s", "Modemem 56.6: 1s"}));
+}
+
+TEST(ProjectStatisticsScan, AStoppedCountGivesNoLinesAndSaysHowFarItGot) {
+  const std::atomic<bool> stop{true};
+  std::atomic<int> done{-1};
+  const ProjectScan scan = scanProjectStatistics({"/a.htm", "/b.gif"}, &stop, &done);
+  EXPECT_EQ(scan.status, ProjectScan::Cancelled);
+  EXPECT_TRUE(scan.lines.isEmpty());
+  EXPECT_EQ(done.load(), 0);
 }
 
 TEST(ProjectStatisticsScan, EmptyProjectAndFoldersCountAsMissing) {

@@ -71,7 +71,7 @@ TEST_F(ProgramTest, MenuBarAndViewMenu) {
                          "Pasek ekspertów", "Pasek tabel", "Pasek list", "Pasek formularzy",
                          "Pasek skryptów", "Pasek kolorów", "Pasek struktury", "Pasek fontów",
                          "Pasek wtyczek", "Podpowiedzi", "-", "Pokaż wszystko",
-                         "Ukryj wszystko"}));
+                         "Ukryj wszystko", "-", "Powiększ", "Pomniejsz", "Zwykła wielkość"}));
 }
 
 TEST_F(ProgramTest, ShortcutGroupsCarryTheirCaptionsInKeyOrder) {
@@ -130,7 +130,8 @@ TEST_F(ProgramTest, ShortcutGroupsCarryTheirCaptionsInKeyOrder) {
         "Podgląd przeglądarką #2", "Podgląd przeglądarką #3", "Pasek opcji głównych",
         "Pasek Edycji", "Pasek tekstu", "Pasek ekspertów", "Pasek tabel", "Pasek list",
         "Pasek formularzy", "Pasek skryptów", "Pasek kolorów", "Pasek struktury",
-        "Pasek fontów", "Pasek wtyczek", "Podpowiedzi", "Pokaż wszystko", "Ukryj wszystko"}},
+        "Pasek fontów", "Pasek wtyczek", "Podpowiedzi", "Pokaż wszystko", "Ukryj wszystko",
+        "Powiększ", "Pomniejsz", "Zwykła wielkość"}},
       {"Narzędzia", "Narzędziowe", "&Skróty",
        {"Drelko", "Kalkulator", "Kalendarz", "Znaki specjalne", "Sendrik", "ostrel",
         "Lista szablonów", "Lista znaczników", "Lista parametrów", "Lista  wartości",
@@ -160,10 +161,11 @@ TEST_F(ProgramTest, BuiltInShortcutsStandBeforeAnyConfiguration) {
       {"Edycja", "Kopiuj do Vivezevorka"}, {"Edycja", "Wstaw z Vivezevorka"},
       {"Edycja", "Kolorowanie składni"},   {"Narzędzia", "Lista szablonów"},
       {"Narzędzia", "Lista parametrów"},   {"Narzędzia", "Lista  wartości"},
-      {"Narzędzia", "Sprawdzaj pisownię"}};
-  const QStringList keys = {"Ctrl+Shift+C", "Ctrl+Shift+V", "Ctrl+W",   "Ctrl+Space",
-                            "Shift+Space",  "Alt+Space",    "F7"};
-  const int values[] = {24643, 24662, 16471, 16416, 8224, 32800, 118};
+      {"Narzędzia", "Sprawdzaj pisownię"}, {"Widok", "Powiększ"},
+      {"Widok", "Pomniejsz"},              {"Widok", "Zwykła wielkość"}};
+  const QStringList keys = {"Ctrl+Shift+C", "Ctrl+Shift+V", "Ctrl+W", "Ctrl+Space", "Shift+Space",
+                            "Alt+Space",    "F7",           "Ctrl++", "Ctrl+-",     "Ctrl+0"};
+  const int values[] = {24643, 24662, 16471, 16416, 8224, 32800, 118, 16491, 16573, 16432};
   for (int i = 0; i < expected.size(); ++i) {
     QAction* found = nullptr;
     int index = -1;
@@ -265,6 +267,8 @@ TEST_F(ProgramTest, EveryNamedMenuPlacementRunsItsCommand) {
       {{"&Widok", "Podpowiedzi"}, "view.tlb12"},
       {{"&Widok", "Pokaż wszystko"}, "view.showAll"},
       {{"&Widok", "Ukryj wszystko"}, "view.hideAll"},
+      {{"&Widok", "Powiększ"}, "view.zoomIn"},
+      {{"&Widok", "Zwykła wielkość"}, "view.zoomReset"},
       {{"&HTML", "Eksperci", "O&dnośnik"}, "text.link"},
       {{"&HTML", "Eksperci", "JavaScript"}, "scripts.editor"},
       {{"&HTML", "Eksperci", "Klepko!"}, "expert.klepko"},

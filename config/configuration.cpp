@@ -74,6 +74,7 @@ Configuration readForDialog(const QString& path) {
   }
   c.recoverySeconds = recoverySeconds(ini);
   c.livePreview = livePreview(ini);
+  c.closeTags = closeTags(ini);
   c.defaultCodePage = defaultCodePage(ini);
   c.lineEndRule = lineEndRule(ini);
   return c;
@@ -82,6 +83,11 @@ Configuration readForDialog(const QString& path) {
 bool livePreview(const IniFile& ini) {
   return ini.readString(QStringLiteral("PODGLAD"), QStringLiteral("nazywo")).trimmed() ==
          QLatin1String("T");
+}
+
+bool closeTags(const IniFile& ini) {
+  return ini.readString(QStringLiteral("EDYCJA"), QStringLiteral("domykaj")).trimmed() !=
+         QLatin1String("N");
 }
 
 codepages::CodePage defaultCodePage(const IniFile& ini) {
@@ -131,6 +137,10 @@ QByteArray konfigIniBytes(const Configuration& c) {
     lines << QStringLiteral("kodowa=") + QString::fromLatin1(codepages::label(c.defaultCodePage));
     const char* const rules[] = {"strona", "crlf", "plik"};
     lines << QStringLiteral("konce=") + QLatin1String(rules[std::clamp(c.lineEndRule, 0, 2)]);
+  }
+  if (!c.closeTags) {
+    lines << QStringLiteral("[EDYCJA]");
+    lines << QStringLiteral("domykaj=N");
   }
   for (int i = 0; i < 6; ++i) lines << QString();
   QString text;

@@ -32,6 +32,9 @@ struct Configuration {
   int recoverySeconds = kDefaultRecoverySeconds;
   // [PODGLAD] nazywo: "T" while the live preview is on; off in files without the key.
   bool livePreview = false;
+  // [EDYCJA] domykaj: "N" while typing "</" does not complete the end tag ("Domykaj
+  // znaczniki"); on in files without the key, and written only when off.
+  bool closeTags = true;
   // [STRONY] kodowa: the code page of new pages and of pages that neither declare one nor are
   // evidently UTF-8 ("windows-1250", "iso-8859-2", "utf-8"); konce: which line ends a saved page
   // gets, kLineEnds*. Written only when they differ from the defaults.
@@ -63,6 +66,8 @@ Configuration readForDialog(const QString& path);
 int recoverySeconds(const IniFile& ini);
 // The live preview switch a file gives: on only when the key holds "T".
 bool livePreview(const IniFile& ini);
+// The switch "Domykaj znaczniki" a file gives: off only when the key holds "N".
+bool closeTags(const IniFile& ini);
 // The [STRONY] keys; the defaults for a missing key or a value not known.
 codepages::CodePage defaultCodePage(const IniFile& ini);
 int lineEndRule(const IniFile& ini);

@@ -199,6 +199,15 @@ QWidget* ConfigurationDialog::buildMainPage() {
   previewLayout->addWidget(m_livePreview);
   layout->addWidget(preview);
 
+  auto* editing = new QGroupBox(QStringLiteral("Edycja"));
+  auto* editingLayout = new QVBoxLayout(editing);
+  m_closeTags = new QCheckBox(QStringLiteral("Domykaj znaczniki"));
+  m_closeTags->setObjectName(QStringLiteral("domykaj"));
+  m_closeTags->setToolTip(QStringLiteral(
+      "Po wpisaniu \"</\" dopisuj nazwę ostatniego otwartego elementu i \">\""));
+  editingLayout->addWidget(m_closeTags);
+  layout->addWidget(editing);
+
   auto* pages = new QGroupBox(QStringLiteral("Strony"));
   auto* pagesLayout = new QFormLayout(pages);
   m_codePage = new QComboBox;
@@ -568,6 +577,7 @@ void ConfigurationDialog::loadState() {
   m_fontSize->setValue(m_config.fontSize);
   m_recovery->setValue(m_config.recoverySeconds);
   m_livePreview->setChecked(m_config.livePreview);
+  m_closeTags->setChecked(m_config.closeTags);
   m_codePage->setCurrentIndex(m_codePage->findData(int(m_config.defaultCodePage)));
   m_lineEnds->setCurrentIndex(m_config.lineEndRule);
   if (m_fontName->findText(m_config.fontName) < 0) m_fontName->insertItem(0, m_config.fontName);
@@ -721,6 +731,7 @@ void ConfigurationDialog::save() {
     state.configuration.toolbars[i] = m_paski->item(i)->checkState() == Qt::Checked;
   state.configuration.recoverySeconds = m_recovery->value();
   state.configuration.livePreview = m_livePreview->isChecked();
+  state.configuration.closeTags = m_closeTags->isChecked();
   state.configuration.defaultCodePage = codepages::CodePage(m_codePage->currentData().toInt());
   state.configuration.lineEndRule = m_lineEnds->currentIndex();
   state.templates = m_templates;

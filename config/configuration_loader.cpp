@@ -30,6 +30,7 @@ bool applyGeneral(const IniFile& ini, ConfigurationTarget& target) {
   }
   target.setRecoveryInterval(configuration::recoverySeconds(ini));
   target.setLivePreview(configuration::livePreview(ini));
+  target.setTagClosing(configuration::closeTags(ini));
   target.setPageDefaults(configuration::defaultCodePage(ini), configuration::lineEndRule(ini));
   return true;
 }

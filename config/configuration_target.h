@@ -21,6 +21,8 @@ public:
   virtual void setRecoveryInterval(int seconds) { (void)seconds; }
   // The check mark of "Podgląd na żywo"; the live preview follows it.
   virtual void setLivePreview(bool on) { (void)on; }
+  // "Domykaj znaczniki": typing "</" completes the end tag of the innermost open element.
+  virtual void setTagClosing(bool on) { (void)on; }
   // The code page of new pages and of pages without a declaration, and the line-end rule
   // (Configuration::kLineEnds*).
   virtual void setPageDefaults(codepages::CodePage page, int lineEndRule) {

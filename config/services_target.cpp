@@ -9,6 +9,7 @@
 #include "app/recovery_keeper.h"
 #include "app/services.h"
 #include "app/shell.h"
+#include "app/tag_closing.h"
 #include "app/text_templates.h"
 #include "app/workspace.h"
 #include "config/configuration.h"
@@ -48,6 +49,10 @@ void ServicesTarget::setLivePreview(bool on) {
   CommandRegistry& commands = m_services.commands();
   if (commands.isDefined(QStringLiteral("preview.live")))
     commands.setChecked(QStringLiteral("preview.live"), on);
+}
+
+void ServicesTarget::setTagClosing(bool on) {
+  if (TagClosing* closing = m_services.find<TagClosing>()) closing->setTagClosing(on);
 }
 
 void ServicesTarget::setClassStyle(HtmlTokenClass tokenClass, quint32 foreground,

@@ -18,6 +18,7 @@ public:
   void setEditorFont(const QString& family, int pointSize) override;
   void setRecoveryInterval(int seconds) override;
   void setLivePreview(bool on) override;
+  void setTagClosing(bool on) override;
   void setPageDefaults(codepages::CodePage page, int lineEndRule) override;
   void setClassStyle(HtmlTokenClass tokenClass, quint32 foreground, quint32 background,
                      int style) override;

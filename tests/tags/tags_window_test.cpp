@@ -160,7 +160,10 @@ TEST_F(TagsWindowTest, MovingInsideTheSameTagLoadsNothingAgain) {
 }
 
 TEST_F(TagsWindowTest, EndTagSelectsNothing) {
-  type("<B>x</B");
+  // "</" completes the end tag ("Domykaj znaczniki"); the caret goes back inside it.
+  type("<B>x</");
+  EXPECT_EQ(ops().text(), "<B>x</B>\r\n");
+  key(Qt::Key_Left);
   EXPECT_EQ(tags->lastTag(), "/B");
   EXPECT_EQ(obiekty()->currentItem(), nullptr);
   EXPECT_EQ(entries(props()), shippedLines("dane/B.par"));

@@ -71,7 +71,7 @@ TEST_F(ProgramTest, MenuBarAndViewMenu) {
                          "Pasek ekspertów", "Pasek tabel", "Pasek list", "Pasek formularzy",
                          "Pasek skryptów", "Pasek kolorów", "Pasek struktury", "Pasek fontów",
                          "Pasek wtyczek", "Podpowiedzi", "-", "Pokaż wszystko",
-                         "Ukryj wszystko"}));
+                         "Ukryj wszystko", "-", "Zwiń wszystko", "Rozwiń wszystko"}));
 }
 
 TEST_F(ProgramTest, ShortcutGroupsCarryTheirCaptionsInKeyOrder) {
@@ -92,7 +92,8 @@ TEST_F(ProgramTest, ShortcutGroupsCarryTheirCaptionsInKeyOrder) {
         "Zaznacz w&szystko", "Kopiuj do Vivezevorka", "Wstaw z Vivezevorka", "Wstaw godzinę",
         "Wstaw datę", "Reedycja znaczników", "Kolorowanie składni", "Idź na dół dokumentu",
         "Idź na górę dokumentu", "Dodawaj <BR> do entera", "Usuń znaczniki",
-        "Konwertuj do ISO", "Konwertuj do Windows CP-1250"}},
+        "Konwertuj do ISO", "Konwertuj do Windows CP-1250", "Zwiń wszystko", "Rozwiń wszystko",
+        "Przejdź do pary znacznika", "Zaznacz element"}},
       {"Eksperci", "Eksperci", "&HTML",
        {"Klepko!", "Obraz", "Strona", "Tekst", "O&dnośnik", "Linia HR", "Kolor", "Font",
         "Aplet", "Obiekt", "Tabele", "Ramki", "Marquee", "Styl", "Formularze", "JavaScript",
@@ -157,10 +158,13 @@ TEST_F(ProgramTest, BuiltInShortcutsStandBeforeAnyConfiguration) {
   const QList<QPair<QString, QString>> expected = {
       {"Edycja", "Kopiuj do Vivezevorka"}, {"Edycja", "Wstaw z Vivezevorka"},
       {"Edycja", "Kolorowanie składni"},   {"Narzędzia", "Lista szablonów"},
-      {"Narzędzia", "Lista parametrów"},   {"Narzędzia", "Lista  wartości"}};
-  const QStringList keys = {"Ctrl+Shift+C", "Ctrl+Shift+V", "Ctrl+W",
-                            "Ctrl+Space",   "Shift+Space",  "Alt+Space"};
-  const int values[] = {24643, 24662, 16471, 16416, 8224, 32800};
+      {"Narzędzia", "Lista parametrów"},   {"Narzędzia", "Lista  wartości"},
+      {"Edycja", "Zwiń wszystko"},         {"Edycja", "Rozwiń wszystko"},
+      {"Edycja", "Przejdź do pary znacznika"}, {"Edycja", "Zaznacz element"}};
+  const QStringList keys = {"Ctrl+Shift+C", "Ctrl+Shift+V", "Ctrl+W",     "Ctrl+Space",
+                            "Shift+Space",  "Alt+Space",    "Ctrl+Alt+W", "Ctrl+Alt+R",
+                            "Ctrl+Alt+P",   "Ctrl+Alt+M"};
+  const int values[] = {24643, 24662, 16471, 16416, 8224, 32800, 49239, 49234, 49232, 49229};
   for (int i = 0; i < expected.size(); ++i) {
     QAction* found = nullptr;
     int index = -1;

@@ -2,6 +2,7 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QKeyEvent>
 #include <QTimer>
 
 #include "app/command_layout.h"
@@ -148,6 +149,8 @@ void TagPairsModule::attachEditor(QsciScintilla* editor) {
   });
   connect(editor, &QsciScintillaBase::SCN_CHARADDED, this,
           [this, editor](int ch) { charAdded(editor, ch); });
+  editor->installEventFilter(this);
+  connect(editor, &QObject::destroyed, this, [this, editor] { m_completed.remove(editor); });
 }
 
 std::optional<TagPairsModule::Found> TagPairsModule::pairAt(QsciScintilla* ed, long position) {
@@ -217,6 +220,30 @@ void TagPairsModule::charAdded(QsciScintilla* ed, int ch) {
   ed->SendScintilla(Sci::SCI_INSERTTEXT, caret, text.constData());
   send(ed, Sci::SCI_ENDUNDOACTION);
   send(ed, Sci::SCI_GOTOPOS, caret + text.size());
+  m_completed.insert(ed, {caret + text.size(), text});
+}
+
+bool TagPairsModule::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+  auto* ed = static_cast<QsciScintilla*>(watched);
+  const auto it = m_completed.find(ed);
+  if (it == m_completed.end()) return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  const QString text = key->text();
+  if (text.isEmpty() && (key->key() == Qt::Key_Shift || key->key() == Qt::Key_Control ||
+                         key->key() == Qt::Key_Alt || key->key() == Qt::Key_AltGr))
+    return false;
+  const bool repeats = text.size() == 1 && !(key->modifiers() & ~Qt::ShiftModifier) &&
+                       text[0].toUpper() == QChar(it->rest[0]).toUpper() &&
+                       send(ed, Sci::SCI_GETCURRENTPOS) == it->caret &&
+                       send(ed, Sci::SCI_GETSELECTIONEMPTY);
+  if (!repeats) {
+    m_completed.erase(it);
+    return false;
+  }
+  it->rest.remove(0, 1);
+  if (it->rest.isEmpty()) m_completed.erase(it);
+  return true;
 }
 
 bool TagPairsModule::goToPartner(QsciScintilla* ed) {

@@ -6,6 +6,8 @@
 // Every look-up reads a bounded part of the page around the caret (kNearBytes, then at most
 // kReachBytes), so a key costs the same on every page size: a partner farther away than
 // kReachBytes is shown as a tag without partner.
+#include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <optional>
@@ -56,12 +58,24 @@ public:
   void setTagClosing(bool on) override { m_closeTags = on; }
   bool tagClosing() const override { return m_closeTags; }
 
+protected:
+  // Keys typed right after a completion that repeat it (a person typing the end tag by hand)
+  // are taken as typed over it.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
   void defineCommands();
   void charAdded(QsciScintilla* editor, int ch);
 
   Services& m_services;
   bool m_closeTags = true;
+  // What the last completion of an editor inserted that the keys may still type over, and
+  // where the caret stood after it.
+  struct Completed {
+    long caret = -1;
+    QByteArray rest;
+  };
+  QHash<QsciScintilla*, Completed> m_completed;
 };
 
 void installTagPairsModule(Services& services);

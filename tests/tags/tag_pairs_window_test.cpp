@@ -185,6 +185,18 @@ TEST_F(TagPairsWindowTest, TypingLessThanSlashClosesTheInnermostOpenElement) {
   EXPECT_EQ(text(), QStringLiteral("<em>x</"));
 }
 
+TEST_F(TagPairsWindowTest, AnEndTagTypedInFullAfterTheCompletionIsTypedOverIt) {
+  page("<H1>Nowy|");
+  QTest::keyClicks(editor, QStringLiteral("</h1>x"));
+  EXPECT_EQ(text(), QStringLiteral("<H1>Nowy</H1>x"));
+  // Another key ends the typing over: what follows is typed as it comes.
+  page("<b>|");
+  QTest::keyClicks(editor, QStringLiteral("</"));
+  QTest::keyClick(editor, Qt::Key_Left);
+  QTest::keyClicks(editor, QStringLiteral("b"));
+  EXPECT_EQ(text(), QStringLiteral("<b></bb>"));
+}
+
 TEST_F(TagPairsWindowTest, ClosingTagsCanBeSwitchedOff) {
   TagClosing* closing = services.find<TagClosing>();
   ASSERT_NE(closing, nullptr);

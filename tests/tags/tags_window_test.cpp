@@ -655,7 +655,8 @@ TEST_F(TagsWindowTest, TypingAtTheEndOfALargePageKeepsTextPanelsAndColours) {
     QApplication::sendEvent(editor, &press);
     QApplication::sendEvent(editor, &release);
   }
-  type(QStringLiteral("w</B>"));
+  // "</" completes the end tag of B.
+  type(QStringLiteral("w</"));
   const QString typed = QStringLiteral("<B>\u017c\u00f3\u0142w</B>");
   EXPECT_EQ(ops().text(), original + typed + QStringLiteral("\r\n"));
   EXPECT_EQ(window.statusText(0), QStringLiteral("Wiersz :") + QString::number(lines + 1));

@@ -33,7 +33,8 @@ struct Names {
   QSet<qint64> closePairs;  // start << 32 | open
 
   NameId intern(QByteArrayView name) {
-    const auto it = ids.constFind(name.toByteArray());
+    // A look-up without a copy of the name.
+    const auto it = ids.constFind(QByteArray::fromRawData(name.data(), name.size()));
     if (it != ids.constEnd()) return *it;
     if (names.size() >= kMaxNames) return kNoElement;
     const NameId id = NameId(names.size());
@@ -85,12 +86,24 @@ NameId nameId(QByteArrayView upperName) {
 
 NameId nameIdOf(QByteArrayView name) {
   if (name.isEmpty() || !isNameStart(name[0])) return kNoElement;
-  return nameId(name.toByteArray().toUpper());
+  char upper[64];
+  if (name.size() > qsizetype(sizeof upper)) return nameId(name.toByteArray().toUpper());
+  for (qsizetype i = 0; i < name.size(); ++i)
+    upper[i] = name[i] >= 'a' && name[i] <= 'z' ? char(name[i] - 'a' + 'A') : name[i];
+  return names().intern(QByteArrayView(upper, name.size()));
 }
 
 NameId nameIdOf(QStringView name) {
   if (name.isEmpty() || name[0].unicode() > 0x7F) return kNoElement;
-  return nameIdOf(QByteArrayView(name.toString().toUpper().toUtf8()));
+  char ascii[64];
+  if (name.size() > qsizetype(sizeof ascii)) return nameIdOf(QByteArrayView(name.toUtf8()));
+  for (qsizetype i = 0; i < name.size(); ++i) {
+    const char16_t c = name[i].unicode();
+    // A name with letters beyond ASCII is kept as it is, upper-cased the slow way.
+    if (c > 0x7F) return nameId(name.toString().toUpper().toUtf8());
+    ascii[i] = char(c);
+  }
+  return nameIdOf(QByteArrayView(ascii, name.size()));
 }
 
 QByteArray nameOf(NameId id) {

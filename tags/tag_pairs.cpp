@@ -62,7 +62,7 @@ std::optional<Tag> TagReader::readTag(long at) {
   const long nameStart = at + 1 + (tag.isEnd ? 1 : 0);
   long i = nameStart;
   while (i < m_text.size() && isNameChar(m_text[i])) ++i;
-  tag.nameText = m_text.sliced(nameStart, i - nameStart).toByteArray();
+  tag.nameText = QByteArray::fromRawData(m_text.data() + nameStart, i - nameStart);
   tag.name = htmlnesting::nameIdOf(QByteArrayView(tag.nameText));
   char last = 0;
   tag.end = m_text.size();

@@ -22,7 +22,8 @@ struct Tag {
   bool isEnd = false;
   bool selfClosed = false;  // "<X ... />"
   htmlnesting::NameId name = htmlnesting::kNoElement;
-  QByteArray nameText;  // as written
+  // The name as written: it points into the text read and is valid while that text is.
+  QByteArray nameText;
   bool operator==(const Tag&) const = default;
 };
 

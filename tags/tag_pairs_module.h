@@ -30,7 +30,7 @@ public:
   static constexpr int kNoPartnerIndicator = 15;
   // A partner is looked for this far first, then up to kReachBytes.
   static constexpr long kNearBytes = 16 * 1024;
-  static constexpr long kReachBytes = 1024 * 1024;
+  static constexpr long kReachBytes = 256 * 1024;
   // "Zwiń wszystko" colours a page up to this size whole first (folding needs every line's
   // level); a longer page folds the parts coloured so far.
   static constexpr long kFoldWholeBytes = 8 * 1024 * 1024;

@@ -2,7 +2,10 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QTimer>
+
 #include <algorithm>
+#include <utility>
 
 #include "app/editor_operations.h"
 
@@ -152,6 +155,108 @@ long HtmlLexer::restartPoint(long position) const {
   return afterLastBracket(ed, position, lineStart);
 }
 
+namespace {
+
+// A line's state: the lexer state in the low four bits, whether the line ends inside a start
+// tag whose element is counted open, and the node of the elements open at its end.
+constexpr long kLexStateBits = 0xF;
+constexpr long kInOpeningTag = 0x10;
+constexpr int kNodeShift = 5;
+// Nodes kept for one page; nestings past this are not counted for folding.
+constexpr int kMaxOpenNodes = 1 << 20;
+
+long packLineState(HtmlLexState state, int node, bool inOpeningTag) {
+  return long(state) | (inOpeningTag ? kInOpeningTag : 0) | (long(node) << kNodeShift);
+}
+
+}  // namespace
+
+int HtmlLexer::nodeOfState(long lineState) const {
+  const long node = (lineState >> kNodeShift) & 0x3FFFFFF;
+  return node < long(m_open.size()) ? int(node) : 0;
+}
+
+int HtmlLexer::openChild(int node, htmlnesting::NameId name) {
+  if (m_open[node].depth >= kMaxFoldDepth) return node;
+  const qint64 key = qint64(node) << 32 | quint32(name);
+  const auto it = m_openIndex.constFind(key);
+  if (it != m_openIndex.constEnd()) return *it;
+  if (m_open.size() >= size_t(kMaxOpenNodes)) return node;
+  m_open.push_back({node, name, m_open[node].depth + 1});
+  const int child = int(m_open.size() - 1);
+  m_openIndex.insert(key, child);
+  return child;
+}
+
+int HtmlLexer::closeElements(int node, int count) const {
+  while (count-- > 0 && node > 0) node = m_open[node].parent;
+  return node;
+}
+
+void HtmlLexer::followTags(QStringView text, const HtmlLexResult& lexed,
+                           HtmlLexState startState, Nesting& nesting) {
+  enum class Expect { Nothing, StartName, EndName };
+  Expect expect = startState == HtmlLexState::TagName      ? Expect::StartName
+                  : startState == HtmlLexState::EndTagName ? Expect::EndName
+                                                           : Expect::Nothing;
+  bool afterSlash = false;
+  const auto fromTop = [this, &nesting](int k) {
+    int n = nesting.node;
+    while (k-- > 0 && n > 0) n = m_open[n].parent;
+    return m_open[n].name;
+  };
+  for (const HtmlToken& t : lexed.tokens) {
+    const QStringView token = text.mid(t.start, t.length);
+    if (t.tokenClass == HtmlSpace) continue;
+    if (t.tokenClass == HtmlComment) {
+      if (token.startsWith(u"<!--")) nesting.inComment = true;
+      if (token.endsWith(u"-->") && !(token.startsWith(u"<!--") && token.size() < 7))
+        nesting.inComment = false;
+      nesting.lowest = std::min(nesting.lowest, foldDepth(nesting));
+      continue;
+    }
+    const bool inRawText = !nesting.inOpeningTag && htmlnesting::isRawText(m_open[nesting.node].name);
+    if (t.tokenClass == HtmlSymbol) {
+      if (token == u">") {
+        // "/>" ends an element at once.
+        if (nesting.inOpeningTag && afterSlash) nesting.node = closeElements(nesting.node, 1);
+        nesting.lowest = std::min(nesting.lowest, foldDepth(nesting));
+        nesting.inOpeningTag = false;
+      }
+      expect = token == u"<" ? Expect::StartName : token == u"</" ? Expect::EndName : Expect::Nothing;
+      afterSlash = token == u"/";
+      continue;
+    }
+    afterSlash = false;
+    if ((t.tokenClass == HtmlKnownTag || t.tokenClass == HtmlUnknownTag) &&
+        expect != Expect::Nothing) {
+      const htmlnesting::NameId name = htmlnesting::nameIdOf(token);
+      const int depth = m_open[nesting.node].depth;
+      if (name == htmlnesting::kNoElement) {
+      } else if (expect == Expect::EndName) {
+        // In a SCRIPT or STYLE only its own end tag counts.
+        if (!inRawText || name == m_open[nesting.node].name) {
+          // Down to the innermost open element of its name (a stray end tag closes nothing).
+          int closed = 0, k = 1;
+          for (int n = nesting.node; n > 0 && !closed; n = m_open[n].parent, ++k)
+            if (m_open[n].name == name) closed = k;
+          nesting.node = closeElements(nesting.node, closed);
+        }
+        nesting.lowest = std::min(nesting.lowest, foldDepth(nesting));
+      } else if (!inRawText) {
+        nesting.node = closeElements(nesting.node, htmlnesting::closedByStart(name, fromTop, depth));
+        nesting.lowest = std::min(nesting.lowest, foldDepth(nesting));
+        if (!htmlnesting::isVoid(name)) {
+          const int opened = openChild(nesting.node, name);
+          nesting.inOpeningTag = opened != nesting.node;
+          nesting.node = opened;
+        }
+      }
+    }
+    expect = Expect::Nothing;
+  }
+}
+
 void HtmlLexer::colour(long from, long end) {
   QsciScintilla* ed = editor();
   const long length = ed->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
@@ -159,10 +264,16 @@ void HtmlLexer::colour(long from, long end) {
   long line = ed->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, from);
   long lineStart = ed->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
   // At a line start the state the previous line ended in holds; inside a line colouring
-  // restarts after a ">", that is outside tags.
-  auto state = from == lineStart && line > 0
-                   ? HtmlLexState(ed->SendScintilla(QsciScintillaBase::SCI_GETLINESTATE, line - 1))
-                   : HtmlLexState::Text;
+  // restarts after a ">", that is outside tags (and with the elements open at the line's start).
+  const long previous =
+      line > 0 ? ed->SendScintilla(QsciScintillaBase::SCI_GETLINESTATE, line - 1) : 0L;
+  const bool atLineStart = from == lineStart && line > 0;
+  auto state = atLineStart ? HtmlLexState(previous & kLexStateBits) : HtmlLexState::Text;
+  Nesting nesting;
+  nesting.node = nodeOfState(previous);
+  nesting.inOpeningTag = atLineStart && (previous & kInOpeningTag);
+  nesting.inComment = state == HtmlLexState::Comment;
+  nesting.lowest = foldDepth(nesting);
   long position = from;
   startStyling(int(position));
   while (position < end) {
@@ -185,13 +296,62 @@ void HtmlLexer::colour(long from, long end) {
     for (const HtmlToken& t : lexed.tokens)
       styles.append(utf8Length(QStringView(text).mid(t.start, t.length)), char(t.tokenClass));
     ed->SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX, styles.size(), styles.constData());
+    followTags(text, lexed, state, nesting);
     state = lexed.endState;
     position = pieceEnd;
     if (pieceEnd == lineEnd) {
-      ed->SendScintilla(QsciScintillaBase::SCI_SETLINESTATE, line, long(state));
+      ed->SendScintilla(QsciScintillaBase::SCI_SETLINESTATE, line,
+                        packLineState(state, nesting.node, nesting.inOpeningTag));
+      // The level is the least nesting of the line (so "</UL>" stands beside "<UL>", and
+      // "<LI>" that closes the LI before it beside that one); a line that ends nested deeper
+      // heads a fold. The control keeps a line's fold state while its level stays the same.
+      const int endDepth = foldDepth(nesting);
+      long level = QsciScintillaBase::SC_FOLDLEVELBASE + nesting.lowest;
+      if (endDepth > nesting.lowest) level |= QsciScintillaBase::SC_FOLDLEVELHEADERFLAG;
+      const long was = ed->SendScintilla(QsciScintillaBase::SCI_GETFOLDLEVEL, line);
+      if (was != level) {
+        if ((was & QsciScintillaBase::SC_FOLDLEVELHEADERFLAG) &&
+            !(level & QsciScintillaBase::SC_FOLDLEVELHEADERFLAG) &&
+            !ed->SendScintilla(QsciScintillaBase::SCI_GETFOLDEXPANDED, line)) {
+          if (m_reopen.isEmpty()) QTimer::singleShot(0, this, [this] { reopenFolds(); });
+          m_reopen.append(line);
+        }
+        ed->SendScintilla(QsciScintillaBase::SCI_SETFOLDLEVEL, line, level);
+      }
+      nesting.lowest = endDepth;
       ++line;
     }
   }
+}
+
+void HtmlLexer::reopenFolds() {
+  const QList<long> lines = std::exchange(m_reopen, {});
+  QsciScintilla* ed = editor();
+  if (!ed) return;
+  const long count = ed->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT);
+  for (const long line : lines) {
+    if (line >= count ||
+        (ed->SendScintilla(QsciScintillaBase::SCI_GETFOLDLEVEL, line) &
+         QsciScintillaBase::SC_FOLDLEVELHEADERFLAG) ||
+        ed->SendScintilla(QsciScintillaBase::SCI_GETFOLDEXPANDED, line))
+      continue;
+    ed->SendScintilla(QsciScintillaBase::SCI_SETFOLDEXPANDED, line, 1L);
+    // The lines it hid follow it; a line inside a fold still closed stays hidden with it.
+    if (!ed->SendScintilla(QsciScintillaBase::SCI_GETLINEVISIBLE, line)) continue;
+    long last = line;
+    while (last + 1 < count && !ed->SendScintilla(QsciScintillaBase::SCI_GETLINEVISIBLE, last + 1))
+      ++last;
+    if (last > line) ed->SendScintilla(QsciScintillaBase::SCI_SHOWLINES, line + 1, last);
+  }
+}
+
+bool HtmlLexer::colourWholePage(long maxBytes) {
+  QsciScintilla* ed = editor();
+  if (!ed) return false;
+  const long length = ed->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+  if (length > maxBytes) return false;
+  colour(0, length);
+  return true;
 }
 
 void HtmlLexer::colourShownPart() {

@@ -6,7 +6,11 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
+#include <QList>
+#include <vector>
 
+#include "app/html_nesting.h"
 #include "app/html_tokenizer.h"
 
 class HtmlLexer : public QsciLexerCustom {
@@ -24,8 +28,14 @@ public:
   // before each paint.
   void colourShownPart();
 
+  // Colours the whole page at once when it is at most `maxBytes` long (folding everything
+  // needs the fold level of every line); false when it is longer and nothing was done.
+  bool colourWholePage(long maxBytes);
+
   // The style of text not coloured yet; it looks like plain text.
   static constexpr int kUncoloured = 31;
+  // Elements nested deeper than this are not counted for folding.
+  static constexpr int kMaxFoldDepth = 1000;
 
   void setClassStyle(HtmlTokenClass tokenClass, const QColor& foreground,
                      const QColor& background, int styleBits);
@@ -51,6 +61,37 @@ private:
   // Colours [from, end) (to the end of the last line or line piece it reaches).
   void colour(long from, long end);
   void copyFrom(const HtmlLexer* shared);
+
+  // The elements open at a place, as a node of a tree shared by every line: a line's state
+  // names its node, so a line is coloured again from its own state, and equal nestings share
+  // one node.
+  struct OpenElement {
+    int parent;
+    htmlnesting::NameId name;
+    int depth;
+  };
+  // Follows the tags of a lexed piece from an open-elements node; returns the node at its end.
+  struct Nesting {
+    int node = 0;
+    bool inOpeningTag = false;  // inside a start tag whose element is counted open
+    bool inComment = false;     // a comment folds like an element
+    int lowest = 0;             // the least fold depth since the line's start
+  };
+  int foldDepth(const Nesting& nesting) const {
+    return m_open[nesting.node].depth + (nesting.inComment ? 1 : 0);
+  }
+  void followTags(QStringView text, const HtmlLexResult& lexed, HtmlLexState startState,
+                  Nesting& nesting);
+  int openChild(int node, htmlnesting::NameId name);
+  int closeElements(int node, int count) const;
+  int nodeOfState(long lineState) const;
+  // Opens the folds whose head line stopped heading one (done after colouring: the control
+  // must not be asked to fold while it colours).
+  void reopenFolds();
+  QList<long> m_reopen;
+
+  std::vector<OpenElement> m_open{{-1, htmlnesting::kNoElement, 0}};
+  QHash<qint64, int> m_openIndex;
   QFont m_font;
   int m_styleBits[kHtmlTokenClassCount] = {};
 };

@@ -94,6 +94,9 @@ void configureEditor(QsciScintilla* editor, HtmlLexer* shared) {
   editor->setMarginWidth(0, QStringLiteral("00000"));
   editor->setMarginLineNumbers(0, true);
   editor->setWrapMode(QsciScintilla::WrapNone);
+  // The fold margin: the colourer gives every line it colours its fold level, and the control
+  // keeps what is folded per document.
+  editor->setFolding(QsciScintilla::BoxedTreeFoldStyle, 2);
   // Each paint asks the colourer for everything up to the end of the view at once; the colourer
   // bounds a far jump itself (HtmlLexer::styleText). Styling in the background instead would
   // walk the whole page up to the view in small steps, each with its own repaint.

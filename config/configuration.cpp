@@ -75,6 +75,7 @@ Configuration readForDialog(const QString& path) {
   c.recoverySeconds = recoverySeconds(ini);
   c.livePreview = livePreview(ini);
   c.spelling = spelling(ini);
+  c.closeTags = closeTags(ini);
   c.defaultCodePage = defaultCodePage(ini);
   c.lineEndRule = lineEndRule(ini);
   c.reopenDocuments = reopenDocuments(ini);
@@ -89,6 +90,11 @@ bool livePreview(const IniFile& ini) {
 bool spelling(const IniFile& ini) {
   return ini.readString(QStringLiteral("PISOWNIA"), QStringLiteral("sprawdzaj")).trimmed() ==
          QLatin1String("T");
+}
+
+bool closeTags(const IniFile& ini) {
+  return ini.readString(QStringLiteral("EDYCJA"), QStringLiteral("domykaj")).trimmed() !=
+         QLatin1String("N");
 }
 
 codepages::CodePage defaultCodePage(const IniFile& ini) {
@@ -151,6 +157,10 @@ QByteArray konfigIniBytes(const Configuration& c) {
   if (c.spelling) {
     lines << QStringLiteral("[PISOWNIA]");
     lines << QStringLiteral("sprawdzaj=T");
+  }
+  if (!c.closeTags) {
+    lines << QStringLiteral("[EDYCJA]");
+    lines << QStringLiteral("domykaj=N");
   }
   for (int i = 0; i < 6; ++i) lines << QString();
   QString text;

@@ -34,6 +34,9 @@ struct Configuration {
   bool livePreview = false;
   // [PISOWNIA] sprawdzaj: "T" while "Sprawdzaj pisownię" is on; written only when on.
   bool spelling = false;
+  // [EDYCJA] domykaj: "N" while typing "</" does not complete the end tag ("Domykaj
+  // znaczniki"); on in files without the key, and written only when off.
+  bool closeTags = true;
   // [STRONY] kodowa: the code page of new pages and of pages that neither declare one nor are
   // evidently UTF-8 ("windows-1250", "iso-8859-2", "utf-8"); konce: which line ends a saved page
   // gets, kLineEnds*. Written only when they differ from the defaults.
@@ -70,6 +73,8 @@ int recoverySeconds(const IniFile& ini);
 bool livePreview(const IniFile& ini);
 // The spelling switch a file gives: on only when the key holds "T".
 bool spelling(const IniFile& ini);
+// The switch "Domykaj znaczniki" a file gives: off only when the key holds "N".
+bool closeTags(const IniFile& ini);
 // The [STRONY] keys; the defaults for a missing key or a value not known.
 codepages::CodePage defaultCodePage(const IniFile& ini);
 int lineEndRule(const IniFile& ini);

@@ -205,9 +205,18 @@ QWidget* ConfigurationDialog::buildMainPage() {
   m_reopenDocuments->setToolTip(QStringLiteral(
       "Strony otwarte przy zamknięciu programu wracają przy następnym starcie"));
   sessionLayout->addWidget(m_reopenDocuments);
-  // Two one-line groups side by side keep the page short.
+
+  auto* editing = new QGroupBox(QStringLiteral("Edycja"));
+  auto* editingLayout = new QVBoxLayout(editing);
+  m_closeTags = new QCheckBox(QStringLiteral("Domykaj znaczniki"));
+  m_closeTags->setObjectName(QStringLiteral("domykaj"));
+  m_closeTags->setToolTip(QStringLiteral(
+      "Po wpisaniu \"</\" dopisuj nazwę ostatniego otwartego elementu i \">\""));
+  editingLayout->addWidget(m_closeTags);
+  // One-line groups side by side keep the page short.
   auto* switches = new QHBoxLayout;
   switches->addWidget(preview);
+  switches->addWidget(editing);
   switches->addWidget(session);
   layout->addLayout(switches);
 
@@ -581,6 +590,7 @@ void ConfigurationDialog::loadState() {
   m_recovery->setValue(m_config.recoverySeconds);
   m_livePreview->setChecked(m_config.livePreview);
   m_reopenDocuments->setChecked(m_config.reopenDocuments);
+  m_closeTags->setChecked(m_config.closeTags);
   m_codePage->setCurrentIndex(m_codePage->findData(int(m_config.defaultCodePage)));
   m_lineEnds->setCurrentIndex(m_config.lineEndRule);
   if (m_fontName->findText(m_config.fontName) < 0) m_fontName->insertItem(0, m_config.fontName);
@@ -735,6 +745,7 @@ void ConfigurationDialog::save() {
   state.configuration.recoverySeconds = m_recovery->value();
   state.configuration.livePreview = m_livePreview->isChecked();
   state.configuration.reopenDocuments = m_reopenDocuments->isChecked();
+  state.configuration.closeTags = m_closeTags->isChecked();
   state.configuration.defaultCodePage = codepages::CodePage(m_codePage->currentData().toInt());
   state.configuration.lineEndRule = m_lineEnds->currentIndex();
   state.templates = m_templates;

@@ -95,6 +95,7 @@ private:
   QSpinBox* m_recovery = nullptr;
   QCheckBox* m_livePreview = nullptr;
   QCheckBox* m_reopenDocuments = nullptr;
+  QCheckBox* m_closeTags = nullptr;
   QComboBox* m_codePage = nullptr;
   QComboBox* m_lineEnds = nullptr;
   QPlainTextEdit* m_defaultText = nullptr;

@@ -31,6 +31,7 @@ bool applyGeneral(const IniFile& ini, ConfigurationTarget& target) {
   target.setRecoveryInterval(configuration::recoverySeconds(ini));
   target.setLivePreview(configuration::livePreview(ini));
   target.setSpelling(configuration::spelling(ini));
+  target.setTagClosing(configuration::closeTags(ini));
   target.setPageDefaults(configuration::defaultCodePage(ini), configuration::lineEndRule(ini));
   target.setReopenDocuments(configuration::reopenDocuments(ini));
   return true;

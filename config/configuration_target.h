@@ -23,6 +23,8 @@ public:
   virtual void setLivePreview(bool on) { (void)on; }
   // The check mark of "Sprawdzaj pisownię"; the spelling check follows it.
   virtual void setSpelling(bool on) { (void)on; }
+  // "Domykaj znaczniki": typing "</" completes the end tag of the innermost open element.
+  virtual void setTagClosing(bool on) { (void)on; }
   // The code page of new pages and of pages without a declaration, and the line-end rule
   // (Configuration::kLineEnds*).
   virtual void setPageDefaults(codepages::CodePage page, int lineEndRule) {

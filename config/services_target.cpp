@@ -10,6 +10,7 @@
 #include "app/services.h"
 #include "app/session_keeper.h"
 #include "app/shell.h"
+#include "app/tag_closing.h"
 #include "app/text_templates.h"
 #include "app/workspace.h"
 #include "config/configuration.h"
@@ -59,6 +60,10 @@ void ServicesTarget::setSpelling(bool on) {
   CommandRegistry& commands = m_services.commands();
   if (commands.isDefined(QStringLiteral("spell.check")))
     commands.setChecked(QStringLiteral("spell.check"), on);
+}
+
+void ServicesTarget::setTagClosing(bool on) {
+  if (TagClosing* closing = m_services.find<TagClosing>()) closing->setTagClosing(on);
 }
 
 void ServicesTarget::setClassStyle(HtmlTokenClass tokenClass, quint32 foreground,

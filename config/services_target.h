@@ -20,6 +20,7 @@ public:
   void setLivePreview(bool on) override;
   void setReopenDocuments(bool on) override;
   void setSpelling(bool on) override;
+  void setTagClosing(bool on) override;
   void setPageDefaults(codepages::CodePage page, int lineEndRule) override;
   void setClassStyle(HtmlTokenClass tokenClass, quint32 foreground, quint32 background,
                      int style) override;

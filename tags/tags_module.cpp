@@ -5,6 +5,7 @@
 #include "app/services.h"
 #include "app/tag_names.h"
 #include "app/workspace.h"
+#include "tags/tag_pairs_module.h"
 #include "tags/tags_controller.h"
 
 void installTagsModule(Services& services) {
@@ -19,4 +20,5 @@ void installTagsModule(Services& services) {
                    &TagsController::attachEditor);
   // Editors that exist already.
   for (int i = 0; i < workspace.count(); ++i) controller->attachEditor(workspace.editor(i));
+  installTagPairsModule(services);
 }

@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+#include "app/tag_closing.h"
 #include "config/color_value.h"
 #include "config/configuration_loader.h"
 #include "app/html_lexer.h"
@@ -205,6 +206,27 @@ TEST(ConfigurationDialogTest, ReopenedDocumentsTickedIsWritten) {
   EXPECT_TRUE(f.dir.readFile("dane/konfig.ini").endsWith("nazywo=N\r\n[SESJA]\r\notwieraj=T\r\n"
                                                          "\r\n\r\n\r\n\r\n\r\n\r\n"));
   EXPECT_TRUE(f.prompter.messages.isEmpty());
+}
+
+TEST(ConfigurationDialogTest, DomykajZnacznikiIsOnUntilUntickedAndSaved) {
+  WindowFixture f;
+  ASSERT_TRUE(LoadConfiguration(f.target).ok);
+  TagClosing* closing = f.services.find<TagClosing>();
+  ASSERT_NE(closing, nullptr);
+  EXPECT_TRUE(closing->tagClosing());
+  ConfigurationDialog dialog(f.target, f.prompter);
+  auto* box = child<QCheckBox>(&dialog, "domykaj");
+  EXPECT_EQ(box->text(), QStringLiteral("Domykaj znaczniki"));
+  EXPECT_TRUE(box->isChecked());
+  box->setChecked(false);
+  child<QPushButton>(&dialog, "zapisz")->click();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_TRUE(f.dir.readFile("dane/konfig.ini")
+                  .endsWith("nazywo=N\r\n[EDYCJA]\r\ndomykaj=N\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
+  // The configuration was loaded again: typing "</" no longer completes.
+  EXPECT_FALSE(closing->tagClosing());
+  ConfigurationDialog again(f.target, f.prompter);
+  EXPECT_FALSE(child<QCheckBox>(&again, "domykaj")->isChecked());
 }
 
 TEST(ConfigurationDialogTest, ValuesBackgroundSwatchChangesTheAttributeValueClass) {

@@ -134,6 +134,34 @@ TEST(KonfigIniDialogReader, SpellingSwitchIsKeptThroughTheDialogsFile) {
   EXPECT_FALSE(configuration::konfigIniBytes(sample()).contains("PISOWNIA"));
 }
 
+// "Domykaj znaczniki": on in files without the key; off only for "N", and written only then.
+TEST(KonfigIniDialogReader, TagClosingIsOffOnlyWhenTheKeySaysSo) {
+  const struct {
+    QByteArray file;
+    bool on;
+  } cases[] = {
+      {cp1250Lines({"[GENERAL]", "tlb0=T", "[PODGLAD]", "nazywo=T"}), true},
+      {cp1250Lines({"[EDYCJA]", "domykaj=N"}), false},
+      {cp1250Lines({"[edycja]", "DOMYKAJ= N "}), false},
+      {cp1250Lines({"[EDYCJA]", "domykaj=T"}), true},
+  };
+  for (const auto& c : cases) {
+    TempProgramDir dir(TempProgramDir::Empty);
+    dir.writeFile("dane/konfig.ini", c.file);
+    EXPECT_EQ(configuration::readForDialog(dir.file("dane/konfig.ini")).closeTags, c.on)
+        << c.file.toStdString();
+  }
+  Configuration off = sample();
+  off.closeTags = false;
+  const QByteArray bytes = configuration::konfigIniBytes(off);
+  EXPECT_TRUE(bytes.endsWith("[PODGLAD]\r\nnazywo=T\r\n[EDYCJA]\r\ndomykaj=N\r\n"
+                             "\r\n\r\n\r\n\r\n\r\n\r\n"));
+  TempProgramDir dir(TempProgramDir::Empty);
+  dir.writeFile("dane/konfig.ini", bytes);
+  EXPECT_FALSE(configuration::readForDialog(dir.file("dane/konfig.ini")).closeTags);
+  EXPECT_FALSE(configuration::konfigIniBytes(sample()).contains("EDYCJA"));
+}
+
 // The recovery interval: older files lack the key; a value out of range is held to the range.
 TEST(KonfigIniDialogReader, RecoveryIntervalDefaultsAndBounds) {
   const struct {

@@ -160,7 +160,10 @@ TEST_F(TagsWindowTest, MovingInsideTheSameTagLoadsNothingAgain) {
 }
 
 TEST_F(TagsWindowTest, EndTagSelectsNothing) {
-  type("<B>x</B");
+  // "</" completes the end tag ("Domykaj znaczniki"); the caret goes back inside it.
+  type("<B>x</");
+  EXPECT_EQ(ops().text(), "<B>x</B>\r\n");
+  key(Qt::Key_Left);
   EXPECT_EQ(tags->lastTag(), "/B");
   EXPECT_EQ(obiekty()->currentItem(), nullptr);
   EXPECT_EQ(entries(props()), shippedLines("dane/B.par"));
@@ -652,7 +655,8 @@ TEST_F(TagsWindowTest, TypingAtTheEndOfALargePageKeepsTextPanelsAndColours) {
     QApplication::sendEvent(editor, &press);
     QApplication::sendEvent(editor, &release);
   }
-  type(QStringLiteral("w</B>"));
+  // "</" completes the end tag of B.
+  type(QStringLiteral("w</"));
   const QString typed = QStringLiteral("<B>\u017c\u00f3\u0142w</B>");
   EXPECT_EQ(ops().text(), original + typed + QStringLiteral("\r\n"));
   EXPECT_EQ(window.statusText(0), QStringLiteral("Wiersz :") + QString::number(lines + 1));

@@ -71,7 +71,8 @@ TEST_F(ProgramTest, MenuBarAndViewMenu) {
                          "Pasek ekspertów", "Pasek tabel", "Pasek list", "Pasek formularzy",
                          "Pasek skryptów", "Pasek kolorów", "Pasek struktury", "Pasek fontów",
                          "Pasek wtyczek", "Podpowiedzi", "-", "Pokaż wszystko",
-                         "Ukryj wszystko", "-", "Powiększ", "Pomniejsz", "Zwykła wielkość"}));
+                         "Ukryj wszystko", "-", "Powiększ", "Pomniejsz", "Zwykła wielkość", "-",
+                         "Zwiń wszystko", "Rozwiń wszystko"}));
 }
 
 TEST_F(ProgramTest, ShortcutGroupsCarryTheirCaptionsInKeyOrder) {
@@ -93,7 +94,8 @@ TEST_F(ProgramTest, ShortcutGroupsCarryTheirCaptionsInKeyOrder) {
         "Wstaw datę", "Reedycja znaczników", "Kolorowanie składni", "Idź na dół dokumentu",
         "Idź na górę dokumentu", "Dodawaj <BR> do entera", "Usuń znaczniki",
         "Konwertuj do ISO", "Konwertuj do Windows CP-1250", "Znajdź w plikach",
-        "Zamień w plikach"}},
+        "Zamień w plikach", "Zwiń wszystko", "Rozwiń wszystko", "Przejdź do pary znacznika",
+        "Zaznacz element"}},
       {"Eksperci", "Eksperci", "&HTML",
        {"Klepko!", "Obraz", "Strona", "Tekst", "O&dnośnik", "Linia HR", "Kolor", "Font",
         "Aplet", "Obiekt", "Tabele", "Ramki", "Marquee", "Styl", "Formularze", "JavaScript",
@@ -162,10 +164,16 @@ TEST_F(ProgramTest, BuiltInShortcutsStandBeforeAnyConfiguration) {
       {"Edycja", "Kolorowanie składni"},   {"Narzędzia", "Lista szablonów"},
       {"Narzędzia", "Lista parametrów"},   {"Narzędzia", "Lista  wartości"},
       {"Narzędzia", "Sprawdzaj pisownię"}, {"Widok", "Powiększ"},
-      {"Widok", "Pomniejsz"},              {"Widok", "Zwykła wielkość"}};
-  const QStringList keys = {"Ctrl+Shift+C", "Ctrl+Shift+V", "Ctrl+W", "Ctrl+Space", "Shift+Space",
-                            "Alt+Space",    "F7",           "Ctrl++", "Ctrl+-",     "Ctrl+0"};
-  const int values[] = {24643, 24662, 16471, 16416, 8224, 32800, 118, 16491, 16573, 16432};
+      {"Widok", "Pomniejsz"},              {"Widok", "Zwykła wielkość"},
+      {"Edycja", "Znajdź w plikach"},      {"Edycja", "Zamień w plikach"},
+      {"Edycja", "Zwiń wszystko"},         {"Edycja", "Rozwiń wszystko"},
+      {"Edycja", "Przejdź do pary znacznika"}, {"Edycja", "Zaznacz element"}};
+  const QStringList keys = {"Ctrl+Shift+C", "Ctrl+Shift+V", "Ctrl+W",     "Ctrl+Space",
+                            "Shift+Space",  "Alt+Space",    "F7",         "Ctrl++",
+                            "Ctrl+-",       "Ctrl+0",       "Ctrl+Alt+F", "Ctrl+Alt+H",
+                            "Ctrl+Alt+W",   "Ctrl+Alt+R",   "Ctrl+Alt+P", "Ctrl+Alt+M"};
+  const int values[] = {24643, 24662, 16471, 16416, 8224,  32800, 118,   16491,
+                        16573, 16432, 49222, 49224, 49239, 49234, 49232, 49229};
   for (int i = 0; i < expected.size(); ++i) {
     QAction* found = nullptr;
     int index = -1;

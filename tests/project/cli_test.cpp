@@ -17,11 +17,13 @@ struct CliRun {
   QByteArray out, err;
 };
 
-CliRun cli(const QStringList& arguments, const QString& stdoutFile = {}) {
+CliRun cli(const QStringList& arguments, const QString& stdoutFile = {},
+           const QString& workingFolder = {}) {
   QProcess process;
   process.setProgram(testpaths::build("/vorna-cli"));
   process.setArguments(arguments);
   if (!stdoutFile.isEmpty()) process.setStandardOutputFile(stdoutFile);
+  if (!workingFolder.isEmpty()) process.setWorkingDirectory(workingFolder);
   process.start();
   CliRun run;
   if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) return run;
@@ -260,18 +262,9 @@ TEST_F(Cli, ConversionKeepsHardLinks) {
 
 namespace {
 
+// The program run in `folder`, as a script in that folder runs it.
 CliRun cliIn(const QString& folder, const QStringList& arguments) {
-  QProcess process;
-  process.setProgram(testpaths::build("/vorna-cli"));
-  process.setArguments(arguments);
-  process.setWorkingDirectory(folder);
-  process.start();
-  CliRun run;
-  if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) return run;
-  run.exitCode = process.exitCode();
-  run.out = process.readAllStandardOutput();
-  run.err = process.readAllStandardError();
-  return run;
+  return cli(arguments, {}, folder);
 }
 
 // "FILE:LINE" of each line of grep-like output, once per line.

@@ -7,6 +7,7 @@
 # meanwhile) and the peak resident memory (/usr/bin/time).
 # Prints a Markdown table of the medians of RUNS (default 3) and the ratios to the better peer.
 # Usage: bench/peers/start_peers.sh BUILD_DIR [RUNS]
+# SCENARIOS="bare" (or "page") measures one of the two only.
 # With SHOTS=FOLDER in the environment, the screen as it settled is saved there for each start.
 # Geany and Kate are Debian packages (apt-get install geany kate), used here only as the
 # measured peers; nothing of vorna needs them.
@@ -67,14 +68,14 @@ one() {
 source=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
 [[ -d $source/data ]] || { echo "start_peers.sh: no sources' data/ for $build" >&2; exit 2; }
 for ((r = 1; r <= runs; r++)); do
-  for scenario in bare page; do
+  for scenario in ${SCENARIOS:-bare page}; do
     for name in vorna geany kate; do one "$name" "$scenario" "$r"; done
   done
 done
 
-python3 - "$work" "$runs" <<'PY'
+python3 - "$work" "$runs" ${SCENARIOS:-bare page} <<'PY'
 import statistics, sys
-work, runs = sys.argv[1], int(sys.argv[2])
+work, runs, scenarios = sys.argv[1], int(sys.argv[2]), sys.argv[3:]
 def med(name, scenario, what):
     vals = []
     for r in range(1, runs + 1):
@@ -85,7 +86,7 @@ limits = {"bare": (0.35, 0.75), "page": (0.5, 1.0)}
 titles = {"bare": "bare start", "page": "50 MB page opened"}
 print("| | vorna | Geany | Kate | vorna / better peer | goal |")
 print("|---|---|---|---|---|---|")
-for scenario in ("bare", "page"):
+for scenario in scenarios:
     for what, unit, i in (("ms", "s until drawing settles", 0), ("kb", "MB peak resident", 1)):
         v, g, k = (med(n, scenario, what) for n in ("vorna", "geany", "kate"))
         best = min(g, k)

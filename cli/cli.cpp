@@ -15,6 +15,7 @@
 #include "common/ini_file.h"
 #include "common/program_dir.h"
 #include "common/cp1250.h"
+#include "config/configuration.h"
 #include "project/page_conversion.h"
 #include "common/text_file.h"
 #include "app/file_search.h"
@@ -282,11 +283,8 @@ int checkPage(const QStringList& args, Output& out, Output& err) {
 
 // The code page a page without a declaration opens in: the configuration's, else Windows-1250.
 codepages::CodePage defaultCodePage() {
-  const IniFile konfig(programdir::file(QStringLiteral("dane/konfig.ini")));
-  return codepages::fromLabel(konfig.readString(QStringLiteral("STRONY"), QStringLiteral("kodowa"))
-                                  .trimmed()
-                                  .toLatin1())
-      .value_or(codepages::CodePage::Windows1250);
+  return configuration::defaultCodePage(
+      IniFile(programdir::file(QStringLiteral("dane/konfig.ini"))));
 }
 
 int spell(const QStringList& files, Output& out, Output& err) {

@@ -98,7 +98,8 @@ bool closeTags(const IniFile& ini) {
 }
 
 codepages::CodePage defaultCodePage(const IniFile& ini) {
-  const QString label = ini.readString(QStringLiteral("STRONY"), QStringLiteral("kodowa"));
+  const QString label =
+      ini.readString(QStringLiteral("STRONY"), QStringLiteral("kodowa")).trimmed();
   return codepages::fromLabel(label.toLatin1()).value_or(codepages::CodePage::Windows1250);
 }
 

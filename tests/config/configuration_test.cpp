@@ -199,6 +199,9 @@ TEST(KonfigIniDialogReader, PageDefaultsAreReadAndWrittenOnlyWhenSet) {
        Configuration::kLineEndsCrLf},
       {cp1250Lines({"[STRONY]", "kodowa=koi8-r", "konce=?"}), codepages::CodePage::Windows1250,
        Configuration::kLineEndsByCodePage},
+      // A value padded by hand still counts.
+      {cp1250Lines({"[STRONY]", "kodowa= utf-8 \t", "konce= plik "}), codepages::CodePage::Utf8,
+       Configuration::kLineEndsAsInFile},
   };
   for (const auto& c : cases) {
     TempProgramDir dir(TempProgramDir::Empty);

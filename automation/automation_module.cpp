@@ -18,7 +18,7 @@
 
 namespace {
 
-QString s(const char* text) { return QString::fromUtf8(text); }
+QString utf8(const char* text) { return QString::fromUtf8(text); }
 
 }  // namespace
 
@@ -52,13 +52,13 @@ PluginPage::PluginPage(Services& services, PluginHost& host, QWidget* parent)
       m_guard(new PluginStartGuard(services.programFolder() + QStringLiteral("dane/"))) {
   setObjectName(QStringLiteral("pluginPage"));
   m_list->setObjectName(QStringLiteral("plugins"));
-  auto* run = new QPushButton(s("Uruchom"), this);
+  auto* run = new QPushButton(utf8("Uruchom"), this);
   run->setObjectName(QStringLiteral("pluginRun"));
-  run->setToolTip(s("Uruchom wtyczkę"));
+  run->setToolTip(utf8("Uruchom wtyczkę"));
   run->setStatusTip(run->toolTip());
-  auto* info = new QPushButton(s("Informacje"), this);
+  auto* info = new QPushButton(utf8("Informacje"), this);
   info->setObjectName(QStringLiteral("pluginInfo"));
-  info->setToolTip(s("Informacje o wtyczce"));
+  info->setToolTip(utf8("Informacje o wtyczce"));
   info->setStatusTip(info->toolTip());
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(run);
@@ -84,7 +84,7 @@ void PluginPage::startUp() {
   // starts skip it quietly (its entry on the page says why).
   for (const PluginStartGuard::Skipped& skipped : m_guard->learnFromLastRun())
     if (m_guard->isSkipped(m_host.folder() + skipped.fileName))
-      problems << s("Pominięto wtyczkę %1: %2. Usuń ją z folderu „wtyczki” albo zastąp "
+      problems << utf8("Pominięto wtyczkę %1: %2. Usuń ją z folderu „wtyczki” albo zastąp "
                   "poprawioną wersją.")
                     .arg(m_host.folder() + skipped.fileName,
                          PluginStartGuard::reason(skipped.verdict, m_guard->limitSeconds()));
@@ -127,7 +127,7 @@ void PluginPage::markSkipped(const QString& name, const QString& why) {
   const QList<QListWidgetItem*> items = m_list->findItems(name, Qt::MatchExactly);
   for (QListWidgetItem* item : items) {
     item->setForeground(palette().brush(QPalette::Disabled, QPalette::Text));
-    item->setToolTip(s("Pominięta przy starcie: %1.").arg(why));
+    item->setToolTip(utf8("Pominięta przy starcie: %1.").arg(why));
   }
 }
 

@@ -19,7 +19,7 @@ QStringList tagsOf(const char* message) {
 
 QString nameOf(const QString& tag) { return tag.startsWith(u'/') ? tag.mid(1) : tag; }
 
-QString tagText(const QString& name) { return u'<' + name + u'>'; }
+QString elementText(const QString& name) { return u'<' + name + u'>'; }
 
 struct Collector {
   QList<StructureFinding> findings;
@@ -32,7 +32,7 @@ struct Collector {
     const QString element = nameOf(tags.first());
     if (code == u"UNKNOWN_ELEMENT") {
       add(StructureFinding::UnknownElement, line, element,
-          QStringLiteral("Nieznany element %1").arg(tagText(element)));
+          QStringLiteral("Nieznany element %1").arg(elementText(element)));
     } else if (code == u"NON_MATCHING_ENDTAG" || code == u"UNEXPECTED_ENDTAG" ||
                code == u"UNEXPECTED_ENDTAG_IN") {
       add(StructureFinding::UnmatchedEndTag, line, element,
@@ -40,7 +40,7 @@ struct Collector {
               .arg(element));
     } else if (code == u"MISSING_ENDTAG_FOR") {
       add(StructureFinding::MissingEndTag, line, element,
-          QStringLiteral("Element %1 nie jest zamknięty").arg(tagText(element)));
+          QStringLiteral("Element %1 nie jest zamknięty").arg(elementText(element)));
     } else if (code == u"MISSING_ENDTAG_BEFORE" && tags.size() >= 2) {
       // Before an end tag the element is misnested; before its own start tag it is nested in
       // itself (A in A). Before another start tag tidy speaks of content an element may not

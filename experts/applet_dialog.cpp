@@ -22,15 +22,6 @@ QLineEdit* field(const QString& name, QWidget* parent) {
   return experts::namedLineEdit(name, parent);
 }
 
-QPushButton* button(const QString& caption, const QString& name, const QString& hint,
-                    QWidget* parent) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  b->setToolTip(hint);
-  b->setAutoDefault(false);
-  return b;
-}
-
 }  // namespace
 
 AppletDialog::AppletDialog(Prompter& prompter, QWidget* parent)
@@ -48,8 +39,8 @@ AppletDialog::AppletDialog(Prompter& prompter, QWidget* parent)
   m_codeOn->setChecked(true);
   m_code = field(QStringLiteral("kod"), page);
   m_code->setMinimumWidth(200);
-  QPushButton* codeFile = button(QStringLiteral("..."), QStringLiteral("plikKodu"),
-                                 QStringLiteral("Wybierz plik klasy apletu"), page);
+  QPushButton* codeFile = experts::namedButton(QStringLiteral("..."), QStringLiteral("plikKodu"),
+                                               QStringLiteral("Wybierz plik klasy apletu"), page);
   m_codebaseOn =
       experts::namedCheckBox(QStringLiteral("K&atalog"), QStringLiteral("chKatalog"), page);
   m_codebaseOn->setToolTip(QStringLiteral("codebase"));
@@ -105,10 +96,10 @@ AppletDialog::AppletDialog(Prompter& prompter, QWidget* parent)
   m_values = new QListWidget(page);
   m_values->setObjectName(QStringLiteral("wartosciParametrow"));
   for (QListWidget* l : {m_names, m_values}) l->setMinimumSize(120, 180);
-  QPushButton* add = button(QStringLiteral("+"), QStringLiteral("dodajParametr"),
-                            QStringLiteral("Dodaj parametr"), page);
-  QPushButton* remove = button(QStringLiteral("--"), QStringLiteral("usunParametr"),
-                               QStringLiteral("Usuń parametr"), page);
+  QPushButton* add = experts::namedButton(QStringLiteral("+"), QStringLiteral("dodajParametr"),
+                                          QStringLiteral("Dodaj parametr"), page);
+  QPushButton* remove = experts::namedButton(QStringLiteral("--"), QStringLiteral("usunParametr"),
+                                             QStringLiteral("Usuń parametr"), page);
   auto* listButtons = new QHBoxLayout;
   listButtons->addWidget(add);
   listButtons->addWidget(remove);

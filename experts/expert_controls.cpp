@@ -135,6 +135,20 @@ QComboBox* namedList(const QString& name, const QStringList& items, bool editabl
   return list;
 }
 
+void setListText(QComboBox* list, const QString& text) {
+  list->setCurrentIndex(list->findText(text));
+  list->setEditText(text);
+}
+
+QPushButton* namedButton(const QString& caption, const QString& name, const QString& hint,
+                         QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setAutoDefault(false);
+  if (!hint.isEmpty()) button->setToolTip(hint);
+  return button;
+}
+
 QString descriptionText(const QString& fileName) {
   const QString relative = QStringLiteral("dane/opisy/") + fileName;
   if (!programdir::exists(relative)) return QString();

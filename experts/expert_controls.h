@@ -31,6 +31,12 @@ QLineEdit* namedLineEdit(const QString& name, QWidget* parent);
 enum class ListStart { Empty, FirstItem };
 QComboBox* namedList(const QString& name, const QStringList& items, bool editable,
                      QWidget* parent, ListStart start = ListStart::Empty);
+// Shows `text` in an editable list: its item when it has one, the text as typed otherwise.
+void setListText(QComboBox* list, const QString& text);
+// A push button with its object name and, unless `hint` is empty, a tool tip; Enter in the
+// window does not press it.
+QPushButton* namedButton(const QString& caption, const QString& name, const QString& hint,
+                         QWidget* parent);
 
 // The sixteen HTML colour names, in alphabetical order.
 const QStringList& htmlColourNames();

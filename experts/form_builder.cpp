@@ -3,21 +3,22 @@
 #include <QStringList>
 
 #include "experts/form_elements.h"
+#include "common/text_lines.h"
 
 namespace forms {
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using textlines::kCrLf;
 
-QString attribute(const char* name, const QString& value) {
+QString formAttribute(const char* name, const QString& value) {
   return QLatin1Char(' ') + QLatin1String(name) + QStringLiteral("=\"") + value +
          QLatin1Char('"');
 }
 
 QString button(const char* type, const QString& caption, bool alignOn, const QString& align) {
   return QStringLiteral("<INPUT TYPE=\"") + QLatin1String(type) + QLatin1Char('"') +
-         attribute("VALUE", caption) + (alignOn ? attribute("ALIGN", align) : QString()) +
+         formAttribute("VALUE", caption) + (alignOn ? formAttribute("ALIGN", align) : QString()) +
          QStringLiteral("><BR>") + kCrLf;
 }
 
@@ -32,10 +33,10 @@ const QStringList& targets() {
 QString buildForm(const FormSettings& s, const FormElementList& elements) {
   QString out = QStringLiteral("<!-- Formularz wstawiony z programu \"VORNA\"  -->") + kCrLf;
   out += QStringLiteral("<FORM");
-  if (s.plainText) out += attribute("enctype", QStringLiteral("text/plain"));
-  out += attribute("ACTION", QStringLiteral("mailto:") + s.address);
-  out += attribute("METHOD", s.post ? QStringLiteral("POST") : QStringLiteral("GET"));
-  if (s.targetOn) out += attribute("TARGET", s.target);
+  if (s.plainText) out += formAttribute("enctype", QStringLiteral("text/plain"));
+  out += formAttribute("ACTION", QStringLiteral("mailto:") + s.address);
+  out += formAttribute("METHOD", s.post ? QStringLiteral("POST") : QStringLiteral("GET"));
+  if (s.targetOn) out += formAttribute("TARGET", s.target);
   out += QStringLiteral("><BR>") + kCrLf;
   out += elements.text();
   out += button("RESET", s.resetCaption, s.resetAlignOn, s.resetAlign);

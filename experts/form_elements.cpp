@@ -7,7 +7,7 @@ QString inputStart(const QString& type) {
 }
 
 // An attribute whose value is written in double quotes (NAME, VALUE, SRC, ALIGN, TITLE).
-QString quoted(const char* name, const QString& value) {
+QString quotedAttribute(const char* name, const QString& value) {
   return QLatin1Char(' ') + QLatin1String(name) + QStringLiteral("=\"") + value +
          QLatin1Char('"');
 }
@@ -18,7 +18,7 @@ QString bare(const char* name, const QString& value) {
 }
 
 QString align(bool on, const QString& text) {
-  return on ? quoted("ALIGN", text) : QString();
+  return on ? quotedAttribute("ALIGN", text) : QString();
 }
 
 const QString kEnd = QStringLiteral("><BR>\n");
@@ -28,7 +28,7 @@ const QString kEnd = QStringLiteral("><BR>\n");
 TFButton::TFButton() : TCForm(kFormButton, inputStart(QStringLiteral("Button"))) {}
 
 QString TFButton::text() const {
-  return tagStart() + quoted("NAME", name) + quoted("VALUE", value) + align(alignOn, alignText) +
+  return tagStart() + quotedAttribute("NAME", name) + quotedAttribute("VALUE", value) + align(alignOn, alignText) +
          kEnd;
 }
 
@@ -36,7 +36,7 @@ TFCheckbox::TFCheckbox() : TFCheckbox(kFormCheckbox, QStringLiteral("Checkbox"))
 TFCheckbox::TFCheckbox(int kind, const QString& type) : TCForm(kind, inputStart(type)) {}
 
 QString TFCheckbox::text() const {
-  return tagStart() + quoted("NAME", name) + quoted("VALUE", value) + align(alignOn, alignText) +
+  return tagStart() + quotedAttribute("NAME", name) + quotedAttribute("VALUE", value) + align(alignOn, alignText) +
          (selected ? QStringLiteral(" checked=true") : QString()) + kEnd;
 }
 
@@ -46,7 +46,7 @@ TFTekst::TFTekst() : TFTekst(kFormText, QStringLiteral("Text")) {}
 TFTekst::TFTekst(int kind, const QString& type) : TCForm(kind, inputStart(type)) {}
 
 QString TFTekst::text() const {
-  return tagStart() + quoted("NAME", name) + quoted("VALUE", value) + align(alignOn, alignText) +
+  return tagStart() + quotedAttribute("NAME", name) + quotedAttribute("VALUE", value) + align(alignOn, alignText) +
          (maxlengthOn ? bare("MAXLENGTH", maxlength) : QString()) +
          (sizeOn ? bare("SIZE", size) : QString()) + kEnd;
 }
@@ -56,20 +56,20 @@ TFHaslo::TFHaslo() : TFTekst(kFormPassword, QStringLiteral("Password")) {}
 TFHidden::TFHidden() : TCForm(kFormHidden, inputStart(QStringLiteral("Hidden"))) {}
 
 QString TFHidden::text() const {
-  return tagStart() + quoted("NAME", name) + quoted("VALUE", value) + QStringLiteral(">\n");
+  return tagStart() + quotedAttribute("NAME", name) + quotedAttribute("VALUE", value) + QStringLiteral(">\n");
 }
 
 TFImage::TFImage() : TCForm(kFormImage, inputStart(QStringLiteral("Image"))) {}
 
 QString TFImage::text() const {
-  return tagStart() + quoted("NAME", name) + quoted("VALUE", value) + quoted("SRC", source) +
+  return tagStart() + quotedAttribute("NAME", name) + quotedAttribute("VALUE", value) + quotedAttribute("SRC", source) +
          align(alignOn, alignText) + kEnd;
 }
 
 TFFile::TFFile() : TCForm(kFormFile, inputStart(QStringLiteral("File"))) {}
 
 QString TFFile::text() const {
-  return tagStart() + quoted("NAME", name) + align(alignOn, alignText) + kEnd;
+  return tagStart() + quotedAttribute("NAME", name) + align(alignOn, alignText) + kEnd;
 }
 
 TFLongtx::TFLongtx() : TCForm(kFormLongText, QStringLiteral("<TEXTAREA")) {}
@@ -77,7 +77,7 @@ TFLongtx::TFLongtx() : TCForm(kFormLongText, QStringLiteral("<TEXTAREA")) {}
 QString TFLongtx::text() const {
   return tagStart() + (rowsOn ? bare("ROWS", rows) : QString()) +
          (colsOn ? bare("COLS", cols) : QString()) + (wrapOn ? bare("WRAP", wrap) : QString()) +
-         (titleOn ? quoted("TITLE", title) : QString()) + align(alignOn, alignText) +
+         (titleOn ? quotedAttribute("TITLE", title) : QString()) + align(alignOn, alignText) +
          QStringLiteral(">\n") + startText + QStringLiteral("\n</TEXTAREA><BR>\n");
 }
 
@@ -86,7 +86,7 @@ TFLista::TFLista() : TCForm(kFormList, QStringLiteral("<SELECT")) {}
 QString TFLista::text() const {
   QString out = tagStart() + (multiple ? QStringLiteral(" MULTIPLE") : QString()) +
                 (sizeOn ? bare("SIZE", size) : QString()) +
-                (titleOn ? quoted("TITLE", title) : QString()) + align(alignOn, alignText) +
+                (titleOn ? quotedAttribute("TITLE", title) : QString()) + align(alignOn, alignText) +
                 QStringLiteral(">\n");
   for (const QString& line : options) out += line + QLatin1Char('\n');
   return out + QStringLiteral("</SELECT><BR>\n");

@@ -5,10 +5,11 @@
 #include "app/html_colour.h"
 #include "common/program_dir.h"
 #include "common/text_file.h"
+#include "common/text_lines.h"
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using textlines::kCrLf;
 
 QString quoted(const QString& name, const QString& value) {
   return QStringLiteral(" %1=\"%2\"").arg(name, value);

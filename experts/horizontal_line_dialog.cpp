@@ -9,7 +9,7 @@
 
 namespace {
 
-QSpinBox* number(const QString& name, QWidget* parent) {
+QSpinBox* measureField(const QString& name, QWidget* parent) {
   return experts::namedSpinBox(name, -99999, parent);
 }
 
@@ -34,10 +34,10 @@ HorizontalLineDialog::HorizontalLineDialog(Prompter& prompter, QWidget* parent)
   m_shade = experts::namedCheckBox(QStringLiteral("Cień"), QStringLiteral("chCien"), page);
   m_shade->setChecked(true);
   m_sizeOn = experts::namedCheckBox(QStringLiteral("Grubość"), QStringLiteral("chGrubosc"), page);
-  m_size = number(QStringLiteral("grubosc"), page);
+  m_size = measureField(QStringLiteral("grubosc"), page);
   m_widthOn =
       experts::namedCheckBox(QStringLiteral("Szerokość"), QStringLiteral("chSzerokosc"), page);
-  m_width = number(QStringLiteral("szerokosc"), page);
+  m_width = measureField(QStringLiteral("szerokosc"), page);
   m_widthPercent = experts::namedCheckBox(QStringLiteral("%"), QStringLiteral("procent"), page);
 
   grid->addWidget(m_alignOn, 0, 0);

@@ -29,17 +29,8 @@
 
 namespace {
 
-QSpinBox* number(const QString& name, QWidget* parent) {
+QSpinBox* pixelField(const QString& name, QWidget* parent) {
   return experts::namedSpinBox(name, 0, parent);
-}
-
-QPushButton* button(const QString& caption, const QString& name, const QString& hint,
-                    QWidget* parent) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  b->setAutoDefault(false);
-  if (!hint.isEmpty()) b->setToolTip(hint);
-  return b;
 }
 
 QString galleryFolder() { return programdir::file(QStringLiteral("galerie")) + QLatin1Char('/'); }
@@ -110,8 +101,8 @@ QWidget* ImageDialog::buildPicturePage() {
   m_address->setCurrentIndex(0);
   m_address->setMinimumWidth(260);
   addressLabel->setBuddy(m_address);
-  QPushButton* open = button(QStringLiteral("&Otwórz"), QStringLiteral("otworz"),
-                             QStringLiteral("Wybierz obrazek z dysku"), page);
+  QPushButton* open = experts::namedButton(QStringLiteral("&Otwórz"), QStringLiteral("otworz"),
+                                           QStringLiteral("Wybierz obrazek z dysku"), page);
 
   m_altOn = experts::namedCheckBox(QStringLiteral("&tekst"), QStringLiteral("chTekst"), page);
   m_altOn->setChecked(true);
@@ -126,13 +117,13 @@ QWidget* ImageDialog::buildPicturePage() {
                      QStringLiteral("center")});
   m_align->setCurrentIndex(-1);
   m_borderOn = experts::namedCheckBox(QStringLiteral("&ramka"), QStringLiteral("chRamka"), page);
-  m_border = number(QStringLiteral("ramka"), page);
+  m_border = pixelField(QStringLiteral("ramka"), page);
   m_widthOn =
       experts::namedCheckBox(QStringLiteral("&szerokość"), QStringLiteral("chSzerokosc"), page);
-  m_width = number(QStringLiteral("szerokosc"), page);
+  m_width = pixelField(QStringLiteral("szerokosc"), page);
   m_heightOn =
       experts::namedCheckBox(QStringLiteral("w&ysokość"), QStringLiteral("chWysokosc"), page);
-  m_height = number(QStringLiteral("wysokosc"), page);
+  m_height = pixelField(QStringLiteral("wysokosc"), page);
   m_size = new QLabel(page);
   m_size->setObjectName(QStringLiteral("rozmiar"));
 
@@ -175,16 +166,18 @@ QWidget* ImageDialog::buildGalleryPage() {
   m_pictures->setObjectName(QStringLiteral("obrazki"));
   picturesLabel->setBuddy(m_pictures);
 
-  QPushButton* add = button(QStringLiteral("+"), QStringLiteral("nowaKategoria"),
-                            QStringLiteral("Nowa kategoria"), page);
-  QPushButton* remove = button(QStringLiteral("-"), QStringLiteral("usunKategorie"),
-                               QStringLiteral("Usuń kategorię"), page);
-  QPushButton* addPicture = button(QStringLiteral("&Dodaj"), QStringLiteral("dodaj"),
-                                   QStringLiteral("Dodaj obrazek z dysku do listy"), page);
-  QPushButton* removePicture = button(QStringLiteral("&Usuń"), QStringLiteral("usun"),
-                                      QStringLiteral("Usuń obrazek z listy"), page);
-  QPushButton* addCurrent = button(QStringLiteral("Dodaj aktua&lny"), QStringLiteral("dodajAktualny"),
-                                   QStringLiteral("Dodaj aktualny obrazek do listy"), page);
+  QPushButton* add = experts::namedButton(QStringLiteral("+"), QStringLiteral("nowaKategoria"),
+                                          QStringLiteral("Nowa kategoria"), page);
+  QPushButton* remove = experts::namedButton(QStringLiteral("-"), QStringLiteral("usunKategorie"),
+                                             QStringLiteral("Usuń kategorię"), page);
+  QPushButton* addPicture =
+      experts::namedButton(QStringLiteral("&Dodaj"), QStringLiteral("dodaj"),
+                           QStringLiteral("Dodaj obrazek z dysku do listy"), page);
+  QPushButton* removePicture = experts::namedButton(QStringLiteral("&Usuń"), QStringLiteral("usun"),
+                                                    QStringLiteral("Usuń obrazek z listy"), page);
+  QPushButton* addCurrent =
+      experts::namedButton(QStringLiteral("Dodaj aktua&lny"), QStringLiteral("dodajAktualny"),
+                           QStringLiteral("Dodaj aktualny obrazek do listy"), page);
 
   auto* categoryButtons = new QHBoxLayout;
   categoryButtons->addWidget(add);

@@ -18,13 +18,8 @@ namespace {
 
 
 // The editable lists of this window start empty.
-QComboBox* list(const QString& name, const QStringList& items, QWidget* parent) {
+QComboBox* marqueeList(const QString& name, const QStringList& items, QWidget* parent) {
   return experts::namedList(name, items, true, parent);
-}
-
-void setListText(QComboBox* l, const QString& text) {
-  l->setCurrentIndex(l->findText(text));
-  l->setEditText(text);
 }
 
 }  // namespace
@@ -38,12 +33,13 @@ MarqueeDialog::MarqueeDialog(ExpertHost& host, QWidget* parent)
 
   m_alignOn =
       experts::namedCheckBox(QStringLiteral("Wyrównanie"), QStringLiteral("chWyrownanie"), page);
-  m_align = list(QStringLiteral("wyrownanie"),
-                 {QStringLiteral("center"), QStringLiteral("left"), QStringLiteral("right")}, page);
+  m_align = marqueeList(QStringLiteral("wyrownanie"),
+                        {QStringLiteral("center"), QStringLiteral("left"), QStringLiteral("right")},
+                        page);
   m_behaviorOn = experts::namedCheckBox(QStringLiteral("Ruch"), QStringLiteral("chRuch"), page);
-  m_behavior = list(QStringLiteral("ruch"),
-                    {QStringLiteral("scroll"), QStringLiteral("slide"), QStringLiteral("alternate")},
-                    page);
+  m_behavior = marqueeList(
+      QStringLiteral("ruch"),
+      {QStringLiteral("scroll"), QStringLiteral("slide"), QStringLiteral("alternate")}, page);
   m_directionOn =
       experts::namedCheckBox(QStringLiteral("Kierunek ruchu"), QStringLiteral("chKierunek"), page);
   m_left = new QRadioButton(QStringLiteral("w lewo"), page);
@@ -184,8 +180,8 @@ MarqueeSettings MarqueeDialog::settings() const {
 
 void MarqueeDialog::setSettings(const MarqueeSettings& s) {
   // Values first, boxes last: setting a value ticks its box.
-  setListText(m_align, s.align);
-  setListText(m_behavior, s.behavior);
+  experts::setListText(m_align, s.align);
+  experts::setListText(m_behavior, s.behavior);
   (s.directionLeft ? m_left : m_right)->setChecked(true);
   m_amount->setValue(s.amount);
   m_hspace->setValue(s.hspace);

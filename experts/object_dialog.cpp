@@ -28,11 +28,11 @@ QCheckBox* box(const QString& caption, const QString& name, QWidget* parent,
 }
 
 // The editable lists of this window start empty.
-QComboBox* list(const QString& name, const QStringList& items, QWidget* parent) {
+QComboBox* objectList(const QString& name, const QStringList& items, QWidget* parent) {
   return experts::namedList(name, items, true, parent);
 }
 
-QSpinBox* number(const QString& name, QWidget* parent) {
+QSpinBox* embedSizeField(const QString& name, QWidget* parent) {
   auto* n = experts::namedSpinBox(name, 0, parent);
   n->setSingleStep(10);
   n->setValue(10);
@@ -84,7 +84,8 @@ QWidget* ObjectDialog::buildObjectPage() {
   };
   m_alignOn = box(QStringLiteral("W&yrównanie"), QStringLiteral("chAlign"), page,
                   QStringLiteral("align"));
-  m_align = list(QStringLiteral("align"),
+  m_align =
+      objectList(QStringLiteral("align"),
                  {QStringLiteral("BASELINE"), QStringLiteral("CENTER"), QStringLiteral("LEFT"),
                   QStringLiteral("RIGHT"), QStringLiteral("TEXTBOTTOM"),
                   QStringLiteral("TEXTMIDDLE"), QStringLiteral("TEXTTOP")},
@@ -124,19 +125,19 @@ QWidget* ObjectDialog::buildEmbedPage() {
                  new QLineEdit(page)};
   m_embedName.field->setObjectName(QStringLiteral("embedName"));
   m_embedHeightOn = box(QStringLiteral("Wy&sokość"), QStringLiteral("chEmbedHeight"), page);
-  m_embedHeight = number(QStringLiteral("embedHeight"), page);
+  m_embedHeight = embedSizeField(QStringLiteral("embedHeight"), page);
   m_embedWidthOn = box(QStringLiteral("S&zerokość"), QStringLiteral("chEmbedWidth"), page);
-  m_embedWidth = number(QStringLiteral("embedWidth"), page);
+  m_embedWidth = embedSizeField(QStringLiteral("embedWidth"), page);
   m_embedBorderOn = box(QStringLiteral("&Ramka"), QStringLiteral("chEmbedBorder"), page);
-  m_embedBorder = number(QStringLiteral("embedBorder"), page);
+  m_embedBorder = embedSizeField(QStringLiteral("embedBorder"), page);
   m_embedAlignOn = box(QStringLiteral("W&yrównanie"), QStringLiteral("chEmbedAlign"), page);
-  m_embedAlign = list(QStringLiteral("embedAlign"),
-                      {QStringLiteral("left"), QStringLiteral("center"), QStringLiteral("right"),
-                       QStringLiteral("justify"), QStringLiteral("top"), QStringLiteral("middle"),
-                       QStringLiteral("bottom"), QStringLiteral("absmiddle"),
-                       QStringLiteral("absbottom"), QStringLiteral("texttop"),
-                       QStringLiteral("baseline")},
-                      page);
+  m_embedAlign = objectList(
+      QStringLiteral("embedAlign"),
+      {QStringLiteral("left"), QStringLiteral("center"), QStringLiteral("right"),
+       QStringLiteral("justify"), QStringLiteral("top"), QStringLiteral("middle"),
+       QStringLiteral("bottom"), QStringLiteral("absmiddle"), QStringLiteral("absbottom"),
+       QStringLiteral("texttop"), QStringLiteral("baseline")},
+      page);
 
   const QList<std::pair<QCheckBox*, QWidget*>> rows = {
       {m_src.box, m_src.field},         {m_embedName.box, m_embedName.field},

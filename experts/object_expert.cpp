@@ -2,7 +2,7 @@
 
 namespace {
 
-QString quoted(const QString& value) { return QLatin1Char('"') + value + QLatin1Char('"'); }
+QString quotedValue(const QString& value) { return QLatin1Char('"') + value + QLatin1Char('"'); }
 
 QString buildObjectTag(const ObjectSettings& s) {
   QString text = QStringLiteral("<OBJECT ");
@@ -13,12 +13,12 @@ QString buildObjectTag(const ObjectSettings& s) {
   add(s.heightOn, "height", s.height);
   add(s.widthOn, "width", s.width);
   add(s.borderOn, "border", s.border);
-  add(s.standbyOn, "standby", quoted(s.standby));
+  add(s.standbyOn, "standby", quotedValue(s.standby));
   add(s.vspaceOn, "vspace", s.vspace);
   add(s.hspaceOn, "hspace", s.hspace);
-  add(s.codebaseOn, "codebase", quoted(s.codebase));
-  add(s.typeOn, "type", quoted(s.type));
-  add(s.codetypeOn, "codetype", quoted(s.codetype));
+  add(s.codebaseOn, "codebase", quotedValue(s.codebase));
+  add(s.typeOn, "type", quotedValue(s.type));
+  add(s.codetypeOn, "codetype", quotedValue(s.codetype));
   add(s.classidOn, "classid", s.classid);
   add(s.dataOn, "data", s.data);
   add(s.nameOn, "name", s.name);
@@ -32,12 +32,12 @@ QString buildEmbedTag(const ObjectSettings& s) {
   const auto add = [&text](bool on, const char* name, const QString& value) {
     if (on) text += QLatin1Char(' ') + QLatin1String(name) + QLatin1Char('=') + value;
   };
-  add(s.embedSrcOn, "src", quoted(s.embedSrc));
-  add(s.embedNameOn, "name", quoted(s.embedName));
+  add(s.embedSrcOn, "src", quotedValue(s.embedSrc));
+  add(s.embedNameOn, "name", quotedValue(s.embedName));
   add(s.embedHeightOn, "height", QString::number(s.embedHeight));
   add(s.embedWidthOn, "width", QString::number(s.embedWidth));
   add(s.embedBorderOn, "border", QString::number(s.embedBorder));
-  add(s.embedAlignOn, "align", quoted(s.embedAlign));
+  add(s.embedAlignOn, "align", quotedValue(s.embedAlign));
   if (s.music) {
     const auto flag = [](bool on) { return on ? QStringLiteral("\"true\"") : QStringLiteral("\"false\""); };
     add(true, "autostart", flag(s.autostart));

@@ -1,8 +1,9 @@
 #include "experts/page_properties.h"
+#include "common/text_lines.h"
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using textlines::kCrLf;
 
 QString quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
 

@@ -92,7 +92,7 @@ void PagePreview::paintEvent(QPaintEvent* event) {
 
 namespace {
 
-QCheckBox* box(const QString& caption, const char* name, QWidget* parent) {
+QCheckBox* propertyBox(const QString& caption, const char* name, QWidget* parent) {
   auto* b = new QCheckBox(caption, parent);
   b->setObjectName(QString::fromLatin1(name));
   return b;
@@ -116,21 +116,16 @@ QComboBox* addressList(const char* name, QWidget* parent) {
   return list;
 }
 
-QSpinBox* number(const char* name, QWidget* parent) {
+QSpinBox* propertyNumber(const char* name, QWidget* parent) {
   return experts::namedSpinBox(QString::fromLatin1(name), -99999, parent);
 }
 
-QToolButton* dots(const char* name, const QString& hint, QWidget* parent) {
+QToolButton* propertyDots(const char* name, const QString& hint, QWidget* parent) {
   auto* b = new QToolButton(parent);
   b->setObjectName(QString::fromLatin1(name));
   b->setText(QStringLiteral("..."));
   b->setToolTip(hint);
   return b;
-}
-
-void setListText(QComboBox* list, const QString& text) {
-  list->setCurrentIndex(list->findText(text));
-  list->setEditText(text);
 }
 
 }  // namespace
@@ -183,9 +178,9 @@ void PagePropertiesDialog::buildPropertiesPage() {
   row->addWidget(m_preview);
 
   // "Obraz w tle"
-  m_backgroundOn = box(QStringLiteral("Obraz w tle"), "chObrazTla", page);
+  m_backgroundOn = propertyBox(QStringLiteral("Obraz w tle"), "chObrazTla", page);
   m_background = addressList("obrazTla", page);
-  QToolButton* picture = dots("wybierzObraz", QStringLiteral("Wybierz obrazek"), page);
+  QToolButton* picture = propertyDots("wybierzObraz", QStringLiteral("Wybierz obrazek"), page);
   connect(picture, &QToolButton::clicked, this, &PagePropertiesDialog::chooseBackground);
   experts::tickOnChange(m_backgroundOn, m_background);
   auto* pictureLine = new QHBoxLayout;
@@ -195,10 +190,10 @@ void PagePropertiesDialog::buildPropertiesPage() {
   grid->addLayout(pictureLine, 0, 1);
 
   // "Kolor tła", "Kolor tekstu"
-  m_backgroundColourOn = box(QStringLiteral("Kolor tła"), "chKolorTla", page);
+  m_backgroundColourOn = propertyBox(QStringLiteral("Kolor tła"), "chKolorTla", page);
   m_backgroundColour = colourField("kolorTla", m_backgroundColourOn,
                                    [this](const QColor& c) { m_preview->setBackground(c); });
-  m_textColourOn = box(QStringLiteral("Kolor tekstu"), "chKolorTekstu", page);
+  m_textColourOn = propertyBox(QStringLiteral("Kolor tekstu"), "chKolorTekstu", page);
   m_textColour = colourField("kolorTekstu", m_textColourOn,
                              [this](const QColor& c) { m_preview->setTextColour(c); });
   grid->addWidget(m_backgroundColourOn, 1, 0);
@@ -224,7 +219,7 @@ void PagePropertiesDialog::buildPropertiesPage() {
   grid->addLayout(watermarkLine, 3, 1);
 
   // "Kolory"
-  m_linkColoursOn = box(QStringLiteral("Kolory"), "chKolory", page);
+  m_linkColoursOn = propertyBox(QStringLiteral("Kolory"), "chKolory", page);
   auto* links = new QGridLayout;
   const QString captions[] = {QStringLiteral("Aktywny odsyłacz"), QStringLiteral("Niewybrany odsyłacz"),
                               QStringLiteral("Odwiedzony odsyłacz")};
@@ -241,9 +236,9 @@ void PagePropertiesDialog::buildPropertiesPage() {
   grid->addLayout(links, 4, 1);
 
   // "Marginesy"
-  m_marginsOn = box(QStringLiteral("Marginesy"), "chMarginesy", page);
-  m_left = number("lewy", page);
-  m_top = number("gorny", page);
+  m_marginsOn = propertyBox(QStringLiteral("Marginesy"), "chMarginesy", page);
+  m_left = propertyNumber("lewy", page);
+  m_top = propertyNumber("gorny", page);
   experts::tickOnChange(m_marginsOn, m_left);
   experts::tickOnChange(m_marginsOn, m_top);
   auto* margins = new QHBoxLayout;
@@ -260,9 +255,9 @@ void PagePropertiesDialog::buildPropertiesPage() {
   grid->addLayout(margins, 5, 1);
 
   // "Dźwięk w tle"
-  m_soundOn = box(QStringLiteral("Dźwięk w tle"), "chDzwiek", page);
+  m_soundOn = propertyBox(QStringLiteral("Dźwięk w tle"), "chDzwiek", page);
   m_sound = addressList("dzwiek", page);
-  QToolButton* music = dots("wybierzMuzyke", QStringLiteral("Wybierz muzykę"), page);
+  QToolButton* music = propertyDots("wybierzMuzyke", QStringLiteral("Wybierz muzykę"), page);
   connect(music, &QToolButton::clicked, this, &PagePropertiesDialog::chooseSound);
   m_loop = line(QStringLiteral("-1"), "powtarzanie", page);
   m_loop->setMaximumWidth(60);
@@ -287,23 +282,23 @@ void PagePropertiesDialog::buildMetaPage() {
   outer->addLayout(grid);
   outer->addStretch(1);
   // Editing here leaves the boxes alone.
-  m_charsetOn = box(QStringLiteral("Strona kodowa"), "chStronaKodowa", page);
+  m_charsetOn = propertyBox(QStringLiteral("Strona kodowa"), "chStronaKodowa", page);
   m_charset = new QComboBox(page);
   m_charset->setObjectName(QStringLiteral("stronaKodowa"));
   m_charset->setEditable(true);
   m_charset->setInsertPolicy(QComboBox::NoInsert);
   m_charset->addItems({QStringLiteral("windows-1250"), QStringLiteral("iso-8859-2")});
   m_charset->setCurrentIndex(1);
-  m_authorOn = box(QStringLiteral("Autor"), "chAutor", page);
+  m_authorOn = propertyBox(QStringLiteral("Autor"), "chAutor", page);
   m_author = line(PageSettings().author, "autor", page);
-  m_keywordsOn = box(QStringLiteral("Słowa kluczowe"), "chSlowaKluczowe", page);
+  m_keywordsOn = propertyBox(QStringLiteral("Słowa kluczowe"), "chSlowaKluczowe", page);
   m_keywords = line(PageSettings().keywords, "slowaKluczowe", page);
-  m_refreshOn = box(QStringLiteral("Przekierowanie"), "chPrzekierowanie", page);
+  m_refreshOn = propertyBox(QStringLiteral("Przekierowanie"), "chPrzekierowanie", page);
   m_address = line(PageSettings().address, "adres", page);
-  m_delayOn = box(QStringLiteral("Po"), "chPo", page);
+  m_delayOn = propertyBox(QStringLiteral("Po"), "chPo", page);
   m_delay = line(PageSettings().delay, "opoznienie", page);
   m_delay->setMaximumWidth(60);
-  m_descriptionOn = box(QStringLiteral("Opis strony"), "chOpisStrony", page);
+  m_descriptionOn = propertyBox(QStringLiteral("Opis strony"), "chOpisStrony", page);
   m_description = line(PageSettings().description, "opisStrony", page);
   for (QLineEdit* l : {m_author, m_keywords, m_address, m_description}) l->setMinimumWidth(320);
 
@@ -328,7 +323,7 @@ void PagePropertiesDialog::buildMetaPage() {
 void PagePropertiesDialog::chooseBackground() {
   const QString path = experts::pickImage(m_host);
   if (path.isEmpty()) return;
-  setListText(m_background, m_host.addressFor(path));
+  experts::setListText(m_background, m_host.addressFor(path));
   m_backgroundOn->setChecked(true);
   showPicture(path);
 }
@@ -351,7 +346,7 @@ void PagePropertiesDialog::chooseSound() {
                      QStringLiteral("Wszystkie pliki (*)")};
   const QString path = m_host.prompter().openFileName(request);
   if (path.isEmpty()) return;
-  setListText(m_sound, m_host.addressFor(path));
+  experts::setListText(m_sound, m_host.addressFor(path));
   m_soundOn->setChecked(true);
 }
 
@@ -395,7 +390,7 @@ PageSettings PagePropertiesDialog::settings() const {
 
 void PagePropertiesDialog::setSettings(const PageSettings& s) {
   // Values first, boxes last: setting a value ticks its box.
-  setListText(m_background, s.background);
+  experts::setListText(m_background, s.background);
   m_backgroundColour->setText(s.backgroundColour);
   m_textColour->setText(s.textColour);
   m_links[0]->setText(s.activeLink);
@@ -403,9 +398,9 @@ void PagePropertiesDialog::setSettings(const PageSettings& s) {
   m_links[2]->setText(s.visitedLink);
   m_left->setValue(s.leftMargin);
   m_top->setValue(s.topMargin);
-  setListText(m_sound, s.sound);
+  experts::setListText(m_sound, s.sound);
   m_loop->setText(s.loop);
-  setListText(m_charset, s.charset);
+  experts::setListText(m_charset, s.charset);
   m_author->setText(s.author);
   m_keywords->setText(s.keywords);
   m_address->setText(s.address);

@@ -38,11 +38,6 @@ QComboBox* alignList(const QString& name, QWidget* parent) {
   return l;
 }
 
-void setListText(QComboBox* l, const QString& text) {
-  l->setCurrentIndex(l->findText(text));
-  l->setEditText(text);
-}
-
 // A page of the mode stack: a frame with its caption.
 QGridLayout* modePage(QStackedWidget* stack, const QString& caption, const QString& name) {
   auto* page = new QGroupBox(caption, stack);
@@ -107,7 +102,7 @@ TextDialog::TextDialog(ExpertHost& host, TextMode start, QWidget* parent)
   m_fontName->setEditable(true);
   m_fontName->setInsertPolicy(QComboBox::NoInsert);
   m_fontName->addItems(QFontDatabase::families());
-  setListText(m_fontName, QStringLiteral("Arial"));
+  experts::setListText(m_fontName, QStringLiteral("Arial"));
   m_fontSizeOn =
       experts::namedCheckBox(QStringLiteral("Wielkość:"), QStringLiteral("chWielkosc"), at);
   m_fontSize = new QSpinBox(at);
@@ -256,12 +251,12 @@ TextSettings TextDialog::settings() const {
 
 void TextDialog::setSettings(const TextSettings& s) {
   // Values first, boxes last: setting a value ticks its box.
-  setListText(m_paragraphAlign, s.paragraphAlign);
-  setListText(m_fontName, s.fontName);
+  experts::setListText(m_paragraphAlign, s.paragraphAlign);
+  experts::setListText(m_fontName, s.fontName);
   m_fontSize->setValue(s.fontSize);
   m_fontColour->setText(s.fontColour);
   m_headingLevel->setValue(s.headingLevel);
-  setListText(m_headingAlign, s.headingAlign);
+  experts::setListText(m_headingAlign, s.headingAlign);
   for (int i = 0; i < m_other->count(); ++i)
     m_other->item(i)->setCheckState(s.otherTags.contains(m_other->item(i)->text()) ? Qt::Checked
                                                                                     : Qt::Unchecked);

@@ -4,14 +4,14 @@
 
 namespace {
 
-struct Case {
+struct CaseChange {
   const char* in;
   const char* upper;
   const char* lower;
   const char* title;
 };
 
-const Case kCases[] = {
+const CaseChange kCaseChanges[] = {
     {"żółw", "żółW", "żółw", "żółw"},
     {"ŻÓŁW", "ŻÓŁW", "ŻÓŁw", "ŻÓŁw"},
     {"ala MA kota", "ALA MA KOTA", "ala ma kota", "Ala Ma Kota"},
@@ -23,7 +23,7 @@ const Case kCases[] = {
 };
 
 TEST(TextCase, OnlyAsciiLettersChange) {
-  for (const Case& c : kCases) {
+  for (const CaseChange& c : kCaseChanges) {
     const QString in = QString::fromUtf8(c.in);
     SCOPED_TRACE(c.in);
     EXPECT_EQ(textcase::upper(in), QString::fromUtf8(c.upper));

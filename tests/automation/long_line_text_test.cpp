@@ -18,7 +18,7 @@ namespace {
 
 // Does something while the question is open, the way a real dialog's event loop lets other
 // calls in, then answers like the scripted fake.
-class MeddlingPrompter : public FakePrompter {
+class QuestionMeddlingPrompter : public FakePrompter {
 public:
   std::function<void()> whileQuestionIsOpen;
   int askQuestion(const QString& caption, const QString& message, bool yes, bool no,
@@ -50,7 +50,7 @@ protected:
   }
 
   TempProgramDir program{TempProgramDir::Empty};
-  MeddlingPrompter prompter;
+  QuestionMeddlingPrompter prompter;
   FakeDesktopServices desktop;
   Services services;
   MainWindow window;

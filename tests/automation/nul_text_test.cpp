@@ -18,10 +18,10 @@
 #include "tests/support/temp_program_dir.h"
 #include "tests/support/test_paths.h"
 #include "vorna/vorna_modules.h"
+#include "tests/automation/plugin_folders.h"
 
 namespace {
 
-const QString kSamplePlugins = testpaths::build("/wtyczki/");
 const QString kNul = QString(QChar(0));
 const char kRefusal[] =
     "Tekst zawiera znak o kodzie 0, którego tekst zakończony zerem nie przeniesie w całości, "

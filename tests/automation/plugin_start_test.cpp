@@ -11,12 +11,12 @@
 #include "automation/plugin_start_guard.h"
 #include "tests/automation/real_program.h"
 #include "tests/support/test_paths.h"
+#include "tests/automation/plugin_folders.h"
 
 namespace {
 
 using namespace realprogram;
 
-const QString kFixturePlugins = testpaths::build("/tests/plugins/");
 
 class PluginStartProcess : public ::testing::Test {
 protected:

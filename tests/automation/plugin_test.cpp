@@ -30,11 +30,10 @@
 #include "tests/support/key_presses.h"
 #include "tests/support/temp_program_dir.h"
 #include "vorna/vorna_modules.h"
+#include "tests/automation/plugin_folders.h"
 
 namespace {
 
-const QString kFixturePlugins = testpaths::build("/tests/plugins/");
-const QString kSamplePlugins = testpaths::build("/wtyczki/");
 const QString kLoadFailed = QString::fromUtf8("Nie mogę uruchomić biblioteki");
 
 class PluginTest : public ::testing::Test {

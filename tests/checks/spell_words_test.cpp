@@ -15,14 +15,14 @@ QStringList wordsOf(const QString& html) {
   return out;
 }
 
-struct Case {
+struct WordsCase {
   const char* name;
   const char* html;
   QStringList words;
 };
 
 TEST(SpellWords, WhichTextIsChecked) {
-  const Case cases[] = {
+  const WordsCase cases[] = {
       {"text between tags", "<P CLASS=\"akapit\">Ala ma <B>kota</B></P>", {"Ala", "ma", "kota"}},
       {"tag and attribute names never", "<TABLE BORDER=1><TR><TD>komórka</TD></TR></TABLE>",
        {"komórka"}},
@@ -56,7 +56,7 @@ TEST(SpellWords, WhichTextIsChecked) {
       {"a '<' that opens no tag", "a < b", {"a", "b"}},
       {"TITLE element text is text", "<TITLE>Moja strona</TITLE>", {"Moja", "strona"}},
   };
-  for (const Case& c : cases) {
+  for (const WordsCase& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(wordsOf(QString::fromUtf8(c.html)), c.words);
   }

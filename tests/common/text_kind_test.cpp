@@ -6,7 +6,7 @@
 
 namespace {
 
-using textkind::Kind;
+using TextKind = textkind::Kind;
 
 QByteArray utf16(const QString& text, bool little, bool bom) {
   QByteArray out;
@@ -26,18 +26,18 @@ TEST(TextKind, TellsSingleByteTextUtf16AndBinaryApart) {
   const struct {
     const char* name;
     QByteArray bytes;
-    Kind kind;
+    TextKind kind;
   } cases[] = {
-      {"Windows-1250", "<P>Za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9</P>\r\n\t\x0C\x1B", Kind::SingleByte},
-      {"empty", "", Kind::SingleByte},
-      {"UTF-8", page.toUtf8(), Kind::SingleByte},
-      {"UTF-16LE with mark", utf16(page, true, true), Kind::Utf16LittleEndian},
-      {"UTF-16BE with mark", utf16(page, false, true), Kind::Utf16BigEndian},
-      {"UTF-16LE without mark", utf16(page, true, false), Kind::Utf16LittleEndian},
-      {"UTF-16BE without mark", utf16(page, false, false), Kind::Utf16BigEndian},
-      {"a picture", png, Kind::Binary},
-      {"one zero byte in text", QByteArray("<P>a\0b</P>\r\n", 11), Kind::Binary},
-      {"control characters", QByteArray(100, '\x01') + "abc", Kind::Binary},
+      {"Windows-1250", "<P>Za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9</P>\r\n\t\x0C\x1B", TextKind::SingleByte},
+      {"empty", "", TextKind::SingleByte},
+      {"UTF-8", page.toUtf8(), TextKind::SingleByte},
+      {"UTF-16LE with mark", utf16(page, true, true), TextKind::Utf16LittleEndian},
+      {"UTF-16BE with mark", utf16(page, false, true), TextKind::Utf16BigEndian},
+      {"UTF-16LE without mark", utf16(page, true, false), TextKind::Utf16LittleEndian},
+      {"UTF-16BE without mark", utf16(page, false, false), TextKind::Utf16BigEndian},
+      {"a picture", png, TextKind::Binary},
+      {"one zero byte in text", QByteArray("<P>a\0b</P>\r\n", 11), TextKind::Binary},
+      {"control characters", QByteArray(100, '\x01') + "abc", TextKind::Binary},
   };
   for (const auto& c : cases) EXPECT_EQ(textkind::detect(c.bytes), c.kind) << c.name;
 }
@@ -45,7 +45,7 @@ TEST(TextKind, TellsSingleByteTextUtf16AndBinaryApart) {
 TEST(TextKind, Utf16DecodesOnlyWhenValid) {
   const QString text = QString::fromUtf8("Ąę € 😀 <P>");
   for (const bool little : {true, false}) {
-    const Kind kind = little ? Kind::Utf16LittleEndian : Kind::Utf16BigEndian;
+    const TextKind kind = little ? TextKind::Utf16LittleEndian : TextKind::Utf16BigEndian;
     for (const bool bom : {true, false})
       EXPECT_EQ(textkind::decodeUtf16(utf16(text, little, bom), kind), text) << little << bom;
     const QByteArray good = utf16(text, little, true);

@@ -31,7 +31,7 @@
 
 namespace {
 
-const QString kNoFrames =
+const QString kNoFramesLine =
     QStringLiteral("<NOFRAMES>Twoja przeglądarka nie obsługuje ramek</NOFRAMES>\r\n");
 
 class FramesExpertTest : public ::testing::Test {
@@ -105,7 +105,7 @@ TEST_F(FramesExpertTest, TheDefaultFramesetFollowsTheSelection) {
   });
   // The editor keeps CR LF: the two CRs after </FRAMESET> become two line ends.
   EXPECT_EQ(text(), "ab<FRAMESET cols=\",\">\r\n<FRAME src=\"\">\r\n<FRAME src=\"\">\r\n"
-                    "</FRAMESET>\r\n\r\n" + kNoFrames + " cd\r\n");
+                    "</FRAMESET>\r\n\r\n" + kNoFramesLine + " cd\r\n");
 }
 
 TEST_F(FramesExpertTest, ATemplateIsInsertedWhole) {

@@ -39,10 +39,11 @@
 #include "tests/support/file_faults.h"
 #include "tests/support/fake_prompter.h"
 #include "tests/support/temp_program_dir.h"
+#include "tests/support/widget_lookup.h"
 
 namespace {
 
-class TestHost : public ExpertHost {
+class MediaHost : public ExpertHost {
 public:
   std::optional<EditorOperations> activeDocument() override { return std::nullopt; }
   Prompter& prompter() override { return fake; }
@@ -75,13 +76,6 @@ struct ShippedParts {
   TempProgramDir dir{TempProgramDir::Empty};
 };
 
-template <class T>
-T* child(QObject& parent, const char* name) {
-  T* found = parent.findChild<T*>(name);
-  EXPECT_TRUE(found) << name;
-  return found;
-}
-
 QStringList tabCaptions(QDialog& dialog) {
   QStringList out;
   auto* tabs = child<QTabWidget>(dialog, "strony");
@@ -101,7 +95,7 @@ QStringList items(QListWidget* list) {
 class ImageDialogTest : public ::testing::Test {
 protected:
   ShippedParts program;
-  TestHost host;
+  MediaHost host;
 };
 
 TEST_F(ImageDialogTest, StartsAtTheDesignValues) {
@@ -266,7 +260,7 @@ TEST_F(ImageDialogTest, AFailedWriteIsReportedAndTheListsKeepTheirChanges) {
 
 TEST(ImageGalleryFolder, AMissingFolderIsCreatedAndTheUserIsTold) {
   TempProgramDir program(TempProgramDir::Empty);
-  TestHost host;
+  MediaHost host;
   {
     ImageDialog dialog(host);
     EXPECT_TRUE(QFileInfo(program.file("galerie")).isDir());
@@ -296,7 +290,7 @@ private:
 
 TEST(LinkDialog, StartsAtTheDesignValuesWithTheSelection) {
   ShippedParts program;
-  TestHost host;
+  MediaHost host;
   LinkDialog dialog(host, nullptr, "wiersz 1\nwiersz 2");
   LinkSettings expected;
   expected.content = "wiersz 1\nwiersz 2";
@@ -320,7 +314,7 @@ TEST(LinkDialog, StartsAtTheDesignValuesWithTheSelection) {
 
 TEST(LinkDialog, FileAndBookmarksFillTheAddressAndTickIt) {
   ShippedParts program;
-  TestHost host;
+  MediaHost host;
   FixedBookmarks source({{"Pierwsza & druga", "http://a/"}, {"B", "http://b/"}});
   LinkDialog dialog(host, &source, "x");
   ASSERT_NE(dialog.favouritesButton(), nullptr);
@@ -393,7 +387,7 @@ TEST(AppletDialog, DesignValuesFileButtonAndParameters) {
 
 TEST(ObjectDialog, ThePageInFrontChoosesTheTag) {
   ShippedParts program;
-  TestHost host;
+  MediaHost host;
   ObjectDialog dialog(host);
   EXPECT_EQ(dialog.windowTitle(), "Obiekt");
   EXPECT_EQ(dialog.objectName(), "TForm10");

@@ -40,6 +40,7 @@
 #include "tests/support/fake_prompter.h"
 #include "tests/experts/experts_window_test.h"
 #include "tests/support/temp_program_dir.h"
+#include "tests/support/widget_lookup.h"
 
 namespace {
 
@@ -49,13 +50,6 @@ protected:
   QString text() { return ws().active().text(); }
   void trigger(const char* id) { window.commands().trigger(QString::fromLatin1(id)); }
 };
-
-template <class T>
-T* child(QObject& parent, const char* name) {
-  T* found = parent.findChild<T*>(QString::fromLatin1(name));
-  EXPECT_TRUE(found) << name;
-  return found;
-}
 
 TEST_F(SmallExpertsTest, EveryCommandOpensItsDialogAndCancellingChangesNothing) {
   const struct {

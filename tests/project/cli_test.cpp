@@ -8,7 +8,7 @@
 
 #include "common/cp1250.h"
 #include "project/rtf_import.h"
-#include "tests/project/test_files.h"
+#include "tests/support/test_files.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <QTemporaryDir>
 
 #include "project/code_page_check.h"
+#include "tests/support/utf8_text.h"
 
 using codepage::CodePage;
 using codepage::Finding;
 
 namespace {
 
-QString u8(const char* text) { return QString::fromUtf8(text); }
 
 std::string show(const QList<Finding>& findings) {
   std::string out;

@@ -11,7 +11,7 @@
 #include "app/workspace.h"
 #include "common/cp1250.h"
 #include "project/code_page.h"
-#include "tests/project/test_files.h"
+#include "tests/support/test_files.h"
 #include "tests/support/fake_prompter.h"
 
 using namespace codepage;

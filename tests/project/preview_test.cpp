@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "project/preview.h"
-#include "tests/project/test_files.h"
+#include "tests/support/test_files.h"
 #include "tests/support/fake_prompter.h"
 
 using namespace preview;

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 
 #include "project/project_commands.h"
-#include "tests/project/test_files.h"
+#include "tests/support/test_files.h"
 #include "tests/support/fake_prompter.h"
 #include "tests/support/temp_program_dir.h"
 

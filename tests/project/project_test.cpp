@@ -6,7 +6,7 @@
 #include "common/cp1250.h"
 #include "common/prompter.h"
 #include "project/project.h"
-#include "tests/project/test_files.h"
+#include "tests/support/test_files.h"
 #include "tests/support/fake_prompter.h"
 
 using namespace projectops;

@@ -16,7 +16,7 @@
 #include "project/code_page.h"
 #include "project/project.h"
 #include "project/site_work.h"
-#include "tests/project/test_files.h"
+#include "tests/support/test_files.h"
 #include "tests/support/fake_prompter.h"
 
 using sitework::Outcome;

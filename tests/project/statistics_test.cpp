@@ -12,7 +12,7 @@
 #include "app/editor_operations.h"
 #include "app/workspace.h"
 #include "project/statistics.h"
-#include "tests/project/test_files.h"
+#include "tests/support/test_files.h"
 
 using namespace statistics;
 

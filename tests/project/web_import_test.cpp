@@ -7,7 +7,7 @@
 #include "common/program_dir.h"
 #include "project/web_import.h"
 #include "tests/project/local_http_server.h"
-#include "tests/project/test_files.h"
+#include "tests/support/test_files.h"
 
 namespace {
 

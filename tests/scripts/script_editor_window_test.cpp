@@ -30,10 +30,10 @@
 #include "tests/support/fake_prompter.h"
 #include "tests/support/temp_program_dir.h"
 #include "tests/tags/qstring_printer.h"
+#include "tests/support/utf8_text.h"
 
 namespace {
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 SnippetTree twoSnippets() {
   return {SnippetNode{"A", "tekst A", {SnippetNode{"B", "tekst B", {}}}},
@@ -76,7 +76,7 @@ protected:
 
 TEST_F(ScriptEditorWindowTest, TitlePagesMenusAndButtons) {
   EXPECT_EQ(window->objectName(), "TForm7");
-  EXPECT_EQ(window->windowTitle(), u("Edytor skryptów:  Nowy skrypt"));
+  EXPECT_EQ(window->windowTitle(), u8("Edytor skryptów:  Nowy skrypt"));
   EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_EQ(window->editor()->objectName(), "memo1");
   EXPECT_EQ(window->editor()->tabWidth(), 4);
@@ -92,12 +92,12 @@ TEST_F(ScriptEditorWindowTest, TitlePagesMenusAndButtons) {
   for (QAction* a : bar->actions()) menus << a->text();
   EXPECT_EQ(menus, QStringList({"&Plik", "&Edycja", "&Wyszukiwanie", "&Ustawienia"}));
   EXPECT_EQ(captions(child<QMenu>("menuPlik")),
-            QStringList({"&Nowy", u("&Otwórz"), "&Zapisz", "Zapisz jako...", "-", "Koniec"}));
+            QStringList({"&Nowy", u8("&Otwórz"), "&Zapisz", "Zapisz jako...", "-", "Koniec"}));
   EXPECT_EQ(captions(child<QMenu>("menuEdycja")),
-            QStringList({u("&Powtórz"), "&Cofnij", "-", "&Wytnij", "&Kopiuj", "&Wklej", "-",
+            QStringList({u8("&Powtórz"), "&Cofnij", "-", "&Wytnij", "&Kopiuj", "&Wklej", "-",
                          "Z Vivezevorka...", "Do Vivezevorka...", "-", "Zaznaczony tekst na...",
                          "Wstaw..."}));
-  EXPECT_EQ(captions(child<QMenu>("menuWyszukiwanie")), QStringList({u("Znajdź"), u("Znajdź i zastąp")}));
+  EXPECT_EQ(captions(child<QMenu>("menuWyszukiwanie")), QStringList({u8("Znajdź"), u8("Znajdź i zastąp")}));
   EXPECT_EQ(action("actNowy")->shortcut(), QKeySequence("Ctrl+N"));
   EXPECT_EQ(action("actKoniec")->shortcut(), QKeySequence("Ctrl+W"));
   EXPECT_EQ(action("actCofnij")->shortcut(), QKeySequence("Ctrl+U"));
@@ -106,32 +106,32 @@ TEST_F(ScriptEditorWindowTest, TitlePagesMenusAndButtons) {
   EXPECT_EQ(action("actNowy")->toolTip(), "Tworzy nowy skrypt");
   EXPECT_EQ(action("actOtworz")->toolTip(), "Wczytaj skrypt z dysku");
   EXPECT_EQ(action("actZapisz")->toolTip(), "Zapis skrypt na dysku");
-  EXPECT_EQ(action("actZapiszJako")->toolTip(), u("Zapisz skrypt pod nową nazwą"));
-  EXPECT_EQ(action("actKoniec")->toolTip(), u("Zakończ edycję skryptu"));
-  EXPECT_EQ(action("actSkladniaHtml")->toolTip(), u("Koloruj według reguł HTML"));
-  EXPECT_EQ(action("actSkladniaSkryptow")->toolTip(), u("Koloruj według reguł skryptów"));
+  EXPECT_EQ(action("actZapiszJako")->toolTip(), u8("Zapisz skrypt pod nową nazwą"));
+  EXPECT_EQ(action("actKoniec")->toolTip(), u8("Zakończ edycję skryptu"));
+  EXPECT_EQ(action("actSkladniaHtml")->toolTip(), u8("Koloruj według reguł HTML"));
+  EXPECT_EQ(action("actSkladniaSkryptow")->toolTip(), u8("Koloruj według reguł skryptów"));
 
   QStringList selected, insert;
   for (QAction* a : child<QMenu>("menuEdycja")->actions()) {
-    if (a->text() == u("Zaznaczony tekst na...")) selected = captions(a->menu());
-    if (a->text() == u("Wstaw...")) insert = captions(a->menu());
+    if (a->text() == u8("Zaznaczony tekst na...")) selected = captions(a->menu());
+    if (a->text() == u8("Wstaw...")) insert = captions(a->menu());
   }
-  EXPECT_EQ(selected, QStringList({u("Zamień na duże &litery"), u("Zamień na &male litery"),
-                                   "Litery Jak W &Tytule", u("Odnośnik"), "Obramowanie", "Przycisk"}));
-  EXPECT_EQ(insert, QStringList({u("Wstaw &godzinę"), u("Wstaw &datę")}));
+  EXPECT_EQ(selected, QStringList({u8("Zamień na duże &litery"), u8("Zamień na &male litery"),
+                                   "Litery Jak W &Tytule", u8("Odnośnik"), "Obramowanie", "Przycisk"}));
+  EXPECT_EQ(insert, QStringList({u8("Wstaw &godzinę"), u8("Wstaw &datę")}));
 
   QStringList context, contextSelected, contextInsert;
   for (QAction* a : child<QMenu>("menuKontekstowe")->actions()) {
     context << (a->isSeparator() ? "-" : a->text());
-    if (a->menu() && a->text() == u("Zaznaczony tekst na...")) contextSelected = captions(a->menu());
-    if (a->menu() && a->text() == u("Wstaw...")) contextInsert = captions(a->menu());
+    if (a->menu() && a->text() == u8("Zaznaczony tekst na...")) contextSelected = captions(a->menu());
+    if (a->menu() && a->text() == u8("Wstaw...")) contextInsert = captions(a->menu());
   }
-  EXPECT_EQ(context, QStringList({"Cofnij", u("Powtórz"), "-", "Wytnij", "Kopiuj", "Wklej", "-",
+  EXPECT_EQ(context, QStringList({"Cofnij", u8("Powtórz"), "-", "Wytnij", "Kopiuj", "Wklej", "-",
                                   "Z Vivezevorka", "Do Vivezevorka", "-", "Zaznaczony tekst na...",
                                   "Wstaw..."}));
-  EXPECT_EQ(contextSelected, QStringList({u("Duże litery"), u("Małe litery"), "Litery jak w tytule",
-                                          u("Odnośnik"), "Przycisk", "Obramowanie"}));
-  EXPECT_EQ(contextInsert, QStringList({u("Datę"), u("Godzinę")}));
+  EXPECT_EQ(contextSelected, QStringList({u8("Duże litery"), u8("Małe litery"), "Litery jak w tytule",
+                                          u8("Odnośnik"), "Przycisk", "Obramowanie"}));
+  EXPECT_EQ(contextInsert, QStringList({u8("Datę"), u8("Godzinę")}));
 
   QStringList buttons;
   for (const char* name : {"wczytaj", "zapisz", "kopiuj", "cofnij", "wstaw"})
@@ -147,10 +147,10 @@ TEST_F(ScriptEditorWindowTest, TitlePagesMenusAndButtons) {
         toolbar << a->text();
         hints << a->toolTip();
       }
-  EXPECT_EQ(toolbar, QStringList({"Cofnij", u("Powtórz"), "Wytnij", "Kopiuj", "Wklej", "wstaw plik",
+  EXPECT_EQ(toolbar, QStringList({"Cofnij", u8("Powtórz"), "Wytnij", "Kopiuj", "Wklej", "wstaw plik",
                                   "JS", "Klepko!", "if", "z", "for", "F", "Nowe okno",
                                   "document.write", "alert", "confirm", "prompt"}));
-  EXPECT_EQ(hints.mid(5, 3), QStringList({u("wstaw nazwę pliku"), "Wstaw szablon skryptu", "Klepko!"}));
+  EXPECT_EQ(hints.mid(5, 3), QStringList({u8("wstaw nazwę pliku"), "Wstaw szablon skryptu", "Klepko!"}));
   EXPECT_EQ(hints.at(11), "funkcja");
   // Without a new-window expert to open, its button waits disabled.
   EXPECT_FALSE(action("tbNoweOkno")->isEnabled());
@@ -202,10 +202,10 @@ TEST_F(ScriptEditorWindowTest, TemplatesAfterAndAroundTheSelection) {
       {"ctxTytul", "a", "a"},
   };
   for (const Case& c : cases) {
-    const QString selected = u(c.selected);
+    const QString selected = u8(c.selected);
     load("[" + selected + "]", 2, 2 + selected.size());
     action(c.action)->trigger();
-    EXPECT_EQ(ops().text(), "[" + u(c.result) + "]\r\n") << c.action;
+    EXPECT_EQ(ops().text(), "[" + u8(c.result) + "]\r\n") << c.action;
   }
 
   // "&Nowy" replaces the whole text, undoably.
@@ -222,7 +222,7 @@ TEST_F(ScriptEditorWindowTest, LinkAsksForTheAddress) {
   action("ctxOdnosnik")->trigger();
   EXPECT_EQ(ops().text(), "<A href=\"x.pl\">tu</A>\r\n");
   ASSERT_EQ(prompter.inputs.size(), 1);
-  EXPECT_EQ(prompter.inputs[0].caption, u("Zaznaczony tekst zamień na odnośnik"));
+  EXPECT_EQ(prompter.inputs[0].caption, u8("Zaznaczony tekst zamień na odnośnik"));
   EXPECT_EQ(prompter.inputs[0].prompt, "Podaj adres:");
   EXPECT_EQ(prompter.inputs[0].defaultValue, "www.adres");
   // Cancelling gives the offered address.
@@ -384,7 +384,7 @@ TEST_F(ScriptEditorWindowTest, FindAndReplaceKeepTheirOwnPositions) {
   replace->setReplacement("aa");
   window->replaceAll();
   EXPECT_EQ(ops().text(), "aaaaaa\r\n");
-  EXPECT_EQ(prompter.messages.last(), u("Skończyłem zamianę."));
+  EXPECT_EQ(prompter.messages.last(), u8("Skończyłem zamianę."));
 }
 
 TEST_F(ScriptEditorWindowTest, SaveAsksOnceThenWritesToTheSameFile) {
@@ -396,15 +396,15 @@ TEST_F(ScriptEditorWindowTest, SaveAsksOnceThenWritesToTheSameFile) {
   EXPECT_EQ(QDir(prompter.saveRequests[0].directory).canonicalPath(),
             QDir(program.file("skrypt")).canonicalPath());
   EXPECT_EQ(program.readFile("skrypt/moj.js"), "alert(1)\r\n");
-  EXPECT_EQ(window->windowTitle(), u("Edytor skryptów: ") + program.file("skrypt/moj.js"));
+  EXPECT_EQ(window->windowTitle(), u8("Edytor skryptów: ") + program.file("skrypt/moj.js"));
 
   // "Zapisz jako..." to another file; "&Zapisz" then writes there without asking.
   prompter.saveAnswers << program.file("inny.js");
   action("actZapiszJako")->trigger();
-  load(u("zółć"));
+  load(u8("zółć"));
   action("actZapisz")->trigger();
   EXPECT_EQ(prompter.saveRequests.size(), 2);
-  EXPECT_EQ(program.readFile("inny.js"), cp1250::encode(u("zółć\r\n")));
+  EXPECT_EQ(program.readFile("inny.js"), cp1250::encode(u8("zółć\r\n")));
   EXPECT_TRUE(window->windowTitle().endsWith(program.file("inny.js")));
 }
 
@@ -414,10 +414,10 @@ TEST_F(ScriptEditorWindowTest, LoadingAndFileErrors) {
   prompter.openAnswers << program.file("skrypt/zegar.js");
   click("wczytaj");
   ASSERT_EQ(prompter.openRequests.size(), 1);
-  EXPECT_EQ(prompter.openRequests[0].title, u("Otwórz plik"));
+  EXPECT_EQ(prompter.openRequests[0].title, u8("Otwórz plik"));
   EXPECT_EQ(ops().text(), "a\r\nb\r\n");
   EXPECT_EQ(window->fileName(), program.file("skrypt/zegar.js"));
-  EXPECT_EQ(window->windowTitle(), u("Edytor skryptów: ") + program.file("skrypt/zegar.js"));
+  EXPECT_EQ(window->windowTitle(), u8("Edytor skryptów: ") + program.file("skrypt/zegar.js"));
 
   // A file that cannot be read leaves the script as it was; a cancelled dialog does nothing.
   prompter.openAnswers << program.file("skrypt/brak.js") << QString();
@@ -444,7 +444,7 @@ TEST_F(ScriptEditorWindowTest, FileNameScriptExpertAndNewWindow) {
   prompter.openAnswers << "/tmp/obrazek.gif";
   action("tbWstawPlik")->trigger();
   EXPECT_EQ(ops().text(), "ab/tmp/obrazek.gif\r\n");
-  EXPECT_EQ(prompter.openRequests.last().title, u("Otwórz plik"));
+  EXPECT_EQ(prompter.openRequests.last().title, u8("Otwórz plik"));
 
   ScriptEditorSetup setup = ScriptEditorSetup::forProgramFolder({});
   setup.scriptExpert = [](QWidget*) { return QString("<B>x</B>"); };
@@ -463,7 +463,7 @@ TEST_F(ScriptEditorWindowTest, FileNameScriptExpertAndNewWindow) {
 TEST_F(ScriptEditorWindowTest, ListsPage) {
   auto* choice = child<QComboBox>("Listy");
   EXPECT_EQ(choice->count(), 3);
-  EXPECT_EQ(choice->itemText(1), u("Słowa zarezerwowane"));
+  EXPECT_EQ(choice->itemText(1), u8("Słowa zarezerwowane"));
   auto* list = child<QListWidget>("listaSlow");
   window->chooseList(0);
   ASSERT_EQ(list->count(), 18);
@@ -488,7 +488,7 @@ TEST_F(ScriptEditorWindowTest, ScriptPageInsertsTheLinesWithoutAnExtraLine) {
   auto* tree = window->findChild<QTreeWidget*>("TreeView1");
   ASSERT_TRUE(tree);
   ASSERT_EQ(tree->topLevelItemCount(), 1);
-  EXPECT_EQ(tree->topLevelItem(0)->text(0), u("Obsługa formularzy"));
+  EXPECT_EQ(tree->topLevelItem(0)->text(0), u8("Obsługa formularzy"));
   load("abc", 1, 4);
   QTreeWidgetItem* script = tree->topLevelItem(0)->child(0);
   tree->setCurrentItem(script);

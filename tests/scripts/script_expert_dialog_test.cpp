@@ -18,17 +18,17 @@
 #include "tests/support/fake_prompter.h"
 #include "tests/support/temp_program_dir.h"
 #include "tests/tags/qstring_printer.h"
+#include "tests/support/utf8_text.h"
 
 namespace {
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
-const char* kBold =
+const char* kBoldScript =
     "[WIZARD]\r\nopis=Pogrubia tekst\r\nautor=Ala\r\nwersja=1.0\r\n"
     "start=<B>\r\nbye=</B>\r\nlparam=1\r\n"
     "[PARAM1]\r\ntyp=Tekst\r\nops=Jaki tekst?\r\ndef=pogrubiony\r\npre=\r\nkod=\r\n";
 
-const char* kThree =
+const char* kThreeQuestions =
     "[WIZARD]\r\nopis=Trzy pytania\r\nautor=Ola\r\nwersja=2\r\nstart=[\r\nbye=]\r\nlparam=3\r\n"
     "[PARAM1]\r\ntyp=Kolor\r\nops=Kolor?\r\ndef=red\r\npre=c=\r\nkod=;\r\n"
     "[PARAM2]\r\ntyp=Liczba\r\nops=Ile?\r\ndef=5\r\npre=n=\r\nkod=;\r\nenb=N\r\n"
@@ -37,8 +37,8 @@ const char* kThree =
 class ScriptExpertDialogTest : public ::testing::Test {
 protected:
   ScriptExpertDialogTest() : program(TempProgramDir::Empty) {
-    program.writeFile("dane/eksperci/b.kex", kBold);
-    program.writeFile("dane/eksperci/trzy.kex", kThree);
+    program.writeFile("dane/eksperci/b.kex", kBoldScript);
+    program.writeFile("dane/eksperci/trzy.kex", kThreeQuestions);
     dialog = std::make_unique<ScriptExpertDialog>(prompter, program.file("dane/eksperci"));
   }
   template <typename T = QWidget>
@@ -63,12 +63,12 @@ protected:
 };
 
 TEST_F(ScriptExpertDialogTest, WelcomePage) {
-  EXPECT_EQ(dialog->windowTitle(), u("Ekspert skryptów"));
+  EXPECT_EQ(dialog->windowTitle(), u8("Ekspert skryptów"));
   EXPECT_EQ(page(), "Powitanie");
   EXPECT_EQ(child<QLabel>("tytul")->text(), "Ekspert ...");
   EXPECT_EQ(info(), "...krok po kroku do celu");
   EXPECT_EQ(child<QPlainTextEdit>("opisEksperta")->toPlainText(),
-            u("Ten ekspert pozwali Ci na wykorzystanie nawet najbardziej \n"
+            u8("Ten ekspert pozwali Ci na wykorzystanie nawet najbardziej \n"
               "zaawansowanych możliwości języka HTML w banalny sposób.\n"
               "Wybierz tylko eksperta którego chcesz użyć i wpisz wymagane parametry.\n"));
   EXPECT_EQ(next(), "&Dalej  >>");
@@ -95,15 +95,15 @@ TEST_F(ScriptExpertDialogTest, OneQuestionShowsFinishAtOnce) {
   EXPECT_EQ(child<QPlainTextEdit>("opisEksperta")->toPlainText(), "Pogrubia tekst");
   click("dalej");
   EXPECT_EQ(page(), "Tekst");
-  EXPECT_EQ(next(), u("&Zakończ"));
+  EXPECT_EQ(next(), u8("&Zakończ"));
   EXPECT_EQ(info(), "Krok 1 z 1");
   EXPECT_EQ(child<QLabel>("TekstPytanie")->text(), "Jaki tekst?");
   auto* field = child<QLineEdit>("poleTekst");
   EXPECT_EQ(field->text(), "pogrubiony");
-  field->setText(u("gruby tekst"));
+  field->setText(u8("gruby tekst"));
   click("dalej");
   EXPECT_FALSE(dialog->isVisible());
-  EXPECT_EQ(dialog->result(), u("<B>gruby tekst</B>"));
+  EXPECT_EQ(dialog->result(), u8("<B>gruby tekst</B>"));
   EXPECT_EQ(dialog->QDialog::result(), QDialog::Accepted);
 }
 
@@ -127,10 +127,10 @@ TEST_F(ScriptExpertDialogTest, PagesBackAndForthAndALeftOutParameter) {
   click("dalej");
   EXPECT_EQ(page(), "Plik");
   EXPECT_EQ(info(), "Ostatni krok");
-  EXPECT_EQ(next(), u("&Zakończ"));
+  EXPECT_EQ(next(), u8("&Zakończ"));
   prompter.openAnswers << "/tmp/a.gif";
   QTest::mouseClick(child<QToolButton>("wybierzPlik"), Qt::LeftButton);
-  EXPECT_EQ(prompter.openRequests.last().title, u("Otwórz plik"));
+  EXPECT_EQ(prompter.openRequests.last().title, u8("Otwórz plik"));
   EXPECT_EQ(child<QLineEdit>("polePlik")->text(), "/tmp/a.gif");
 
   // "&Wstecz" shows step 2 with the value typed before and gives "&Dalej" back.

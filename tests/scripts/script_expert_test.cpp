@@ -5,18 +5,18 @@
 #include "scripts/script_expert.h"
 #include "tests/support/temp_program_dir.h"
 #include "tests/tags/qstring_printer.h"
+#include "tests/support/utf8_text.h"
 
 namespace {
 
 using Page = ScriptExpertWizard::Page;
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 class ScriptExpertTest : public ::testing::Test {
 protected:
   ScriptExpertTest() : program(TempProgramDir::Empty) {}
   void put(const QString& name, const char* utf8) {
-    program.writeFile("dane/eksperci/" + name, cp1250::encode(u(utf8)));
+    program.writeFile("dane/eksperci/" + name, cp1250::encode(u8(utf8)));
   }
   QString folder() const { return program.file("dane/eksperci"); }
   TempProgramDir program;
@@ -37,7 +37,7 @@ TEST_F(ScriptExpertTest, StartsOnTheWelcomePage) {
   EXPECT_EQ(w.title(), "Ekspert ...");
   EXPECT_EQ(w.info(), "...krok po kroku do celu");
   EXPECT_EQ(w.description(),
-            u("Ten ekspert pozwali Ci na wykorzystanie nawet najbardziej \r\n"
+            u8("Ten ekspert pozwali Ci na wykorzystanie nawet najbardziej \r\n"
               "zaawansowanych możliwości języka HTML w banalny sposób.\r\n"
               "Wybierz tylko eksperta którego chcesz użyć i wpisz wymagane parametry.\r\n"));
   EXPECT_EQ(w.nextCaption(), "&Dalej  >>");
@@ -61,15 +61,15 @@ TEST_F(ScriptExpertTest, OneTextQuestionBetweenStartAndBye) {
   w.next();
   // n = 1: the first question page already offers "&Zakończ".
   EXPECT_EQ(w.page(), Page::Tekst);
-  EXPECT_EQ(w.nextCaption(), u("&Zakończ"));
+  EXPECT_EQ(w.nextCaption(), u8("&Zakończ"));
   EXPECT_EQ(w.info(), "Krok 1 z 1");
   EXPECT_EQ(w.question(), "Jaki tekst?");
   EXPECT_EQ(w.input(), "pogrubiony");
   EXPECT_TRUE(w.backEnabled());
 
-  w.next(u("żółty <tekst>"));
+  w.next(u8("żółty <tekst>"));
   EXPECT_TRUE(w.closed());
-  EXPECT_EQ(w.result(), u("<B>żółty <tekst></B>"));
+  EXPECT_EQ(w.result(), u8("<B>żółty <tekst></B>"));
 }
 
 const char* kThree =
@@ -90,7 +90,7 @@ TEST_F(ScriptExpertTest, StepsBackAndForthAndALeftOutParameter) {
   w.next("5");
   EXPECT_EQ(w.page(), Page::Kolor);
   EXPECT_EQ(w.info(), "Krok 2 z 3");
-  EXPECT_EQ(w.question(), u("Kolor\r\ntła?"));
+  EXPECT_EQ(w.question(), u8("Kolor\r\ntła?"));
   EXPECT_EQ(w.input(), "red");
   // "&Wstecz" from step 2 shows step 1 with the value entered before.
   w.back("#00FF00");
@@ -102,7 +102,7 @@ TEST_F(ScriptExpertTest, StepsBackAndForthAndALeftOutParameter) {
   EXPECT_EQ(w.input(), "#00FF00");
   w.next("#00FF00");
   EXPECT_EQ(w.page(), Page::Font);
-  EXPECT_EQ(w.nextCaption(), u("&Zakończ"));
+  EXPECT_EQ(w.nextCaption(), u8("&Zakończ"));
   EXPECT_EQ(w.info(), "Ostatni krok");
   w.back("Courier New");
   EXPECT_EQ(w.nextCaption(), "&Dalej  >>");
@@ -136,19 +136,19 @@ TEST_F(ScriptExpertTest, MissingKeysGiveTheDefaultTexts) {
   put("pusty.kex", "[WIZARD]\r\n[PARAM2]\r\ntyp=Plik\r\n");
   ScriptExpertWizard w(folder());
   w.pick("pusty.kex");
-  EXPECT_EQ(w.description(), u("Błąd!!!"));
-  EXPECT_EQ(w.info(), u("Autor: Błąd!!! wersja: Błąd!!!"));
+  EXPECT_EQ(w.description(), u8("Błąd!!!"));
+  EXPECT_EQ(w.info(), u8("Autor: Błąd!!! wersja: Błąd!!!"));
   w.next();
   // lparam defaults to 2; PARAM1 is missing altogether: its typ names no page, so the page
   // shown before stays.
   EXPECT_EQ(w.stepCount(), 2);
   EXPECT_EQ(w.page(), Page::Powitanie);
-  EXPECT_EQ(w.question(), u("BŁĄD!!"));
+  EXPECT_EQ(w.question(), u8("BŁĄD!!"));
   EXPECT_EQ(w.input(), "");
   w.next("a");
   EXPECT_EQ(w.page(), Page::Plik);
   w.next("b");
-  EXPECT_EQ(w.result(), u("Błąd!!!aBłąd!!!bBłąd!!!Błąd!!!"));
+  EXPECT_EQ(w.result(), u8("Błąd!!!aBłąd!!!bBłąd!!!Błąd!!!"));
 }
 
 TEST_F(ScriptExpertTest, CancelAndExpertsWithoutQuestions) {

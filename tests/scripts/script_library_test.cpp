@@ -10,10 +10,10 @@
 #include "scripts/script_library.h"
 #include "tests/support/temp_program_dir.h"
 #include "tests/tags/qstring_printer.h"
+#include "tests/support/utf8_text.h"
 
 namespace {
 
-QByteArray cp(const char* utf8) { return cp1250::encode(QString::fromUtf8(utf8)); }
 
 class ScriptLibraryTest : public ::testing::Test {
 protected:
@@ -74,7 +74,7 @@ TEST_F(ScriptLibraryTest, MissingFolderAndMissingIndex) {
 TEST_F(ScriptLibraryTest, CaptionsAndDescriptionsFromTheIndex) {
   program.writeFile("Skrypty/Formularze/a.js", "x");
   program.writeFile("Skrypty/Formularze/b.vbs", "x");
-  program.writeFile("skrypty.ini", cp("[KATEGORIE]\r\n"
+  program.writeFile("skrypty.ini", cp1250Bytes("[KATEGORIE]\r\n"
                                       "formularze=Obsługa formularzy\r\n"
                                       "[SKRYPTY]\r\n"
                                       "Formularze_a.js=Sprawdzanie pól\r\n"
@@ -158,7 +158,7 @@ TEST_F(ScriptInsertTest, ScriptTexts) {
                      {"x", "x\r\n"},
                      {"x\ny\rz\r\n", "x\r\ny\r\nz\r\n"},
                      {"\r\n\r\n", "\r\n\r\n"},
-                     {cp("żółw"), QString::fromUtf8("żółw\r\n")}};
+                     {cp1250Bytes("żółw"), QString::fromUtf8("żółw\r\n")}};
   for (const C& c : cases) {
     program.writeFile("s.js", c.file);
     QString text, error;

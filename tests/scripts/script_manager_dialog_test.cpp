@@ -17,12 +17,12 @@
 #include "tests/support/fake_prompter.h"
 #include "tests/support/temp_program_dir.h"
 #include "tests/tags/qstring_printer.h"
+#include "tests/support/utf8_text.h"
 
 namespace {
 
 using scripttreeitems::Node;
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 class ScriptManagerDialogTest : public ::testing::Test {
 protected:
@@ -82,23 +82,23 @@ protected:
 };
 
 TEST_F(ScriptManagerDialogTest, WindowTreeMenuAndBoxes) {
-  EXPECT_EQ(dialog->windowTitle(), u("Zarządca skryptów"));
+  EXPECT_EQ(dialog->windowTitle(), u8("Zarządca skryptów"));
   EXPECT_EQ(shown(), QStringList({"Daty", "  Zegar", "Formularze", "  sprawdz.js"}));
   QStringList menu;
   for (QAction* a : child<QMenu>("menuDrzewa")->actions()) menu << (a->isSeparator() ? "-" : a->text());
   EXPECT_EQ(menu, QStringList({"&Nowa kategoria", "Nowy skrypt &Javascript", "Nowy skrypt &VBscript",
-                               "-", u("&Zmień nazwę"), u("U&suń..")}));
+                               "-", u8("&Zmień nazwę"), u8("U&suń..")}));
   EXPECT_EQ(action("zmienNazwe")->shortcut(), QKeySequence(Qt::Key_F2));
   EXPECT_EQ(action("usun")->shortcut(), QKeySequence(Qt::Key_Delete));
-  EXPECT_EQ(child<QPushButton>("wroc")->text(), u("Wróć"));
+  EXPECT_EQ(child<QPushButton>("wroc")->text(), u8("Wróć"));
   EXPECT_EQ(child<QPushButton>("zapiszModyfikacje")->text(), "Zapisz modyfikacje");
   EXPECT_EQ(child<QPlainTextEdit>("Memo2")->toolTip(), "opis kategorii/skryptu");
 
   dialog->selectNode({0, 0});
-  EXPECT_EQ(child<QPlainTextEdit>("Memo2")->toPlainText(), u("Pokazuje godzinę"));
+  EXPECT_EQ(child<QPlainTextEdit>("Memo2")->toPlainText(), u8("Pokazuje godzinę"));
   EXPECT_EQ(child<QPlainTextEdit>("Memo1")->toPlainText(), "zegar();\n");
   dialog->selectNode({1, -1});
-  EXPECT_EQ(child<QPlainTextEdit>("Memo2")->toPlainText(), u("Brak opisu kategorii..."));
+  EXPECT_EQ(child<QPlainTextEdit>("Memo2")->toPlainText(), u8("Brak opisu kategorii..."));
   EXPECT_EQ(child<QPlainTextEdit>("Memo1")->toPlainText(), "");
 }
 
@@ -110,7 +110,7 @@ TEST_F(ScriptManagerDialogTest, DraggingAScriptOntoAScriptOfAnotherCategoryMoves
   QTRY_COMPARE(shown(), QStringList({"Daty", "Formularze", "  sprawdz.js", "  Zegar"}));
   EXPECT_EQ(dialog->selectedNode().category, 1);
   EXPECT_EQ(dialog->selectedNode().script, 1);
-  EXPECT_EQ(child<QPlainTextEdit>("Memo2")->toPlainText(), u("Pokazuje godzinę"));
+  EXPECT_EQ(child<QPlainTextEdit>("Memo2")->toPlainText(), u8("Pokazuje godzinę"));
   EXPECT_TRUE(ini().contains("Formularze_zegar.js=Zegar"));
   EXPECT_FALSE(ini().contains("Daty_zegar.js"));
   EXPECT_TRUE(prompter.messages.isEmpty());
@@ -134,7 +134,7 @@ TEST_F(ScriptManagerDialogTest, AMoveOntoATakenNameFailsWithTheMessage) {
   dialog = std::make_unique<ScriptManagerDialog>(prompter, program.file("Skrypty"),
                                                  program.file("skrypty.ini"));
   drag({0, 0}, {1, -1});
-  QTRY_COMPARE(prompter.messages, QStringList({u("Nie udało się przesunąć skryptu!")}));
+  QTRY_COMPARE(prompter.messages, QStringList({u8("Nie udało się przesunąć skryptu!")}));
   EXPECT_EQ(program.readFile("Skrypty/Formularze/zegar.js"), "inny\r\n");
   EXPECT_EQ(program.readFile("Skrypty/Daty/zegar.js"), "zegar();\r\n");
 }
@@ -147,7 +147,7 @@ TEST_F(ScriptManagerDialogTest, NewCategoryTwiceAndANewScript) {
 
   prompter.inputAnswers << QString("Okna") << std::nullopt;
   action("nowaKategoria")->trigger();
-  EXPECT_EQ(prompter.messages, QStringList({u("Nazwa już zarezerwowana - podaj inną!")}));
+  EXPECT_EQ(prompter.messages, QStringList({u8("Nazwa już zarezerwowana - podaj inną!")}));
   EXPECT_EQ(prompter.messageCaptions, QStringList({"Vorna 2.1"}));
 
   // A new JavaScript script in the selected category: test.js with an empty code box.
@@ -170,12 +170,12 @@ TEST_F(ScriptManagerDialogTest, NewCategoryTwiceAndANewScript) {
 TEST_F(ScriptManagerDialogTest, RenamingInPlace) {
   dialog->selectNode({1, -1});
   QTreeWidgetItem* item = dialog->tree()->currentItem();
-  item->setText(0, u("Obsługa formularzy"));
-  QTRY_COMPARE(dialog->tree()->topLevelItem(1)->text(0), u("Obsługa formularzy"));
-  EXPECT_TRUE(ini().contains(u("Formularze=Obsługa formularzy")));
+  item->setText(0, u8("Obsługa formularzy"));
+  QTRY_COMPARE(dialog->tree()->topLevelItem(1)->text(0), u8("Obsługa formularzy"));
+  EXPECT_TRUE(ini().contains(u8("Formularze=Obsługa formularzy")));
   // Reopened, the window shows the new caption.
   ScriptManagerDialog again(prompter, program.file("Skrypty"), program.file("skrypty.ini"));
-  EXPECT_EQ(again.tree()->topLevelItem(1)->text(0), u("Obsługa formularzy"));
+  EXPECT_EQ(again.tree()->topLevelItem(1)->text(0), u8("Obsługa formularzy"));
 
   // A caption with "=" is refused and the old one comes back.
   dialog->selectNode({0, 0});
@@ -209,7 +209,7 @@ TEST_F(ScriptManagerDialogTest, F2EditsTheCaptionInPlaceAndDelDeletes) {
 TEST_F(ScriptManagerDialogTest, DeletingAsksForScriptsAndRefusesFullCategories) {
   dialog->selectNode({0, -1});
   action("usun")->trigger();
-  EXPECT_EQ(prompter.messages, QStringList({u("Można usuwać tylko pustą kategorię!")}));
+  EXPECT_EQ(prompter.messages, QStringList({u8("Można usuwać tylko pustą kategorię!")}));
   EXPECT_TRUE(QFileInfo::exists(program.file("Skrypty/Daty")));
 
   dialog->selectNode({0, 0});
@@ -218,7 +218,7 @@ TEST_F(ScriptManagerDialogTest, DeletingAsksForScriptsAndRefusesFullCategories) 
   ASSERT_EQ(prompter.questions.size(), 1);
   EXPECT_EQ(prompter.questions[0].caption, "Vorna 2.1");
   EXPECT_EQ(prompter.questions[0].message,
-            u("Usuwając skrypt usuwasz plik dyskowy, w którym jest on zapisany!\n\nCzy chcesz kontynuować?"));
+            u8("Usuwając skrypt usuwasz plik dyskowy, w którym jest on zapisany!\n\nCzy chcesz kontynuować?"));
   EXPECT_TRUE(QFileInfo::exists(program.file("Skrypty/Daty/zegar.js")));
 
   dialog->selectNode({0, 0});
@@ -234,14 +234,14 @@ TEST_F(ScriptManagerDialogTest, DeletingAsksForScriptsAndRefusesFullCategories) 
 
 TEST_F(ScriptManagerDialogTest, SavingCodeAndDescriptions) {
   dialog->selectNode({1, 0});
-  child<QPlainTextEdit>("Memo1")->setPlainText(u("nowy();\nkod ż"));
-  child<QPlainTextEdit>("Memo2")->setPlainText(u("Sprawdza pola"));
+  child<QPlainTextEdit>("Memo1")->setPlainText(u8("nowy();\nkod ż"));
+  child<QPlainTextEdit>("Memo2")->setPlainText(u8("Sprawdza pola"));
   QTest::mouseClick(child<QPushButton>("zapiszModyfikacje"), Qt::LeftButton);
-  EXPECT_EQ(program.readFile("Skrypty/Formularze/sprawdz.js"), cp1250::encode(u("nowy();\r\nkod ż\r\n")));
+  EXPECT_EQ(program.readFile("Skrypty/Formularze/sprawdz.js"), cp1250::encode(u8("nowy();\r\nkod ż\r\n")));
   EXPECT_TRUE(ini().contains("Formularze_sprawdz.js=Sprawdza pola"));
 
   dialog->selectNode({1, -1});
-  child<QPlainTextEdit>("Memo2")->setPlainText(u("Formularze i pola"));
+  child<QPlainTextEdit>("Memo2")->setPlainText(u8("Formularze i pola"));
   QTest::mouseClick(child<QPushButton>("zapiszModyfikacje"), Qt::LeftButton);
   EXPECT_TRUE(ini().contains("Formularze=Formularze i pola"));
   EXPECT_TRUE(prompter.messages.isEmpty());

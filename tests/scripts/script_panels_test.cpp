@@ -20,10 +20,10 @@
 #include "tests/support/fake_prompter.h"
 #include "tests/support/temp_program_dir.h"
 #include "tests/tags/qstring_printer.h"
+#include "tests/support/utf8_text.h"
 
 namespace {
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 class PanelTest : public ::testing::Test {
 protected:
@@ -72,8 +72,8 @@ TEST_F(SnippetPanelTest, ButtonsAndTheirHints) {
     hints << button(name)->toolTip();
   }
   EXPECT_EQ(captions, QStringList({"+", "++", "-", "Wstaw", "*"}));
-  EXPECT_EQ(hints, QStringList({"Nowy snippet/kategoria", "Nowa podkategoria", u("Usuń snippet/kategorię"),
-                                "Wstaw snippet", u("Zmień nazwę snippetu/kategorii")}));
+  EXPECT_EQ(hints, QStringList({"Nowy snippet/kategoria", "Nowa podkategoria", u8("Usuń snippet/kategorię"),
+                                "Wstaw snippet", u8("Zmień nazwę snippetu/kategorii")}));
   EXPECT_EQ(panel.treeWidget()->objectName(), "snippety");
   EXPECT_EQ(panel.view()->objectName(), "snipview");
   EXPECT_EQ(shown(), QStringList({"A", ".B", "C"}));
@@ -119,15 +119,15 @@ TEST_F(SnippetPanelTest, AddingRenamingAndDeleting) {
   // "++" with nothing selected only shows the message.
   panel.select({});
   QTest::mouseClick(button("snipPodkategoria"), Qt::LeftButton);
-  EXPECT_EQ(prompter.messages, QStringList({u("Nie zaznaczyłeś kategorii")}));
+  EXPECT_EQ(prompter.messages, QStringList({u8("Nie zaznaczyłeś kategorii")}));
   EXPECT_EQ(shown(), QStringList({"A", ".B", "C"}));
 
   // "+" with nothing selected: a last top-level node; cancelling keeps the default name.
   QTest::mouseClick(button("snipDodaj"), Qt::LeftButton);
   EXPECT_EQ(shown(), QStringList({"A", ".B", "C", "Nowa kategoria"}));
-  EXPECT_EQ(panel.tree().last().text, u("Wpisz tu coś"));
+  EXPECT_EQ(panel.tree().last().text, u8("Wpisz tu coś"));
   EXPECT_EQ(panel.selectedPath(), SnippetPath({2}));
-  EXPECT_EQ(panel.view()->toPlainText(), u("Wpisz tu coś"));
+  EXPECT_EQ(panel.view()->toPlainText(), u8("Wpisz tu coś"));
 
   // "+" beside B, "++" under B.
   panel.select({0, 0});
@@ -139,7 +139,7 @@ TEST_F(SnippetPanelTest, AddingRenamingAndDeleting) {
   EXPECT_EQ(shown(), QStringList({"A", ".B", "..B1", ".B2", "C", "Nowa kategoria"}));
   EXPECT_EQ(prompter.inputs.last().caption, "Nowy snippet");
   EXPECT_EQ(prompter.inputs.last().defaultValue, "Nowa snippet");
-  EXPECT_EQ(snippets::nodeAt(panel.tree(), {0, 0, 0})->text, u("wpisz tu coś"));
+  EXPECT_EQ(snippets::nodeAt(panel.tree(), {0, 0, 0})->text, u8("wpisz tu coś"));
 
   // "*"
   panel.select({1});
@@ -160,7 +160,7 @@ TEST_F(SnippetPanelTest, AddingRenamingAndDeleting) {
   QTest::mouseClick(button("snipUsun"), Qt::LeftButton);
   EXPECT_EQ(shown(), QStringList({"Cc", "Nowa kategoria"}));
   EXPECT_EQ(panel.tree().at(0).text, "tekst C");
-  EXPECT_EQ(panel.tree().at(1).text, u("Wpisz tu coś"));
+  EXPECT_EQ(panel.tree().at(1).text, u8("Wpisz tu coś"));
 }
 
 class ScriptTreePanelTest : public PanelTest {
@@ -171,7 +171,7 @@ protected:
     program.writeFile("Skrypty/Formularze/c.txt", "nic\r\n");
     program.writeFile("Skrypty/Inne/a.js", "inny\r\n");
     program.writeFile("skrypty.ini",
-                      cp1250::encode(u("[KATEGORIE]\r\nFormularze=Obsługa formularzy\r\n"
+                      cp1250::encode(u8("[KATEGORIE]\r\nFormularze=Obsługa formularzy\r\n"
                                        "Inne=Obsługa formularzy\r\n[OPISY]\r\n"
                                        "Obsługa formularzy=Pola i przyciski\r\n")));
   }
@@ -193,7 +193,7 @@ TEST_F(ScriptTreePanelTest, TreeDescriptionsAndInsertion) {
   EXPECT_EQ(panel->description()->objectName(), "Memo2");
   ASSERT_EQ(tree->topLevelItemCount(), 2);
   QTreeWidgetItem* first = tree->topLevelItem(0);
-  EXPECT_EQ(first->text(0), u("Obsługa formularzy"));
+  EXPECT_EQ(first->text(0), u8("Obsługa formularzy"));
   ASSERT_EQ(first->childCount(), 2);
   EXPECT_EQ(first->child(0)->text(0), "a.js");
   EXPECT_EQ(first->child(1)->text(0), "b.VBS");
@@ -229,7 +229,7 @@ TEST_F(ScriptTreePanelTest, ManageOpensTheManagerAndReloads) {
   auto panel = make();
   auto* manage = panel->findChild<QPushButton*>("zarzadzaj");
   ASSERT_TRUE(manage);
-  EXPECT_EQ(manage->text(), u("Zarządzaj"));
+  EXPECT_EQ(manage->text(), u8("Zarządzaj"));
   bool changed = false;
   QObject::connect(panel.get(), &ScriptTreePanel::libraryChanged, [&] { changed = true; });
   QTimer::singleShot(0, [this] {

@@ -8,11 +8,10 @@
 #include "tests/support/fake_prompter.h"
 #include "tests/support/temp_program_dir.h"
 #include "tests/tags/qstring_printer.h"
+#include "tests/support/utf8_text.h"
 
 namespace {
 
-QByteArray cp(const char* utf8) { return cp1250::encode(QString::fromUtf8(utf8)); }
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The tree as indented names, for compact comparisons.
 QStringList outline(const SnippetTree& tree) { return snippets::treeLines(tree); }
@@ -62,7 +61,7 @@ TEST(SnippetTreeFile, IndentationCases) {
 TEST(SnippetTreeFile, NamesAreWrittenSoThatTheyReadBack) {
   const SnippetTree tree{{"  wcięty", "", {{"dwie\r\nlinie", "", {}}}}};
   const QStringList lines = snippets::treeLines(tree);
-  EXPECT_EQ(lines, QStringList({u("wcięty"), "\tdwie linie"}));
+  EXPECT_EQ(lines, QStringList({u8("wcięty"), "\tdwie linie"}));
   EXPECT_EQ(snippets::parseTree(lines).error, "");
 }
 
@@ -76,17 +75,17 @@ protected:
 
 TEST_F(SnippetFilesTest, TreeAndTextsRoundTripByteForByte) {
   const SnippetTree tree{
-      {u("Nagłówki"), u("<H1></H1>"),
-       {{u("Żółta ramka"), u("<TABLE>\r\n<TR><TD>ąęśćżźńół ĄĘŚĆŻŹŃÓŁ</TD></TR>\r\n</TABLE>"), {}},
+      {u8("Nagłówki"), u8("<H1></H1>"),
+       {{u8("Żółta ramka"), u8("<TABLE>\r\n<TR><TD>ąęśćżźńół ĄĘŚĆŻŹŃÓŁ</TD></TR>\r\n</TABLE>"), {}},
         {"pusty", "", {{"", "bez nazwy", {}}}}}},
       {"Linie", "a\nb\rc\r\n\r\n", {}},
       {"Ostatni", "", {}}};
   QString error;
   ASSERT_TRUE(snippets::save(lst(), txt(), tree, &error)) << error;
   EXPECT_EQ(program.readFile("dane/snippets.lst"),
-            cp("Nagłówki\r\n\tŻółta ramka\r\n\tpusty\r\n\t\t\r\nLinie\r\nOstatni\r\n"));
+            cp1250Bytes("Nagłówki\r\n\tŻółta ramka\r\n\tpusty\r\n\t\t\r\nLinie\r\nOstatni\r\n"));
   EXPECT_EQ(program.readFile("dane/snippets.txt"),
-            cp("<H1></H1>\r\n<TABLE>") + "\xFE\xFF" + cp("<TR><TD>ąęśćżźńół ĄĘŚĆŻŹŃÓŁ</TD></TR>") +
+            cp1250Bytes("<H1></H1>\r\n<TABLE>") + "\xFE\xFF" + cp1250Bytes("<TR><TD>ąęśćżźńół ĄĘŚĆŻŹŃÓŁ</TD></TR>") +
                 "\xFE\xFF" "</TABLE>\r\n\r\nbez nazwy\r\na\xFF" "b\xFE" "c\xFE\xFF\xFE\xFF\r\n\r\n");
 
   const snippets::LoadResult loaded = snippets::load(lst(), txt());
@@ -126,7 +125,7 @@ TEST_F(SnippetFilesTest, MissingFilesExtraLinesAndABadLevel) {
 
   program.writeFile("dane/snippets.lst", "A\r\n\t\tB\r\nC\r\n");
   loaded = snippets::load(lst(), txt());
-  EXPECT_EQ(loaded.error, u("Błąd w pliku %1. Wiersz 2: snippet „B” ma poziom 2, a może być "
+  EXPECT_EQ(loaded.error, u8("Błąd w pliku %1. Wiersz 2: snippet „B” ma poziom 2, a może być "
                              "najwyżej o jeden poziom głębiej niż wiersz przed nim.").arg(lst()));
   EXPECT_FALSE(loaded.complete);
   EXPECT_EQ(outline(loaded.tree), QStringList({"A"}));
@@ -185,7 +184,7 @@ TEST_F(SnippetFilesTest, DeletingACategoryKeepsTheOthersTextsAfterARestart) {
   EXPECT_EQ(snippets::removeSnippet(tree, {0}, prompter), SnippetPath());
   ASSERT_EQ(prompter.questions.size(), 1);
   EXPECT_EQ(prompter.questions[0].caption, "Usuwanie");
-  EXPECT_EQ(prompter.questions[0].message, u("Czy usunąć ten snippet/kategorię i wszystkie podkategorie?"));
+  EXPECT_EQ(prompter.questions[0].message, u8("Czy usunąć ten snippet/kategorię i wszystkie podkategorie?"));
   EXPECT_TRUE(prompter.questions[0].yes && prompter.questions[0].no);
   EXPECT_FALSE(prompter.questions[0].cancel);
   QString error;
@@ -202,24 +201,24 @@ TEST(SnippetCommands, AddingRenamingAndRemoving) {
   prompter.inputAnswers << QString("A2");
   EXPECT_EQ(snippets::addSnippet(tree, {0, 0}, prompter), SnippetPath({0, 1}));
   EXPECT_EQ(prompter.inputs[0].caption, "Nowa kategoria");
-  EXPECT_EQ(prompter.inputs[0].prompt, u("Podaj nazwę kategorii"));
+  EXPECT_EQ(prompter.inputs[0].prompt, u8("Podaj nazwę kategorii"));
   EXPECT_EQ(prompter.inputs[0].defaultValue, "Nowa kategoria");
-  EXPECT_EQ(tree[0].children[1].text, u("wpisz tu coś"));
+  EXPECT_EQ(tree[0].children[1].text, u8("wpisz tu coś"));
 
   // "+" with nothing selected, cancelled: a last top-level node with the default name.
   EXPECT_EQ(snippets::addSnippet(tree, {}, prompter), SnippetPath({1}));
   EXPECT_EQ(tree[1].name, "Nowa kategoria");
-  EXPECT_EQ(tree[1].text, u("Wpisz tu coś"));
+  EXPECT_EQ(tree[1].text, u8("Wpisz tu coś"));
 
   // "++" under a node, and with nothing selected.
   prompter.inputAnswers << QString("A2a");
   EXPECT_EQ(snippets::addSubSnippet(tree, {0, 1}, prompter), SnippetPath({0, 1, 0}));
   EXPECT_EQ(prompter.inputs[2].caption, "Nowy snippet");
-  EXPECT_EQ(prompter.inputs[2].prompt, u("Podaj nazwę snippetu"));
+  EXPECT_EQ(prompter.inputs[2].prompt, u8("Podaj nazwę snippetu"));
   EXPECT_EQ(prompter.inputs[2].defaultValue, "Nowa snippet");
-  EXPECT_EQ(tree[0].children[1].children[0].text, u("wpisz tu coś"));
+  EXPECT_EQ(tree[0].children[1].children[0].text, u8("wpisz tu coś"));
   EXPECT_EQ(snippets::addSubSnippet(tree, {}, prompter), SnippetPath());
-  EXPECT_EQ(prompter.messages, QStringList({u("Nie zaznaczyłeś kategorii")}));
+  EXPECT_EQ(prompter.messages, QStringList({u8("Nie zaznaczyłeś kategorii")}));
   EXPECT_EQ(prompter.inputs.size(), 3);
 
   // "*": the answer, or the old name when cancelled.
@@ -227,7 +226,7 @@ TEST(SnippetCommands, AddingRenamingAndRemoving) {
   snippets::renameSnippet(tree, {0}, prompter);
   snippets::renameSnippet(tree, {0, 0}, prompter);
   EXPECT_EQ(prompter.inputs[3].caption, "Zmiana nazwy");
-  EXPECT_EQ(prompter.inputs[3].prompt, u("Podaj nową nazwę"));
+  EXPECT_EQ(prompter.inputs[3].prompt, u8("Podaj nową nazwę"));
   EXPECT_EQ(prompter.inputs[4].defaultValue, "A1");
   EXPECT_EQ(outline(tree), QStringList({"Pierwszy", "\tA1", "\tA2", "\t\tA2a", "Nowa kategoria"}));
 
@@ -275,8 +274,8 @@ TEST(SnippetsAtStartAndClose, ProgramFolderFilesAndMessages) {
   SnippetTree tree = snippets::loadAtStart(prompter);
   EXPECT_EQ(tree, (SnippetTree{{"A", "a", {}}}));
   ASSERT_EQ(prompter.messages.size(), 1);
-  EXPECT_TRUE(prompter.messages[0].startsWith(u("Błąd w pliku ")));
-  EXPECT_TRUE(prompter.messages[0].contains(u("Wiersz 2: snippet „B” ma poziom 2")));
+  EXPECT_TRUE(prompter.messages[0].startsWith(u8("Błąd w pliku ")));
+  EXPECT_TRUE(prompter.messages[0].contains(u8("Wiersz 2: snippet „B” ma poziom 2")));
   EXPECT_TRUE(prompter.messages[0].contains("snippets.lst.bak")) << prompter.messages[0];
 
   tree.append(SnippetNode{"C", "c", {}});

@@ -25,27 +25,18 @@
 #include "tests/support/fake_prompter.h"
 #include "tests/support/temp_program_dir.h"
 #include "vorna/vorna_modules.h"
+#include "tests/support/utf8_text.h"
+#include "tests/support/test_files.h"
+#include "tests/support/widget_lookup.h"
 
 namespace {
 
-QString u8(const char* text) { return QString::fromUtf8(text); }
 
-QByteArray readFile(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(brak pliku)");
-}
-
-QString writeFile(const QString& path, const QByteArray& bytes) {
+QString writePage(const QString& path, const QByteArray& bytes) {
   QFile f(path);
   EXPECT_TRUE(f.open(QIODevice::WriteOnly));
   f.write(bytes);
   return path;
-}
-
-QStringList captions(const QList<QAction*>& actions) {
-  QStringList out;
-  for (QAction* a : actions) out << (a->isSeparator() ? QStringLiteral("-") : a->text());
-  return out;
 }
 
 // The rows of the open list window: "file|line|finding".
@@ -92,7 +83,7 @@ TEST_F(CodePageCheckModuleTest, CommandsSitInToolsProjectAndTheFileBrowser) {
 }
 
 TEST_F(CodePageCheckModuleTest, ActiveDocumentFindingsAndDoubleClickGoesToTheLine) {
-  const QString page = writeFile(dir.filePath("strona.htm"),
+  const QString page = writePage(dir.filePath("strona.htm"),
                                  "<HTML>\r\n<META CONTENT=\"text/html; charset=windows-1250\">\r\n"
                                  "<P>\xB9</P>\r\n<P>1 \xB1 2</P>\r\n</HTML>\r\n");
   ASSERT_TRUE(services.documents().openInNewTab(page));
@@ -129,7 +120,7 @@ TEST_F(CodePageCheckModuleTest, OneWindowServesEveryCheckOfPages) {
       if (w->isVisible() && w->findChild<QTreeWidget*>(QStringLiteral("wyniki"))) found << w;
     return found;
   };
-  const QString page = writeFile(dir.filePath("strona.htm"), "<P>1 \xB1 2\r\n<IMG SRC=\"a.gif\">\r\n");
+  const QString page = writePage(dir.filePath("strona.htm"), "<P>1 \xB1 2\r\n<IMG SRC=\"a.gif\">\r\n");
   ASSERT_TRUE(services.documents().openInNewTab(page));
   const auto finished = [&](const QString& title) {
     return QTest::qWaitFor([&] {
@@ -159,7 +150,7 @@ TEST_F(CodePageCheckModuleTest, OneWindowServesEveryCheckOfPages) {
 }
 
 TEST_F(CodePageCheckModuleTest, FileOfTheBrowserOpensAtTheFindingsLine) {
-  const QString page = writeFile(dir.filePath("iso.htm"), "<P>\r\n\r\n\xB1\r\n");
+  const QString page = writePage(dir.filePath("iso.htm"), "<P>\r\n\r\n\xB1\r\n");
   auto* browser = services.find<FileBrowser>();
   ASSERT_TRUE(browser);
   browser->choose(page);
@@ -186,8 +177,8 @@ TEST_F(CodePageCheckModuleTest, FileOfTheBrowserOpensAtTheFindingsLine) {
 TEST_F(CodePageCheckModuleTest, ProjectConversionAsksWhenAPageIsInTheTargetAlready) {
   const QByteArray isoBytes = "<P>\xB1\xB6</P>\r\n";
   const QByteArray windowsBytes = "<P>\xB9\x9C</P>\r\n";
-  const QString iso = writeFile(dir.filePath("a.htm"), isoBytes);
-  const QString windows = writeFile(dir.filePath("b.htm"), windowsBytes);
+  const QString iso = writePage(dir.filePath("a.htm"), isoBytes);
+  const QString windows = writePage(dir.filePath("b.htm"), windowsBytes);
   services.find<Project>()->setEntries({iso, windows});
   QPushButton* toIso = nullptr;
   for (QPushButton* b : window.mainPage(MainTab::Project)->findChildren<QPushButton*>())
@@ -238,7 +229,7 @@ TEST_F(CodePageCheckModuleTest, ProjectConversionAsksWhenAPageIsInTheTargetAlrea
 }
 
 TEST_F(CodePageCheckModuleTest, ProjectConversionWithoutPagesInTheTargetAsksNothing) {
-  const QString windows = writeFile(dir.filePath("b.htm"), "<P>\xB9</P>");
+  const QString windows = writePage(dir.filePath("b.htm"), "<P>\xB9</P>");
   services.find<Project>()->setEntries({windows});
   for (QPushButton* b : window.mainPage(MainTab::Project)->findChildren<QPushButton*>())
     if (b->text() == "ISO") b->click();

@@ -49,9 +49,9 @@
 
 namespace {
 
-const QString kText = QStringLiteral("<p>pierwszy akapit</p>\r\n<p>drugi</p>\r\n");
-constexpr int kSelFrom = 3;
-constexpr int kSelTo = 11;
+const QString kWalkText = QStringLiteral("<p>pierwszy akapit</p>\r\n<p>drugi</p>\r\n");
+constexpr int kWalkSelFrom = 3;
+constexpr int kWalkSelTo = 11;
 
 // The commands that open an expert besides those named "expert.*".
 const QStringList kOtherOpeners = {"file.newWithExpert", "edit.insertDate"};
@@ -167,8 +167,8 @@ protected:
     static_cast<WorkspaceExpertHost&>(services.find<ExpertsModule>()->host())
         .setDialogRunner(&runner);
     window.workspace().newDocumentTab(Workspace::kNewDocument);
-    document().setText(kText);
-    document().select(kSelFrom, kSelTo);
+    document().setText(kWalkText);
+    document().select(kWalkSelFrom, kWalkSelTo);
   }
   EditorOperations document() { return window.workspace().operations(0); }
   CommandRegistry& commands() { return services.commands(); }
@@ -335,9 +335,9 @@ TEST_F(ExpertsWalkTest, EveryExpertClosesOnEscapeAndLeavesTheDocumentAlone) {
     for (const QPointer<QDialog>& d : runner.modeless) EXPECT_TRUE(d.isNull());
 
     EditorOperations doc = document();
-    EXPECT_EQ(doc.text(), kText);
-    EXPECT_EQ(doc.selStart(), kSelFrom);
-    EXPECT_EQ(doc.selEnd(), kSelTo);
+    EXPECT_EQ(doc.text(), kWalkText);
+    EXPECT_EQ(doc.selStart(), kWalkSelFrom);
+    EXPECT_EQ(doc.selEnd(), kWalkSelTo);
     EXPECT_FALSE(doc.editor()->isUndoAvailable()) << "the document was edited";
     // "Nowy dokument" leaves its new document, and nothing in it.
     if (id == "file.newWithExpert") {
@@ -390,7 +390,7 @@ TEST_F(ExpertsWalkTest, WindowsOverAnExpertCloseOnEscapeAndChangeNothing) {
   EXPECT_FALSE(styleBefore.isEmpty());
   EXPECT_EQ(styleAfter, styleBefore);
   EXPECT_EQ(services.dialogResult().text, QString());
-  EXPECT_EQ(document().text(), kText);
+  EXPECT_EQ(document().text(), kWalkText);
   EXPECT_FALSE(document().editor()->isUndoAvailable());
 }
 

@@ -22,15 +22,11 @@
 #include "tests/support/fake_prompter.h"
 #include "tests/support/temp_program_dir.h"
 #include "vorna/vorna_modules.h"
+#include "tests/support/utf8_text.h"
+#include "tests/support/test_files.h"
 
 namespace {
 
-QString u8(const char* text) { return QString::fromUtf8(text); }
-
-QByteArray readFile(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(brak pliku)");
-}
 
 // A view that counts what it is asked to show.
 class CountingViewer : public QLabel, public PreviewViewer {

@@ -33,27 +33,12 @@
 #include "tests/support/fake_prompter.h"
 #include "tests/support/temp_program_dir.h"
 #include "vorna/vorna_modules.h"
+#include "tests/support/utf8_text.h"
+#include "tests/support/test_files.h"
+#include "tests/support/widget_lookup.h"
 
 namespace {
 
-QString u8(const char* text) { return QString::fromUtf8(text); }
-
-QByteArray readFile(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(brak pliku)");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
-
-QStringList captions(const QList<QAction*>& actions) {
-  QStringList out;
-  for (QAction* a : actions) out << (a->isSeparator() ? QStringLiteral("-") : a->text());
-  return out;
-}
 
 class PreviewModuleTest : public ::testing::Test {
 protected:

@@ -18,14 +18,10 @@
 #include "tests/support/fake_prompter.h"
 #include "tests/support/temp_program_dir.h"
 #include "vorna/vorna_modules.h"
+#include "tests/support/test_files.h"
+#include "tests/support/widget_lookup.h"
 
 namespace {
-
-QStringList captions(const QList<QAction*>& actions) {
-  QStringList list;
-  for (QAction* a : actions) list << (a->isSeparator() ? QString("-") : a->text());
-  return list;
-}
 
 QStringList visibleCaptions(QMenu* menu) {
   emit menu->aboutToShow();

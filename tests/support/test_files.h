@@ -1,11 +1,13 @@
 #pragma once
-// Small file helpers of the project module's tests.
+// Small file helpers of the tests.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <stdexcept>
 #include <QString>
+
+#include "tests/support/utf8_text.h"
 
 inline void writeFile(const QString& path, const QByteArray& bytes) {
   QDir().mkpath(QFileInfo(path).absolutePath());
@@ -27,4 +29,3 @@ inline QByteArray allBytes() {
   return b;
 }
 
-inline QString u8(const char* text) { return QString::fromUtf8(text); }

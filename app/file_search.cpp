@@ -475,11 +475,30 @@ void searchFiles(const QStringList& files, const Matcher& matcher, codepages::Co
   std::mutex lock;
   std::vector<std::optional<FileResult>> done(size_t(files.size()));
   qsizetype delivered = 0;
-  std::atomic<qsizetype> left{limit < 0 ? std::numeric_limits<qsizetype>::max() : limit};
+  // The limit counts matches in the order of the files, so it is spent where the results are
+  // delivered; a worker only stops a file once it alone holds more than the limit.
+  const qsizetype perFile = limit < 0 ? std::numeric_limits<qsizetype>::max() : limit + 1;
+  qsizetype left = limit < 0 ? std::numeric_limits<qsizetype>::max() : limit;
   std::atomic<bool> full{false};
   const auto stopped = [cancel, &full] {
     return full.load(std::memory_order_relaxed) ||
            (cancel && cancel->load(std::memory_order_relaxed));
+  };
+  // Under the lock: hands over the finished files at the head of the order, the last one cut
+  // to what is left of the limit.
+  const auto deliverInOrder = [&] {
+    while (!full && delivered < files.size() && done[size_t(delivered)]) {
+      FileResult result = std::move(*done[size_t(delivered)]);
+      done[size_t(delivered)].reset();
+      ++delivered;
+      if (result.matches.size() > left) {
+        result.matches.resize(left);
+        result.cut = true;
+        full.store(true);
+      }
+      left -= result.matches.size();
+      deliver(std::move(result));
+    }
   };
 
   const auto work = [&] {
@@ -488,14 +507,10 @@ void searchFiles(const QStringList& files, const Matcher& matcher, codepages::Co
       if (i >= files.size() || stopped()) return;
       FileResult result;
       result.path = files[i];
-      const auto collect = [&result, &left, &full](const Match& m) {
-        if (left.fetch_sub(1) <= 0) {
-          result.cut = true;
-          full.store(true);
-          return false;
-        }
+      const auto collect = [&result, &full, perFile](const Match& m) {
+        if (full.load(std::memory_order_relaxed)) return false;
         result.matches.append(m);
-        return true;
+        return result.matches.size() < perFile;
       };
       if (const OpenText* open = openText ? openText(files[i]) : nullptr) {
         result.codePage = open->codePage;
@@ -509,16 +524,10 @@ void searchFiles(const QStringList& files, const Matcher& matcher, codepages::Co
           matcher.search(file.text(), file.format.codePage, collect, cancel);
         }
       }
-      // A file finished after the limit was reached is still delivered: the files before
-      // the last one taken all are, so the results stay in order without a gap.
       if (cancel && cancel->load(std::memory_order_relaxed)) return;
       const std::lock_guard<std::mutex> guard(lock);
       done[size_t(i)] = std::move(result);
-      while (delivered < files.size() && done[size_t(delivered)]) {
-        deliver(std::move(*done[size_t(delivered)]));
-        done[size_t(delivered)].reset();
-        ++delivered;
-      }
+      deliverInOrder();
     }
   };
   std::vector<std::thread> helpers;

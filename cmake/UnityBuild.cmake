@@ -9,3 +9,8 @@
 # VORNA_UNITY=OFF compiles source by source, which is quicker while one file is being changed.
 option(VORNA_UNITY "Compile the sources of each target in batches" ON)
 set(CMAKE_UNITY_BUILD ${VORNA_UNITY})
+if(VORNA_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # In a batch every source but the first is an included file, and GCC warns of a test fixture
+  # in an anonymous namespace there as though it sat in a header.
+  add_compile_options(-Wno-subobject-linkage)
+endif()

@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
-#include "experts/form_elements.h"
 #include "common/text_lines.h"
+#include "experts/form_elements.h"
 
 namespace forms {
 

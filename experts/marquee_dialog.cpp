@@ -16,7 +16,6 @@
 
 namespace {
 
-
 // The editable lists of this window start empty.
 QComboBox* marqueeList(const QString& name, const QStringList& items, QWidget* parent) {
   return experts::namedList(name, items, true, parent);

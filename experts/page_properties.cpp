@@ -1,4 +1,5 @@
 #include "experts/page_properties.h"
+
 #include "common/text_lines.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QThread>
 
 #include "app/file_search.h"
 #include "tests/support/test_paths.h"
@@ -238,24 +239,32 @@ TEST(FileSearch, EveryOffsetAndEveryKindOfLineBreakGiveTheRightPlace) {
 
 namespace {
 
-// A limit of matches ends the search: the file it cuts short comes last, marked.
+// A limit of matches ends the search: the matches kept are the first ones in the order of the
+// files, however the threads finish, and the file it cuts short comes last, marked.
 TEST(FileSearch, ALimitOfMatchesEndsTheSearchInOrder) {
   const QString root = testpaths::fixtures("/find_in_files");
   const QStringList files = filesearch::listFiles({root, true, filesearch::splitMask("*")});
   const filesearch::Matcher matcher({"kot", true, false, false});
+  // The first file held up, so that a second thread searches the files after it first.
+  const filesearch::OpenTextLookup slowFirstFile = [&files](const QString& path) {
+    if (path == files.first()) QThread::msleep(300);
+    return nullptr;
+  };
   for (int threads : {1, 2}) {
-    QStringList delivered;
-    int matches = 0;
-    filesearch::searchFiles(
-        files, matcher, codepages::CodePage::Windows1250,
-        [&](filesearch::FileResult&& r) {
-          delivered << QDir(root).relativeFilePath(r.path) + (r.cut ? " (cut)" : "");
-          matches += int(r.matches.size());
-        },
-        nullptr, threads, {}, 3);
-    EXPECT_EQ(matches, 3);
-    ASSERT_GE(delivered.size(), 3);
-    EXPECT_EQ(delivered.mid(0, 3), QStringList({"dane.dat", "notatki.txt", "strona.htm (cut)"}));
+    for (bool slowFirst : {false, true}) {
+      QStringList delivered;
+      int matches = 0;
+      filesearch::searchFiles(
+          files, matcher, codepages::CodePage::Windows1250,
+          [&](filesearch::FileResult&& r) {
+            delivered << QDir(root).relativeFilePath(r.path) + (r.cut ? " (cut)" : "");
+            matches += int(r.matches.size());
+          },
+          nullptr, threads, slowFirst ? slowFirstFile : filesearch::OpenTextLookup(), 3);
+      EXPECT_EQ(matches, 3) << threads << slowFirst;
+      EXPECT_EQ(delivered, QStringList({"dane.dat", "notatki.txt", "strona.htm (cut)"}))
+          << threads << slowFirst;
+    }
   }
 }
 

@@ -14,11 +14,11 @@
 #include "automation/automation.h"
 #include "automation/plugin_host.h"
 #include "plugins/vorna_plugin.h"
+#include "tests/automation/plugin_folders.h"
 #include "tests/support/fake_prompter.h"
 #include "tests/support/temp_program_dir.h"
 #include "tests/support/test_paths.h"
 #include "vorna/vorna_modules.h"
-#include "tests/automation/plugin_folders.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <QTest>
 
 #include "automation/plugin_start_guard.h"
+#include "tests/automation/plugin_folders.h"
 #include "tests/automation/real_program.h"
 #include "tests/support/test_paths.h"
-#include "tests/automation/plugin_folders.h"
 
 namespace {
 

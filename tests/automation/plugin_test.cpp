@@ -2,6 +2,7 @@
 // plug-ins of tests/fixtures/automation and the sample plug-ins shipped with the program, which
 // reach the editor only through the C table of plugins/vorna_plugin.h.
 #include <gtest/gtest.h>
+#include "tests/automation/plugin_folders.h"
 #include "tests/support/test_paths.h"
 
 #include <QAction>
@@ -19,9 +20,9 @@
 
 #include "app/command_registry.h"
 #include "app/extension_points.h"
-#include "app/shortcut_groups.h"
 #include "app/main_window.h"
 #include "app/services.h"
+#include "app/shortcut_groups.h"
 #include "app/workspace.h"
 #include "automation/automation.h"
 #include "automation/plugin_host.h"
@@ -30,7 +31,6 @@
 #include "tests/support/key_presses.h"
 #include "tests/support/temp_program_dir.h"
 #include "vorna/vorna_modules.h"
-#include "tests/automation/plugin_folders.h"
 
 namespace {
 

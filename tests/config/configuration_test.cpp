@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "config/color_value.h"
-#include "tests/support/temp_program_dir.h"
 #include "tests/config/test_files.h"
+#include "tests/support/temp_program_dir.h"
 
 namespace {
 Configuration sample() {

@@ -36,8 +36,8 @@
 #include "experts/object_dialog.h"
 #include "tests/experts/experts_window_test.h"
 #include "tests/support/fake_dialog_runner.h"
-#include "tests/support/file_faults.h"
 #include "tests/support/fake_prompter.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/temp_program_dir.h"
 #include "tests/support/widget_lookup.h"
 

@@ -36,9 +36,9 @@
 #include "experts/special_chars.h"
 #include "experts/special_chars_dialog.h"
 #include "experts/text_dialog.h"
+#include "tests/experts/experts_window_test.h"
 #include "tests/support/fake_dialog_runner.h"
 #include "tests/support/fake_prompter.h"
-#include "tests/experts/experts_window_test.h"
 #include "tests/support/temp_program_dir.h"
 #include "tests/support/widget_lookup.h"
 

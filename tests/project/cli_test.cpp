@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "tests/support/test_files.h"
 #include "tests/support/test_paths.h"
 
 #include <QProcess>
@@ -8,7 +9,6 @@
 
 #include "common/cp1250.h"
 #include "project/rtf_import.h"
-#include "tests/support/test_files.h"
 
 namespace {
 

@@ -14,7 +14,6 @@ using codepage::Finding;
 
 namespace {
 
-
 std::string show(const QList<Finding>& findings) {
   std::string out;
   for (const Finding& f : findings)

@@ -11,8 +11,8 @@
 #include "app/workspace.h"
 #include "common/cp1250.h"
 #include "project/code_page.h"
-#include "tests/support/test_files.h"
 #include "tests/support/fake_prompter.h"
+#include "tests/support/test_files.h"
 
 using namespace codepage;
 

@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include "project/preview.h"
-#include "tests/support/test_files.h"
 #include "tests/support/fake_prompter.h"
+#include "tests/support/test_files.h"
 
 using namespace preview;
 

@@ -4,9 +4,9 @@
 #include <QTemporaryDir>
 
 #include "project/project_commands.h"
-#include "tests/support/test_files.h"
 #include "tests/support/fake_prompter.h"
 #include "tests/support/temp_program_dir.h"
+#include "tests/support/test_files.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "common/cp1250.h"
 #include "common/prompter.h"
 #include "project/project.h"
-#include "tests/support/test_files.h"
 #include "tests/support/fake_prompter.h"
+#include "tests/support/test_files.h"
 
 using namespace projectops;
 

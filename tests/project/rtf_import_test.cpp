@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "tests/support/test_files.h"
 #include "tests/support/test_paths.h"
 
 #include <QRandomGenerator>
@@ -7,7 +8,6 @@
 #include "common/cp1250.h"
 #include "project/rtf_import.h"
 #include "tags/tag_removal.h"
-#include "tests/support/test_files.h"
 
 using namespace rtf;
 

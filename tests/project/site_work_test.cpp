@@ -16,8 +16,8 @@
 #include "project/code_page.h"
 #include "project/project.h"
 #include "project/site_work.h"
-#include "tests/support/test_files.h"
 #include "tests/support/fake_prompter.h"
+#include "tests/support/test_files.h"
 
 using sitework::Outcome;
 using sitework::SiteJob;

@@ -29,11 +29,10 @@
 #include "scripts/snippet_panel.h"
 #include "tests/support/fake_prompter.h"
 #include "tests/support/temp_program_dir.h"
-#include "tests/tags/qstring_printer.h"
 #include "tests/support/utf8_text.h"
+#include "tests/tags/qstring_printer.h"
 
 namespace {
-
 
 SnippetTree twoSnippets() {
   return {SnippetNode{"A", "tekst A", {SnippetNode{"B", "tekst B", {}}}},

@@ -17,11 +17,10 @@
 #include "scripts/script_expert_dialog.h"
 #include "tests/support/fake_prompter.h"
 #include "tests/support/temp_program_dir.h"
-#include "tests/tags/qstring_printer.h"
 #include "tests/support/utf8_text.h"
+#include "tests/tags/qstring_printer.h"
 
 namespace {
-
 
 const char* kBoldScript =
     "[WIZARD]\r\nopis=Pogrubia tekst\r\nautor=Ala\r\nwersja=1.0\r\n"

@@ -4,8 +4,8 @@
 #include "common/ini_file.h"
 #include "scripts/script_expert.h"
 #include "tests/support/temp_program_dir.h"
-#include "tests/tags/qstring_printer.h"
 #include "tests/support/utf8_text.h"
+#include "tests/tags/qstring_printer.h"
 
 namespace {
 

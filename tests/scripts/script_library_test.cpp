@@ -9,11 +9,10 @@
 #include "common/ini_file.h"
 #include "scripts/script_library.h"
 #include "tests/support/temp_program_dir.h"
-#include "tests/tags/qstring_printer.h"
 #include "tests/support/utf8_text.h"
+#include "tests/tags/qstring_printer.h"
 
 namespace {
-
 
 class ScriptLibraryTest : public ::testing::Test {
 protected:

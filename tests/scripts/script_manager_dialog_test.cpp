@@ -16,8 +16,8 @@
 #include "scripts/script_manager_dialog.h"
 #include "tests/support/fake_prompter.h"
 #include "tests/support/temp_program_dir.h"
-#include "tests/tags/qstring_printer.h"
 #include "tests/support/utf8_text.h"
+#include "tests/tags/qstring_printer.h"
 
 namespace {
 

@@ -19,11 +19,10 @@
 #include "scripts/snippet_panel.h"
 #include "tests/support/fake_prompter.h"
 #include "tests/support/temp_program_dir.h"
-#include "tests/tags/qstring_printer.h"
 #include "tests/support/utf8_text.h"
+#include "tests/tags/qstring_printer.h"
 
 namespace {
-
 
 class PanelTest : public ::testing::Test {
 protected:

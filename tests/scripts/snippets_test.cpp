@@ -7,11 +7,10 @@
 #include "scripts/snippets.h"
 #include "tests/support/fake_prompter.h"
 #include "tests/support/temp_program_dir.h"
-#include "tests/tags/qstring_printer.h"
 #include "tests/support/utf8_text.h"
+#include "tests/tags/qstring_printer.h"
 
 namespace {
-
 
 // The tree as indented names, for compact comparisons.
 QStringList outline(const SnippetTree& tree) { return snippets::treeLines(tree); }

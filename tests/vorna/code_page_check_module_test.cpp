@@ -24,10 +24,10 @@
 #include "project/site_work.h"
 #include "tests/support/fake_prompter.h"
 #include "tests/support/temp_program_dir.h"
-#include "vorna/vorna_modules.h"
-#include "tests/support/utf8_text.h"
 #include "tests/support/test_files.h"
+#include "tests/support/utf8_text.h"
 #include "tests/support/widget_lookup.h"
+#include "vorna/vorna_modules.h"
 
 namespace {
 

@@ -21,9 +21,9 @@
 #include "project/preview_viewer.h"
 #include "tests/support/fake_prompter.h"
 #include "tests/support/temp_program_dir.h"
-#include "vorna/vorna_modules.h"
-#include "tests/support/utf8_text.h"
 #include "tests/support/test_files.h"
+#include "tests/support/utf8_text.h"
+#include "vorna/vorna_modules.h"
 
 namespace {
 

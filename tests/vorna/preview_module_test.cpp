@@ -32,10 +32,10 @@
 #include "tests/support/fake_dialog_runner.h"
 #include "tests/support/fake_prompter.h"
 #include "tests/support/temp_program_dir.h"
-#include "vorna/vorna_modules.h"
-#include "tests/support/utf8_text.h"
 #include "tests/support/test_files.h"
+#include "tests/support/utf8_text.h"
 #include "tests/support/widget_lookup.h"
+#include "vorna/vorna_modules.h"
 
 namespace {
 

@@ -16,12 +16,12 @@
 #include <QTest>
 
 #include "app/command_registry.h"
+#include "app/document_commands.h"
 #include "app/editor_operations.h"
 #include "app/extension_points.h"
 #include "app/file_browser.h"
 #include "app/find_in_files.h"
 #include "app/main_window.h"
-#include "app/document_commands.h"
 #include "app/services.h"
 #include "app/workspace.h"
 #include "config/user_tool_runner.h"
@@ -29,8 +29,8 @@
 #include "project/site_work.h"
 #include "tests/support/fake_prompter.h"
 #include "tests/support/temp_program_dir.h"
-#include "vorna/vorna_modules.h"
 #include "tests/support/test_files.h"
+#include "vorna/vorna_modules.h"
 
 namespace {
 

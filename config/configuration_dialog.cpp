@@ -71,6 +71,17 @@ void paintSwatch(ColourSwatchButton* swatch, quint32 value) {
   swatch->setToolTip(colorvalue::toText(value));
 }
 
+// A group holding one switch, named `name` (tests find it by name), with its tool tip.
+QGroupBox* switchGroup(const QString& title, const QString& caption, const QString& name,
+                       const QString& tip, QCheckBox*& box) {
+  auto* group = new QGroupBox(title);
+  box = new QCheckBox(caption);
+  box->setObjectName(name);
+  box->setToolTip(tip);
+  (new QVBoxLayout(group))->addWidget(box);
+  return group;
+}
+
 QPushButton* button(const QString& caption, const QString& name) {
   auto* b = new QPushButton(caption);
   b->setObjectName(name);
@@ -190,29 +201,18 @@ QWidget* ConfigurationDialog::buildMainPage() {
   recoveryLayout->addRow(QStringLiteral("Zachowuj niezapisane dokumenty co:"), m_recovery);
   layout->addWidget(recovery);
 
-  auto* preview = new QGroupBox(QStringLiteral("Podgląd"));
-  auto* previewLayout = new QVBoxLayout(preview);
-  m_livePreview = new QCheckBox(QStringLiteral("Podgląd na żywo"));
-  m_livePreview->setObjectName(QStringLiteral("nazywo"));
-  m_livePreview->setToolTip(QStringLiteral(
-      "Podgląd obok dokumentu, odświeżany w przerwach pisania"));
-  previewLayout->addWidget(m_livePreview);
-
-  auto* session = new QGroupBox(QStringLiteral("Start"));
-  auto* sessionLayout = new QVBoxLayout(session);
-  m_reopenDocuments = new QCheckBox(QStringLiteral("Otwieraj dokumenty z ostatniej sesji"));
-  m_reopenDocuments->setObjectName(QStringLiteral("otwieraj"));
-  m_reopenDocuments->setToolTip(QStringLiteral(
-      "Strony otwarte przy zamknięciu programu wracają przy następnym starcie"));
-  sessionLayout->addWidget(m_reopenDocuments);
-
-  auto* editing = new QGroupBox(QStringLiteral("Edycja"));
-  auto* editingLayout = new QVBoxLayout(editing);
-  m_closeTags = new QCheckBox(QStringLiteral("Domykaj znaczniki"));
-  m_closeTags->setObjectName(QStringLiteral("domykaj"));
-  m_closeTags->setToolTip(QStringLiteral(
-      "Po wpisaniu \"</\" dopisuj nazwę ostatniego otwartego elementu i \">\""));
-  editingLayout->addWidget(m_closeTags);
+  auto* preview = switchGroup(
+      QStringLiteral("Podgląd"), QStringLiteral("Podgląd na żywo"), QStringLiteral("nazywo"),
+      QStringLiteral("Podgląd obok dokumentu, odświeżany w przerwach pisania"), m_livePreview);
+  auto* session = switchGroup(
+      QStringLiteral("Start"), QStringLiteral("Otwieraj dokumenty z ostatniej sesji"),
+      QStringLiteral("otwieraj"),
+      QStringLiteral("Strony otwarte przy zamknięciu programu wracają przy następnym starcie"),
+      m_reopenDocuments);
+  auto* editing = switchGroup(
+      QStringLiteral("Edycja"), QStringLiteral("Domykaj znaczniki"), QStringLiteral("domykaj"),
+      QStringLiteral("Po wpisaniu \"</\" dopisuj nazwę ostatniego otwartego elementu i \">\""),
+      m_closeTags);
   // One-line groups side by side keep the page short.
   auto* switches = new QHBoxLayout;
   switches->addWidget(preview);

@@ -7,6 +7,13 @@
 #include "tests/support/temp_program_dir.h"
 
 namespace {
+// What the dialog reads from a program folder whose konfig.ini holds `file`.
+Configuration readKonfigIni(const QByteArray& file) {
+  TempProgramDir dir(TempProgramDir::Empty);
+  dir.writeFile("dane/konfig.ini", file);
+  return configuration::readForDialog(dir.file("dane/konfig.ini"));
+}
+
 Configuration sample() {
   Configuration c;
   c.browsers = {QStringLiteral("/usr/bin/firefox"), QString(), QStringLiteral("/opt/przeglądarka")};
@@ -98,9 +105,7 @@ TEST(KonfigIniDialogReader, LivePreviewOnlyWhenTheKeySaysSo) {
       {cp1250Lines({"[PODGLAD]", "nazywo=tak"}), false},
   };
   for (const auto& c : cases) {
-    TempProgramDir dir(TempProgramDir::Empty);
-    dir.writeFile("dane/konfig.ini", c.file);
-    EXPECT_EQ(configuration::readForDialog(dir.file("dane/konfig.ini")).livePreview, c.on)
+    EXPECT_EQ(readKonfigIni(c.file).livePreview, c.on)
         << c.file.toStdString();
   }
   Configuration off = sample();
@@ -122,9 +127,7 @@ TEST(KonfigIniDialogReader, SpellingSwitchIsKeptThroughTheDialogsFile) {
       {cp1250Lines({"[PISOWNIA]", "sprawdzaj=N"}), false},
   };
   for (const auto& c : cases) {
-    TempProgramDir dir(TempProgramDir::Empty);
-    dir.writeFile("dane/konfig.ini", c.file);
-    EXPECT_EQ(configuration::readForDialog(dir.file("dane/konfig.ini")).spelling, c.on)
+    EXPECT_EQ(readKonfigIni(c.file).spelling, c.on)
         << c.file.toStdString();
   }
   Configuration on = sample();
@@ -146,9 +149,7 @@ TEST(KonfigIniDialogReader, TagClosingIsOffOnlyWhenTheKeySaysSo) {
       {cp1250Lines({"[EDYCJA]", "domykaj=T"}), true},
   };
   for (const auto& c : cases) {
-    TempProgramDir dir(TempProgramDir::Empty);
-    dir.writeFile("dane/konfig.ini", c.file);
-    EXPECT_EQ(configuration::readForDialog(dir.file("dane/konfig.ini")).closeTags, c.on)
+    EXPECT_EQ(readKonfigIni(c.file).closeTags, c.on)
         << c.file.toStdString();
   }
   Configuration off = sample();
@@ -176,9 +177,7 @@ TEST(KonfigIniDialogReader, RecoveryIntervalDefaultsAndBounds) {
       {cp1250Lines({"[ODZYSK]", "interwal=często"}), 30},
   };
   for (const auto& c : cases) {
-    TempProgramDir dir(TempProgramDir::Empty);
-    dir.writeFile("dane/konfig.ini", c.file);
-    EXPECT_EQ(configuration::readForDialog(dir.file("dane/konfig.ini")).recoverySeconds, c.seconds)
+    EXPECT_EQ(readKonfigIni(c.file).recoverySeconds, c.seconds)
         << c.file.toStdString();
   }
 }
@@ -204,9 +203,7 @@ TEST(KonfigIniDialogReader, PageDefaultsAreReadAndWrittenOnlyWhenSet) {
        Configuration::kLineEndsAsInFile},
   };
   for (const auto& c : cases) {
-    TempProgramDir dir(TempProgramDir::Empty);
-    dir.writeFile("dane/konfig.ini", c.file);
-    const Configuration read = configuration::readForDialog(dir.file("dane/konfig.ini"));
+    const Configuration read = readKonfigIni(c.file);
     EXPECT_EQ(read.defaultCodePage, c.page) << c.file.toStdString();
     EXPECT_EQ(read.lineEndRule, c.rule) << c.file.toStdString();
   }
@@ -230,9 +227,7 @@ TEST(KonfigIniDialogReader, ReopenedDocumentsAreReadAndWrittenOnlyWhenOn) {
       {cp1250Lines({"[SESJA]", "otwieraj=tak"}), false},
   };
   for (const auto& c : cases) {
-    TempProgramDir dir(TempProgramDir::Empty);
-    dir.writeFile("dane/konfig.ini", c.file);
-    EXPECT_EQ(configuration::readForDialog(dir.file("dane/konfig.ini")).reopenDocuments, c.on)
+    EXPECT_EQ(readKonfigIni(c.file).reopenDocuments, c.on)
         << c.file.toStdString();
   }
   EXPECT_FALSE(configuration::konfigIniBytes(sample()).contains("SESJA"));

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QRegularExpression>
 #include <QClipboard>
 #include <Qsci/qsciscintilla.h>
 
@@ -100,7 +101,16 @@ protected:
       commands().trigger(entry.command);
       QApplication::processEvents();
     }
-    EXPECT_EQ(byKey, activeText());
+    EXPECT_EQ(withoutClockDigits(entry.command, byKey),
+              withoutClockDigits(entry.command, activeText()));
+  }
+
+  // The time and the date the clock commands insert may change between the two runs (a slow
+  // build can take over a second), so their digits are not compared; the rest of the text is.
+  static QString withoutClockDigits(const QString& command, QString text) {
+    if (command == QLatin1String("edit.insertTime") || command == QLatin1String("edit.insertDate"))
+      text.replace(QRegularExpression(QStringLiteral("[0-9]")), QStringLiteral("#"));
+    return text;
   }
 
   TempProgramDir program;
